@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The loaded quote data, prepared for the network, and the bookkeeping of loading.
+// Arrays are indexed from 1 (index 0 exists and is not used): ticker t, column c, day d.
+// Column 2t-1 holds ticker t's closes, column 2t its volumes, column 2T+1 the constant 1.
+struct MarketDataStore {
+    static constexpr int maxFields = 50;
+    static constexpr int maxNames = 50;
+    static constexpr int maxLoadableTickers = 24;
+    static constexpr int maxValues = 2000;
+    static constexpr int maxColumn = 50;
+    static constexpr int viewerPageSize = 65535;
+
+    std::array<std::string, maxNames + 1> tickerNames;
+    int tickerCount = 0;
+    std::array<int, maxNames + 1> valueCounts{};
+    int dayCount = 0;
+
+    double &series(int column, int day) { return seriesData[index(column, day)]; }
+    double series(int column, int day) const { return seriesData[index(column, day)]; }
+
+    std::array<double, maxColumn + 1> columnMeans{};
+    std::array<double, maxColumn + 1> columnNorms{};
+    std::array<double, maxColumn + 1> chartUnits{};
+
+    std::string lastLoadedDate;
+    std::string viewerText;
+    int viewerPage = 0;
+
+    std::string loadState = "done";
+    std::string sourceKind = "txt";
+    std::string csvFolder;
+    std::string folderPrompt = "yes";
+    std::string loadedFileName;
+    std::string lastQuoteFile;
+
+    double tickPos = 0;
+    double datePos = 0;
+    double closePos = 0;
+    double volPos = 0;
+
+    std::vector<double> seriesData = std::vector<double>((maxColumn + 1) * (maxValues + 1), 0.0);
+
+private:
+    static std::size_t index(int column, int day)
+    {
+        return static_cast<std::size_t>(column) * (maxValues + 1) + static_cast<std::size_t>(day);
+    }
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+// A colour as the program names it: red, green and blue components of 0..255.
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+// The entries of the classic 16-colour palette that the chart uses.
+namespace palette {
+inline constexpr Rgb black{0, 0, 0};
+inline constexpr Rgb blue{0, 0, 128};
+inline constexpr Rgb green{0, 128, 0};
+inline constexpr Rgb lightCyan{0, 255, 255};
+inline constexpr Rgb lightRed{255, 0, 0};
+} // namespace palette
+
+namespace colours {
+inline constexpr Rgb white{255, 255, 255};
+inline constexpr Rgb displayOff{0, 60, 40};
+} // namespace colours

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/canvas.h"
+
+#include <string>
+#include <vector>
+
+// A canvas that writes down every call as one line of text ("clear", "foreColor 0,0,128",
+// "drawWidth 2", "fontSize 16", "line 141,1300,182,1310", "print <text>", "backColor 255,255,255")
+// and keeps the text position with a fixed line height, for tests that check what was drawn.
+class RecordingCanvas : public Canvas {
+public:
+    explicit RecordingCanvas(double lineHeight = 200) : lineHeight_(lineHeight) {}
+
+    std::vector<std::string> calls;
+
+    void clear() override;
+    void setForeColor(Rgb colour) override;
+    Rgb foreColor() const override { return foreColor_; }
+    void setBackColor(Rgb colour) override;
+    Rgb backColor() const override { return backColor_; }
+    void setDrawWidth(int pixels) override;
+    void setFontSize(double points) override;
+    double fontSize() const override { return fontSize_; }
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void printLine(const std::string &text) override;
+    Point textPosition() const override { return position_; }
+
+    // The calls recorded since the last clear, the ones that are still visible.
+    std::vector<std::string> callsSinceClear() const;
+    std::vector<std::string> linesDrawn() const;
+    std::vector<std::string> textsPrinted() const;
+
+private:
+    double lineHeight_;
+    Rgb foreColor_{};
+    Rgb backColor_{255, 255, 255};
+    double fontSize_ = 8;
+    Point position_{};
+};
