@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// Where the program's files live: the "Orvenix" subfolder of the user's data folder
+// (appDataPath), which is $XDG_DATA_HOME, else ~/.local/share.
+namespace datafolder {
+
+// The data folder from the two environment values; an unset or empty XDG_DATA_HOME falls back
+// to HOME's ".local/share".
+std::string basePath(const char *xdgDataHome, const char *home);
+std::string basePath();
+
+// appDataPath + "/Orvenix", with a single separator when appDataPath already ends in one.
+std::string folderPath(const std::string &appDataPath);
+std::string filePath(const std::string &appDataPath, const std::string &fileName);
+
+// Creates the "Orvenix" folder and its parents when missing; false when it cannot exist.
+bool ensureFolder(const std::string &appDataPath);
+
+} // namespace datafolder
