@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/loadobserver.h"
+#include "core/marketdatastore.h"
+#include "core/quotescanner.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Takes the lines of the listed tickers from quote text into a store whose names and positions
+// are set: each numeric close with its volume into the ticker's next day of the series, each
+// taken line into the viewer text, and the date of the last value taken.
+class QuoteCollector {
+public:
+    QuoteCollector(MarketDataStore &data, LoadObserver &observer);
+
+    // Returns the error number of the first failure, none when the text was read to its end.
+    // A ticker's 2001st value fails with subscriptOutOfRange and names it in overCapacity().
+    int collect(std::string_view text);
+    const std::string &overCapacity() const { return overCapacityName; }
+
+private:
+    // A position as read (compared with the field count) and rounded to a field index.
+    struct Position {
+        double value = 0;
+        int index = 0; // -1 or 51 when the rounded value lies outside 0..50
+    };
+
+    int processLine(const QuoteScanner &scanner);
+    int emptyMissingFields(int fieldCount);
+    int fieldAt(const QuoteScanner &scanner, const Position &position, std::string_view &field) const;
+    std::string_view lineField(const QuoteScanner &scanner, int index) const;
+    int takeValue(const QuoteScanner &scanner, int ticker, std::string_view close);
+    int findTicker(std::string_view name) const;
+    void announce(int ticker);
+    void appendViewerLine(const QuoteScanner &scanner);
+
+    MarketDataStore &data;
+    LoadObserver &observer;
+    Position tickPos, datePos, closePos, volPos;
+    std::uint64_t emptiedFields = 0;
+    std::size_t pageStart = 0;
+    int announced = 0;
+    std::string overCapacityName;
+};

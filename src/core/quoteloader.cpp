@@ -1,0 +1,131 @@
+#include "core/quoteloader.h"
+
+#include "core/fileaccess.h"
+#include "core/loadmessages.h"
+#include "core/numbertext.h"
+#include "core/quotecollector.h"
+#include "core/seriespreparer.h"
+#include "core/tickerlist.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+int readPositions(const LoadRequest &request, MarketDataStore &data)
+{
+    const std::array<std::pair<const std::string *, double *>, 4> boxes{{
+        {&request.text10, &data.tickPos},
+        {&request.text11, &data.datePos},
+        {&request.text12, &data.closePos},
+        {&request.text13, &data.volPos},
+    }};
+    for (const auto &[text, position] : boxes) {
+        const ParsedNumber number = leadingNumber(*text);
+        if (number.overflow)
+            return ErrorNumber::overflow;
+        *position = number.value;
+    }
+    return ErrorNumber::none;
+}
+
+int readTickerList(const std::string &text9, MarketDataStore &data)
+{
+    const TickerList list = TickerList::parse(text9);
+    std::copy(list.names.begin(), list.names.end(), data.tickerNames.begin() + 1);
+    data.tickerCount = static_cast<int>(list.names.size());
+    return list.tooMany ? ErrorNumber::subscriptOutOfRange : ErrorNumber::none;
+}
+
+int beginLoad(const LoadRequest &request, MarketDataStore &data, LoadObserver &observer)
+{
+    int error = readPositions(request, data);
+    if (!error)
+        error = readTickerList(request.text9, data);
+    if (!error)
+        observer.statusChanged("loading");
+    return error;
+}
+
+void setFailure(LoadOutcome &outcome, int error, const LoadRequest &request)
+{
+    outcome.errorNumber = error;
+    outcome.failureMessage = LoadMessages::failure(error, request.text2, request.csvFolder);
+}
+
+// A ticker beyond the store's capacity ends the load after its own message, with no second one.
+void collectAndPrepare(std::string_view text, const LoadRequest &request, LoadOutcome &outcome,
+                       LoadObserver &observer)
+{
+    QuoteCollector collector(outcome.data, observer);
+    int error = collector.collect(text);
+    if (!collector.overCapacity().empty()) {
+        outcome.messages.push_back(LoadMessages::capacity(collector.overCapacity()));
+        outcome.errorNumber = error;
+        return;
+    }
+    if (!error)
+        error = SeriesPreparer(request, outcome).prepare();
+    if (error)
+        setFailure(outcome, error, request);
+}
+
+} // namespace
+
+void LoadOutcome::applyTo(MarketDataStore &store)
+{
+    store.tickPos = data.tickPos;
+    store.datePos = data.datePos;
+    store.closePos = data.closePos;
+    store.volPos = data.volPos;
+    store.tickerNames = std::move(data.tickerNames);
+    store.tickerCount = failed() ? 0 : data.tickerCount;
+    store.valueCounts = data.valueCounts;
+    store.dayCount = data.dayCount;
+    store.seriesData = std::move(data.seriesData);
+    store.columnMeans = data.columnMeans;
+    store.columnNorms = data.columnNorms;
+    store.chartUnits = data.chartUnits;
+    store.lastLoadedDate = std::move(data.lastLoadedDate);
+    store.viewerText = std::move(data.viewerText);
+    if (tookFileName)
+        store.lastQuoteFile = data.lastQuoteFile;
+    if (failed())
+        store.loadedFileName.clear();
+    else if (tookFileName)
+        store.loadedFileName = data.loadedFileName;
+}
+
+LoadOutcome QuoteLoader::load(const LoadRequest &request, LoadObserver &observer)
+{
+    LoadOutcome outcome;
+    int error = beginLoad(request, outcome.data, observer);
+    if (!error) {
+        const FileContent content = readWholeFile(quoteFilePath(request.text2, request.dataFolder));
+        error = content.errorNumber;
+        if (!error)
+            collectAndPrepare(content.bytes, request, outcome, observer);
+    }
+    if (error)
+        setFailure(outcome, error, request);
+    return outcome;
+}
+
+LoadOutcome QuoteLoader::loadText(std::string_view text, const LoadRequest &request, LoadObserver &observer)
+{
+    LoadOutcome outcome;
+    if (const int error = beginLoad(request, outcome.data, observer))
+        setFailure(outcome, error, request);
+    else
+        collectAndPrepare(text, request, outcome, observer);
+    return outcome;
+}
+
+std::string QuoteLoader::quoteFilePath(const std::string &text2, const std::string &dataFolder)
+{
+    const std::string head = text2.substr(0, 12);
+    if (head == "sp500hst.txt" || head == "Combined.txt" || head == "Internet.txt")
+        return dataFolder + "/" + text2;
+    return text2;
+}

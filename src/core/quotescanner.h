@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Splits quote text into lines and fields. A line ends at a line feed; text after the last line
+// feed is not a line. Commas separate fields; blanks, tabs, carriage returns and double quotes
+// are dropped wherever they stand; every other byte belongs to the current field. A line has at
+// most 50 fields. Fields are views into a scratch buffer valid until the next call to next().
+class QuoteScanner {
+public:
+    static constexpr int maxFields = 50;
+
+    enum class Step { line, end, tooManyFields };
+
+    explicit QuoteScanner(std::string_view text) : text(text) {}
+
+    Step next();
+
+    // Number of fields of the current line, at least 1.
+    int fieldCount() const { return count; }
+    // Field k of the current line, 1 <= k <= fieldCount().
+    std::string_view field(int k) const
+    {
+        return std::string_view(scratch.data() + bounds[k - 1], bounds[k] - bounds[k - 1]);
+    }
+    // Position of the current line's line feed, counted from 1.
+    std::size_t lineEnd() const { return position; }
+    std::size_t length() const { return text.size(); }
+
+private:
+    std::string_view text;
+    std::size_t position = 0;
+    std::string scratch;
+    std::array<std::size_t, maxFields + 1> bounds{};
+    int count = 0;
+};
