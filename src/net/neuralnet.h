@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/trainingkernel.h"
 #include "core/marketdatastore.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 
 // The one feed-forward network of the program. Indices start at 1: level l = 1..4,
 // neuron m, i = 1..256. Level 1 is the input level, level L the linear output level.
+// Fractional level counts and sizes act as described at LevelPlan.
 class NeuralNet {
 public:
     static constexpr int maxLevels = 4;
@@ -24,8 +26,8 @@ public:
     double learningRate = 0;
     std::int64_t iterationCount = 0;                 // passes since the last load, Reset or reshape
 
-    // Sets L and n(1..4); activation cells beyond each level's new size are zeroed so that
-    // every later day computes the same whatever shape came before.
+    // Sets L and n(1..4) and zeroes the activations and the Jacobian, so that every later day
+    // computes the same whatever shape came before (cells beyond a level's size read as 0).
     void setShape(double levels, const std::array<double, maxLevels + 1> &sizes);
 
     // W(l, m, i) = single((r - 0.5) / 100) for l, then i, then m innermost, from the
@@ -43,8 +45,14 @@ public:
     float jacobian(int l, int j, int i) const;
     float output(int t) const;  // A(L, t)
 
+    // The instruction set the day's arithmetic runs on: the best one the processor has, unless
+    // a test or benchmark picks another (all give the same bits).
+    KernelVariant kernelVariant() const { return kernelVariant_; }
+    void setKernelVariant(KernelVariant variant);
+
 private:
-    struct Storage;
-    std::unique_ptr<Storage> storage_;
+    std::unique_ptr<NetworkArrays> arrays_;
     std::mt19937 generator_;
+    KernelVariant kernelVariant_;
+    const TrainingKernel *kernel_;
 };

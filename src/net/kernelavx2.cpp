@@ -1,0 +1,39 @@
+#include "net/trainingkernel.h"
+
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include <immintrin.h>
+
+// Everything below is built for AVX2; it runs only where kernelVariantSupported says so.
+#pragma GCC target("avx2")
+
+#include "net/kernelbody.h"
+
+namespace {
+
+struct Avx2Lanes {
+    static constexpr int lanes = 4;
+    using F = __m128;
+    using D = __m256d;
+
+    static F loadF(const float *source) { return _mm_loadu_ps(source); }
+    static void storeF(float *target, F value) { _mm_storeu_ps(target, value); }
+    static D widen(F value) { return _mm256_cvtps_pd(value); }
+    static F narrow(D value) { return _mm256_cvtpd_ps(value); }
+    static F splatF(float value) { return _mm_set1_ps(value); }
+    static D splatD(double value) { return _mm256_set1_pd(value); }
+    static F gatherF(const float *first, int stride)
+    {
+        return _mm_i32gather_ps(first, _mm_setr_epi32(0, stride, 2 * stride, 3 * stride), 4);
+    }
+};
+
+} // namespace
+
+const TrainingKernel &avx2Kernel()
+{
+    static const TrainingKernel kernel = kernelbody::makeKernel<Avx2Lanes>();
+    return kernel;
+}

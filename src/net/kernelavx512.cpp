@@ -1,0 +1,40 @@
+#include "net/trainingkernel.h"
+
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include <immintrin.h>
+
+// Everything below is built for AVX-512; it runs only where kernelVariantSupported says so.
+#pragma GCC target("avx512f")
+
+#include "net/kernelbody.h"
+
+namespace {
+
+struct Avx512Lanes {
+    static constexpr int lanes = 8;
+    using F = __m256;
+    using D = __m512d;
+
+    static F loadF(const float *source) { return _mm256_loadu_ps(source); }
+    static void storeF(float *target, F value) { _mm256_storeu_ps(target, value); }
+    static D widen(F value) { return _mm512_maskz_cvtps_pd(0xFF, value); }
+    static F narrow(D value) { return _mm512_maskz_cvtpd_ps(0xFF, value); }
+    static F splatF(float value) { return _mm256_set1_ps(value); }
+    static D splatD(double value) { return _mm512_set1_pd(value); }
+    static F gatherF(const float *first, int stride)
+    {
+        const __m256i offsets = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(stride));
+        return _mm256_i32gather_ps(first, offsets, 4);
+    }
+};
+
+} // namespace
+
+const TrainingKernel &avx512Kernel()
+{
+    static const TrainingKernel kernel = kernelbody::makeKernel<Avx512Lanes>();
+    return kernel;
+}

@@ -1,0 +1,37 @@
+#include "net/trainingkernel.h"
+
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include <emmintrin.h>
+
+#include "net/kernelbody.h"
+
+namespace {
+
+// SSE2, which every x86-64 processor has: two neurons per register (the low half of F).
+struct PortableLanes {
+    static constexpr int lanes = 2;
+    using F = __m128;
+    using D = __m128d;
+
+    static F loadF(const float *source)
+    {
+        return _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64 *>(source));
+    }
+    static void storeF(float *target, F value) { _mm_storel_pi(reinterpret_cast<__m64 *>(target), value); }
+    static D widen(F value) { return _mm_cvtps_pd(value); }
+    static F narrow(D value) { return _mm_cvtpd_ps(value); }
+    static F splatF(float value) { return _mm_set1_ps(value); }
+    static D splatD(double value) { return _mm_set1_pd(value); }
+    static F gatherF(const float *first, int stride) { return _mm_setr_ps(first[0], first[stride], 0.0f, 0.0f); }
+};
+
+} // namespace
+
+const TrainingKernel &portableKernel()
+{
+    static const TrainingKernel kernel = kernelbody::makeKernel<PortableLanes>();
+    return kernel;
+}
