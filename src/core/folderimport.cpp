@@ -1,0 +1,108 @@
+#include "core/folderimport.h"
+
+#include "core/fileaccess.h"
+#include "core/loadmessages.h"
+#include "core/numberformat.h"
+#include "core/numbertext.h"
+#include "core/quotescanner.h"
+#include "core/tickerlist.h"
+
+namespace {
+
+double boxValue(const std::string &text)
+{
+    return leadingNumber(text).value;
+}
+
+// The column a position has in the per-ticker files; "1" stays 1, and an optional field at 0
+// names no column.
+std::string fileColumn(double position, bool optional)
+{
+    if (position == 1)
+        return "1";
+    if (optional && position == 0)
+        return {};
+    return shortestDecimal(position - 1);
+}
+
+// Appends the file's lines with the ticker inserted as field 2; the error number of a failure.
+int appendTickerLines(std::string_view text, const std::string &ticker, std::string &output,
+                      LoadObserver &observer)
+{
+    QuoteScanner scanner(text);
+    for (;;) {
+        const QuoteScanner::Step step = scanner.next();
+        if (step == QuoteScanner::Step::end)
+            return ErrorNumber::none;
+        if (step == QuoteScanner::Step::tooManyFields)
+            return ErrorNumber::subscriptOutOfRange;
+        output += scanner.field(1);
+        output += ",\t";
+        output += ticker;
+        for (int k = 2; k <= scanner.fieldCount(); ++k) {
+            output += ",\t";
+            output += scanner.field(k);
+        }
+        output += "\r\n";
+        observer.lineRead(100.0 * static_cast<double>(scanner.lineEnd()) / static_cast<double>(scanner.length()));
+    }
+}
+
+int importTickers(const ImportRequest &request, std::string &output, bool &foundAnyFile, LoadObserver &observer)
+{
+    const TickerList list = TickerList::parse(request.text9);
+    if (list.tooMany)
+        return ErrorNumber::subscriptOutOfRange;
+    for (const std::string &ticker : list.names) {
+        const std::string path = request.csvFolder + "/" + ticker + ".csv";
+        if (!FileExist(path))
+            continue;
+        FileContent content = readWholeFile(path);
+        if (content.errorNumber != ErrorNumber::none)
+            return content.errorNumber;
+        observer.statusChanged("importing" + ticker);
+        if (content.bytes.empty() || content.bytes.back() != '\n')
+            content.bytes += '\n';
+        if (const int error = appendTickerLines(content.bytes, ticker, output, observer))
+            return error;
+        observer.progressCleared();
+        foundAnyFile = true;
+    }
+    return ErrorNumber::none;
+}
+
+} // namespace
+
+const std::string FolderImport::positionMessage =
+    "The tick number on your console should be set to 2 for importing, and no other column position should be set to 2";
+
+bool FolderImport::positionsAllowImport(const std::string &text10, const std::string &text11,
+                                        const std::string &text12, const std::string &text13)
+{
+    return boxValue(text10) == 2 && boxValue(text11) != 2 && boxValue(text12) != 2 && boxValue(text13) != 2;
+}
+
+std::string FolderImport::dialogTitle(const std::string &text10, const std::string &text11,
+                                      const std::string &text12, const std::string &text13)
+{
+    return "Looking for:    date:" + fileColumn(boxValue(text11), true) + "(optional), close:"
+        + fileColumn(boxValue(text12), false) + ", vol:" + fileColumn(boxValue(text13), true) + " (optional)\n"
+        + "Create tick:" + LoadMessages::trimmed(text10) + ", date:" + LoadMessages::trimmed(text11)
+        + "(optional), close: " + LoadMessages::trimmed(text12) + ", vol: " + LoadMessages::trimmed(text13)
+        + " (optional)";
+}
+
+ImportOutcome FolderImport::ImportFolder(const ImportRequest &request, LoadObserver &observer)
+{
+    ImportOutcome outcome;
+    const std::string combined = request.dataFolder + "/Combined.txt";
+    std::string output;
+    outcome.errorNumber = writeWholeFile(combined, output);
+    if (!outcome.failed())
+        outcome.errorNumber = importTickers(request, output, outcome.foundAnyFile, observer);
+    if (!outcome.failed())
+        outcome.errorNumber = writeWholeFile(combined, outcome.foundAnyFile ? output : " \r\n");
+    if (outcome.failed())
+        outcome.failureMessage = LoadMessages::failure(outcome.errorNumber, "Combined.txt", request.csvFolder);
+    return outcome;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/quoteloader.h"
+
+#include <string>
+
+// A quote line in the default layout: date, ticker, open, high, low, close, volume.
+inline std::string quoteLine(const std::string &date, const std::string &ticker, const std::string &close,
+                             const std::string &volume = "1000")
+{
+    return date + ",\t" + ticker + ",\t1,\t2,\t0.5,\t" + close + ",\t" + volume + "\r\n";
+}
+
+// A request with the default positions (tick 2, date 1, close 6, volume 7).
+inline LoadRequest defaultRequest(const std::string &tickers)
+{
+    LoadRequest request;
+    request.text2 = "quotes.txt";
+    request.text9 = tickers;
+    request.text10 = "2";
+    request.text11 = "1";
+    request.text12 = "6";
+    request.text13 = "7";
+    return request;
+}
