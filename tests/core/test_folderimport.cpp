@@ -1,0 +1,179 @@
+#include "core/folderimport.h"
+
+#include "core/loadmessages.h"
+
+#include "recordingobserver.h"
+#include "support/testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// A csv folder and a data folder inside one temporary folder.
+struct Folders {
+    QTemporaryDir root;
+    QString csv() const { return root.filePath("csv"); }
+    QString data() const { return root.filePath("data"); }
+    Folders()
+    {
+        QDir(root.path()).mkdir("csv");
+        QDir(root.path()).mkdir("data");
+    }
+    ImportRequest request(const std::string &tickers) const
+    {
+        return ImportRequest{tickers, csv().toStdString(), data().toStdString()};
+    }
+};
+
+} // namespace
+
+class TestFolderImport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void combinedHoldsEveryLineWithItsTicker()
+    {
+        Folders folders;
+        writeFile(folders.csv() + "/IBM.csv", "Date,Open,High,Low,Close,Volume\r\n20090102,84.1,87.6,83.9,87.4,7558300");
+        writeFile(folders.csv() + "/MSFT.csv", "\"20090102\", 19.5\n\n");
+        RecordingObserver observer;
+        const ImportOutcome outcome = FolderImport::ImportFolder(folders.request("IBM, NONE, MSFT"), observer);
+        QVERIFY(!outcome.failed());
+        QVERIFY(outcome.foundAnyFile);
+        QCOMPARE(readFile(folders.data() + "/Combined.txt"),
+                 QByteArray("Date,\tIBM,\tOpen,\tHigh,\tLow,\tClose,\tVolume\r\n"
+                            "20090102,\tIBM,\t84.1,\t87.6,\t83.9,\t87.4,\t7558300\r\n"
+                            "20090102,\tMSFT,\t19.5\r\n"
+                            ",\tMSFT\r\n"));
+        QCOMPARE(observer.statuses, (std::vector<std::string>{"importingIBM", "importingMSFT"}));
+        QCOMPARE(observer.progress.size(), std::size_t(4));
+        QCOMPARE(observer.progress[1], 100.0);
+        QCOMPARE(observer.progress[2], 100.0 * 17 / 18);
+        QCOMPARE(observer.clears, 2);
+    }
+
+    void noFileAtAllWritesOneBlankLine()
+    {
+        Folders folders;
+        writeFile(folders.data() + "/Combined.txt", "old content\r\n");
+        RecordingObserver observer;
+        const ImportOutcome outcome = FolderImport::ImportFolder(folders.request("IBM"), observer);
+        QVERIFY(!outcome.failed());
+        QVERIFY(!outcome.foundAnyFile);
+        QCOMPARE(readFile(folders.data() + "/Combined.txt"), QByteArray(" \r\n"));
+        QVERIFY(observer.statuses.empty());
+    }
+
+    void failuresAreReported_data()
+    {
+        QTest::addColumn<QString>("tickers");
+        QTest::addColumn<QByteArray>("ibm");
+        QTest::addColumn<bool>("dataFolderExists");
+        QTest::addColumn<int>("errorNumber");
+        QTest::newRow("fifty-one names") << QString(50, ',') << QByteArray("1,2\n") << true << 9;
+        QTest::newRow("fifty-one fields") << "IBM" << QByteArray(50, ',') << true << 9;
+        QTest::newRow("Combined.txt cannot be written") << "IBM" << QByteArray("1,2\n") << false << 53;
+    }
+
+    void failuresAreReported()
+    {
+        QFETCH(QString, tickers);
+        QFETCH(QByteArray, ibm);
+        QFETCH(bool, dataFolderExists);
+        QFETCH(int, errorNumber);
+        Folders folders;
+        writeFile(folders.csv() + "/IBM.csv", ibm);
+        if (!dataFolderExists)
+            QVERIFY(QDir(folders.data()).removeRecursively());
+        RecordingObserver observer;
+        const ImportOutcome outcome = FolderImport::ImportFolder(folders.request(tickers.toStdString()), observer);
+        QCOMPARE(outcome.errorNumber, errorNumber);
+        QCOMPARE(outcome.failureMessage,
+                 LoadMessages::failure(errorNumber, "Combined.txt", folders.csv().toStdString()));
+    }
+
+    void inputThatIsAFolderIsSkipped()
+    {
+        Folders folders;
+        QVERIFY(QDir(folders.csv()).mkdir("IBM.csv"));
+        RecordingObserver observer;
+        const ImportOutcome outcome = FolderImport::ImportFolder(folders.request("IBM"), observer);
+        QVERIFY(!outcome.foundAnyFile);
+        QCOMPARE(readFile(folders.data() + "/Combined.txt"), QByteArray(" \r\n"));
+    }
+
+    void positionCheck_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("defaults") << QStringList{"2", "1", "6", "7"} << true;
+        QTest::newRow("written with blanks") << QStringList{" 2", " 1", " 6", " 7"} << true;
+        QTest::newRow("ticker not at 2") << QStringList{"1", "3", "6", "7"} << false;
+        QTest::newRow("ticker at 2.5") << QStringList{"2.5", "1", "6", "7"} << false;
+        QTest::newRow("date at 2") << QStringList{"2", "2", "6", "7"} << false;
+        QTest::newRow("close at 2") << QStringList{"2", "1", "2", "7"} << false;
+        QTest::newRow("volume at 2") << QStringList{"2", "1", "6", "2"} << false;
+        QTest::newRow("no date, no volume") << QStringList{"2", "0", "6", ""} << true;
+    }
+
+    void positionCheck()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, allowed);
+        QCOMPARE(FolderImport::positionsAllowImport(boxes[0].toStdString(), boxes[1].toStdString(),
+                                                    boxes[2].toStdString(), boxes[3].toStdString()),
+                 allowed);
+        QCOMPARE(QString::fromStdString(FolderImport::positionMessage),
+                 "The tick number on your console should be set to 2 for importing, and no other column "
+                 "position should be set to 2");
+    }
+
+    void dialogTitle_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("defaults") << QStringList{"2", "1", "6", "7"}
+                                  << "Looking for:    date:1(optional), close:5, vol:6 (optional)\n"
+                                     "Create tick:2, date:1(optional), close: 6, vol: 7 (optional)";
+        QTest::newRow("absent date and volume, trimmed boxes")
+            << QStringList{" 2 ", " 0", " 4", "0 "}
+            << "Looking for:    date:(optional), close:3, vol: (optional)\n"
+               "Create tick:2, date:0(optional), close: 4, vol: 0 (optional)";
+        QTest::newRow("close at 1 and 0") << QStringList{"2", "3", "1", "4.5"}
+                                          << "Looking for:    date:2(optional), close:1, vol:3.5 (optional)\n"
+                                             "Create tick:2, date:3(optional), close: 1, vol: 4.5 (optional)";
+        QTest::newRow("close at 0") << QStringList{"2", "1", "0", "7"}
+                                    << "Looking for:    date:1(optional), close:-1, vol:6 (optional)\n"
+                                       "Create tick:2, date:1(optional), close: 0, vol: 7 (optional)";
+    }
+
+    void dialogTitle()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, title);
+        QCOMPARE(QString::fromStdString(FolderImport::dialogTitle(boxes[0].toStdString(), boxes[1].toStdString(),
+                                                                  boxes[2].toStdString(), boxes[3].toStdString())),
+                 title);
+    }
+};
+
+ORVENIX_TEST(TestFolderImport)
+#include "test_folderimport.moc"
