@@ -34,9 +34,8 @@ template <class V> inline void storePartial(float *target, typename V::F value, 
 // registers; blocks is a std::integral_constant so each run length is its own unrolled loop.
 template <class V, class Group> inline void forEachGroup(int count, Group &&group)
 {
-    constexpr int span = maxBlocks * V::lanes;
     int first = 0;
-    for (; first + span <= count; first += span)
+    for (; count - first > (maxBlocks - 1) * V::lanes; first += maxBlocks * V::lanes)
         group(std::integral_constant<int, maxBlocks>{}, first, count - first);
     const int rest = count - first;
     switch ((rest + V::lanes - 1) / V::lanes) {

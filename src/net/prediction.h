@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/neuralnet.h"
+#include "core/marketdatastore.h"
+
+// Output t of the network stands for S(2t - 1, d + h) / outputScale: 10 x sqrt(N).
+double outputScaleFor(int dayCount);
+
+// At the last day N, for the chosen ticker k0 (close column k = 2 k0 - 1): the constructed close
+// h business days ahead minus the last loaded close, in the quote's price units:
+// columnNorms(k) / N x (outputScale x A(L, k0) - S(k, N)).
+double predictedChange(const MarketDataStore &store, const NeuralNet &net, int chosenTicker, double outputScale);

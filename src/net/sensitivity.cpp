@@ -1,0 +1,10 @@
+#include "net/sensitivity.h"
+
+#include <cmath>
+
+double rateFromSensitivity(double value, double levelCount)
+{
+    if (value > 31767)
+        return 0.0;
+    return std::exp(3 * levelCount + 12 * (0.5 - value / 32767) - 9);
+}

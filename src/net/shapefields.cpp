@@ -1,0 +1,97 @@
+#include "net/shapefields.h"
+
+#include "core/numberformat.h"
+#include "core/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double fieldValue(const std::string &text)
+{
+    return leadingNumber(text).value;
+}
+
+} // namespace
+
+NetworkShape defaultShape(int tickerCount)
+{
+    const double tickers = tickerCount;
+    NetworkShape shape;
+    shape.levelCount = 3;
+    shape.levelSizes = {0, 2 * tickers + 1, std::floor(std::sqrt(tickers * (2 * tickers + 1))), tickers, 0};
+    return shape;
+}
+
+int horizonFromSlider(double sliderDays)
+{
+    return static_cast<int>(std::max(0.0, std::floor(sliderDays * 5 / 7)));
+}
+
+std::string fieldText(double value)
+{
+    if (value == 0)
+        value = 0; // no negative zero
+    return (value >= 0 ? " " : "") + shortestDecimal(value);
+}
+
+ShapeFields shapeFieldTexts(const NetworkShape &shape)
+{
+    const auto &n = shape.levelSizes;
+    return ShapeFields{fieldText(shape.levelCount), fieldText(n[1]), fieldText(n[2]), fieldText(n[3]),
+                       fieldText(n[4])};
+}
+
+AppliedShape applyShapeFields(const ShapeFields &fields, int tickerCount, double sliderDays)
+{
+    AppliedShape applied;
+    double levels = fieldValue(fields.Text7);
+    if (levels > 4)
+        levels = 4;
+    if (levels < 2)
+        levels = 2;
+    auto &n = applied.shape.levelSizes;
+    n = {0, 2.0 * tickerCount + 1, fieldValue(fields.Text4), fieldValue(fields.Text5), fieldValue(fields.Text6)};
+    n[static_cast<int>(std::nearbyint(levels))] = tickerCount;
+    if (levels == 3)
+        n[4] = 0;
+    if (levels == 2)
+        n[3] = n[4] = 0;
+    n[2] = std::min(n[2], 256.0);
+    n[3] = std::min(n[3], 256.0);
+    applied.shape.levelCount = levels;
+    applied.horizonDays = horizonFromSlider(sliderDays);
+    applied.fields = shapeFieldTexts(applied.shape);
+    return applied;
+}
+
+std::vector<FieldColour> keyReleaseColours(ShapeField field, const ShapeFields &fields)
+{
+    if (field != ShapeField::Text7)
+        return {{field, shapecolours::edited}};
+    const double levels = fieldValue(fields.Text7);
+    const double level3 = fieldValue(fields.Text5);
+    const double level4 = fieldValue(fields.Text6);
+    std::vector<FieldColour> colours;
+    if (levels < 4 && level4 != 0)
+        colours.push_back({ShapeField::Text6, shapecolours::levelChange});
+    if (levels < 3 && level3 != 0)
+        colours.push_back({ShapeField::Text5, shapecolours::levelChange});
+    if (levels > 3 && level4 == 0)
+        colours.push_back({ShapeField::Text6, shapecolours::levelChange});
+    if (levels > 2 && level3 == 0)
+        colours.push_back({ShapeField::Text5, shapecolours::levelChange});
+    return colours;
+}
+
+std::vector<FieldColour> reshapeColours(const ShapeFields &fields)
+{
+    std::vector<FieldColour> result;
+    for (ShapeField field : {ShapeField::Text4, ShapeField::Text5, ShapeField::Text6, ShapeField::Text7,
+                             ShapeField::Text8})
+        result.push_back({field, colours::white});
+    if (fieldValue(fields.Text7) == 4 && fieldValue(fields.Text5) == 0)
+        result.push_back({ShapeField::Text5, shapecolours::emptyLevel});
+    return result;
+}
