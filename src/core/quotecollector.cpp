@@ -3,6 +3,7 @@
 #include "core/errornumbers.h"
 #include "core/numbertext.h"
 
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -29,6 +30,11 @@ QuoteCollector::QuoteCollector(MarketDataStore &data, LoadObserver &observer)
       tickPos{data.tickPos, roundedIndex(data.tickPos)}, datePos{data.datePos, roundedIndex(data.datePos)},
       closePos{data.closePos, roundedIndex(data.closePos)}, volPos{data.volPos, roundedIndex(data.volPos)}
 {
+    planMissingFields();
+    for (int t = 1; t <= data.tickerCount; ++t) {
+        const std::string &name = data.tickerNames[t];
+        (name.empty() ? emptyNames : namesByFirstByte[static_cast<unsigned char>(name[0])]) |= std::uint64_t{1} << t;
+    }
 }
 
 int QuoteCollector::collect(std::string_view text)
@@ -52,7 +58,9 @@ int QuoteCollector::collect(std::string_view text)
 int QuoteCollector::processLine(const QuoteScanner &scanner)
 {
     std::string_view field;
-    int error = emptyMissingFields(scanner.fieldCount());
+    const MissingFields &missing = missingFields[static_cast<std::size_t>(scanner.fieldCount())];
+    emptiedFields = missing.indices;
+    int error = missing.error;
     if (!error)
         error = fieldAt(scanner, tickPos, field);
     const int ticker = error ? 0 : findTicker(field);
@@ -73,17 +81,19 @@ int QuoteCollector::processLine(const QuoteScanner &scanner)
 
 // A position beyond the line's last field names a field the line does not have: that index
 // reads empty for the whole line, whichever position reads it.
-int QuoteCollector::emptyMissingFields(int fieldCount)
+void QuoteCollector::planMissingFields()
 {
-    emptiedFields = 0;
-    for (const Position *position : {&closePos, &tickPos, &volPos, &datePos}) {
-        if (position->value <= fieldCount)
-            continue;
-        if (!isIndex(position->index))
-            return ErrorNumber::subscriptOutOfRange;
-        emptiedFields |= std::uint64_t{1} << position->index;
+    for (int fieldCount = 1; fieldCount <= maxField; ++fieldCount) {
+        MissingFields &missing = missingFields[static_cast<std::size_t>(fieldCount)];
+        for (const Position *position : {&closePos, &tickPos, &volPos, &datePos}) {
+            if (position->value <= fieldCount)
+                continue;
+            if (!isIndex(position->index))
+                missing.error = ErrorNumber::subscriptOutOfRange;
+            else
+                missing.indices |= std::uint64_t{1} << position->index;
+        }
     }
-    return ErrorNumber::none;
 }
 
 int QuoteCollector::fieldAt(const QuoteScanner &scanner, const Position &position,
@@ -122,11 +132,15 @@ int QuoteCollector::takeValue(const QuoteScanner &scanner, int ticker, std::stri
     return ErrorNumber::none;
 }
 
+// The first list name equal to the field; only names with the field's first byte are compared.
 int QuoteCollector::findTicker(std::string_view name) const
 {
-    for (int t = 1; t <= data.tickerCount; ++t)
+    std::uint64_t candidates = name.empty() ? emptyNames : namesByFirstByte[static_cast<unsigned char>(name[0])];
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const int t = std::countr_zero(candidates);
         if (data.tickerNames[t] == name)
             return t;
+    }
     return 0;
 }
 

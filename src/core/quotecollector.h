@@ -4,6 +4,7 @@
 #include "core/marketdatastore.h"
 #include "core/quotescanner.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,8 +28,14 @@ private:
         int index = 0; // -1 or 51 when the rounded value lies outside 0..50
     };
 
+    // The fields a line of a given field count lacks, and whether reaching them fails.
+    struct MissingFields {
+        std::uint64_t indices = 0;
+        int error = 0;
+    };
+
+    void planMissingFields();
     int processLine(const QuoteScanner &scanner);
-    int emptyMissingFields(int fieldCount);
     int fieldAt(const QuoteScanner &scanner, const Position &position, std::string_view &field) const;
     std::string_view lineField(const QuoteScanner &scanner, int index) const;
     int takeValue(const QuoteScanner &scanner, int ticker, std::string_view close);
@@ -39,6 +46,9 @@ private:
     MarketDataStore &data;
     LoadObserver &observer;
     Position tickPos, datePos, closePos, volPos;
+    std::array<MissingFields, QuoteScanner::maxFields + 1> missingFields{};
+    std::array<std::uint64_t, 256> namesByFirstByte{};
+    std::uint64_t emptyNames = 0;
     std::uint64_t emptiedFields = 0;
     std::size_t pageStart = 0;
     int announced = 0;
