@@ -386,6 +386,18 @@ private slots:
         QCOMPARE(QuoteLoader::load(request, observer).errorNumber, 70);
     }
 
+    void bundledSampleLoadsWhole()
+    {
+        LoadRequest request = defaultRequest("INTC, CSCO, AMD, QQQQ");
+        request.text2 = ORVENIX_SOURCE_DIR "/samples/quotes.txt";
+        RecordingObserver observer;
+        const LoadOutcome outcome = QuoteLoader::load(request, observer);
+        QVERIFY(outcome.yieldedData());
+        QVERIFY(outcome.messages.empty());
+        QCOMPARE(outcome.data.dayCount, 500);
+        QCOMPARE(outcome.data.lastLoadedDate, std::string("20081201"));
+    }
+
     void sumBeyondTheDoubleRangeOverflows()
     {
         const LoadOutcome outcome = loadText(quoteLine("d1", "A", "1e308") + quoteLine("d2", "A", "1.5e308"),
