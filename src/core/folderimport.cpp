@@ -29,13 +29,7 @@ std::string fileColumn(double position, bool optional)
 int appendTickerLines(std::string_view text, const std::string &ticker, std::string &output,
                       LoadObserver &observer)
 {
-    QuoteScanner scanner(text);
-    for (;;) {
-        const QuoteScanner::Step step = scanner.next();
-        if (step == QuoteScanner::Step::end)
-            return ErrorNumber::none;
-        if (step == QuoteScanner::Step::tooManyFields)
-            return ErrorNumber::subscriptOutOfRange;
+    return QuoteScanner::forEachLine(text, [&](const QuoteScanner &scanner) {
         output += scanner.field(1);
         output += ",\t";
         output += ticker;
@@ -45,7 +39,8 @@ int appendTickerLines(std::string_view text, const std::string &ticker, std::str
         }
         output += "\r\n";
         observer.lineRead(100.0 * static_cast<double>(scanner.lineEnd()) / static_cast<double>(scanner.length()));
-    }
+        return ErrorNumber::none;
+    });
 }
 
 int importTickers(const ImportRequest &request, std::string &output, bool &foundAnyFile, LoadObserver &observer)

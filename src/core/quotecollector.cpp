@@ -41,18 +41,13 @@ int QuoteCollector::collect(std::string_view text)
 {
     data.viewerText.clear();
     pageStart = 0;
-    QuoteScanner scanner(text);
-    for (;;) {
-        const QuoteScanner::Step step = scanner.next();
-        if (step == QuoteScanner::Step::end)
-            return ErrorNumber::none;
-        if (step == QuoteScanner::Step::tooManyFields)
-            return ErrorNumber::subscriptOutOfRange;
-        if (const int error = processLine(scanner))
-            return error;
-        observer.lineRead(std::nearbyint(100.0 * static_cast<double>(scanner.lineEnd())
-                                         / static_cast<double>(scanner.length())));
-    }
+    return QuoteScanner::forEachLine(text, [this](const QuoteScanner &scanner) {
+        const int error = processLine(scanner);
+        if (!error)
+            observer.lineRead(std::nearbyint(100.0 * static_cast<double>(scanner.lineEnd())
+                                             / static_cast<double>(scanner.length())));
+        return error;
+    });
 }
 
 int QuoteCollector::processLine(const QuoteScanner &scanner)

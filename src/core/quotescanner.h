@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/errornumbers.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -18,6 +20,23 @@ public:
     explicit QuoteScanner(std::string_view text) : text(text) {}
 
     Step next();
+
+    // Calls handle(scanner) for each line in order and stops at the first error number it
+    // returns. Returns that number, subscriptOutOfRange at a 51st field, none at the end.
+    template <typename LineHandler>
+    static int forEachLine(std::string_view text, LineHandler &&handle)
+    {
+        QuoteScanner scanner(text);
+        for (;;) {
+            const Step step = scanner.next();
+            if (step == Step::end)
+                return ErrorNumber::none;
+            if (step == Step::tooManyFields)
+                return ErrorNumber::subscriptOutOfRange;
+            if (const int error = handle(scanner))
+                return error;
+        }
+    }
 
     // Number of fields of the current line, at least 1.
     int fieldCount() const { return count; }
