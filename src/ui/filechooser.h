@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+// The file-open dialog and the folder browser. Each answers the chosen path, or nothing when the
+// user cancels. Paths and texts are single-byte (Latin-1).
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+
+    // filters: as QFileDialog takes them, e.g. "Text files (*.txt);;All files (*)".
+    virtual std::optional<std::string> chooseFile(QWidget *owner, const std::string &title,
+                                                  const std::string &startFolder, const std::string &filters) = 0;
+    virtual std::optional<std::string> chooseFolder(QWidget *owner, const std::string &title,
+                                                    const std::string &startFolder) = 0;
+};

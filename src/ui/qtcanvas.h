@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+class QFont;
+
+// A picture box: everything drawn goes into an image that stays until clear(); painting only
+// copies that image. Its logical coordinate space spans the whole widget with the origin at the
+// top-left corner and y downwards; until setScale() is called the units are twips.
+// Text is printed in the widget's font family at the canvas's own font size. Child widgets
+// (overlays) may be placed inside it.
+class QtCanvas : public QWidget, public Canvas {
+    Q_OBJECT
+
+public:
+    explicit QtCanvas(QWidget *parent = nullptr);
+
+    void setScale(double width, double height);
+    double scaleWidth() const;
+    double scaleHeight() const;
+
+    // Logical units to widget pixels, at the widget's current size.
+    QPointF toPixels(double x, double y) const;
+    QRect pixelRect(double left, double top, double width, double height) const;
+
+    // What has been drawn, at the widget's pixel size.
+    const QImage &image() const;
+
+    void clear() override;
+    void setForeColor(Rgb colour) override;
+    Rgb foreColor() const override { return foreColor_; }
+    // Erases what was drawn; the text position stays.
+    void setBackColor(Rgb colour) override;
+    Rgb backColor() const override { return backColor_; }
+    void setDrawWidth(int pixels) override;
+    int drawWidth() const { return drawWidth_; }
+    void setFontSize(double points) override;
+    double fontSize() const override { return fontSize_; }
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void printLine(const std::string &text) override;
+    Point textPosition() const override { return position_; }
+
+    // The height of one printed line, in logical units, at the current font size.
+    double lineHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QFont textFont() const;
+    // Keeps the image as large as the widget, what was drawn staying at the top-left.
+    void fitImage() const;
+
+    mutable QImage image_;
+    std::optional<QSizeF> scale_;
+    Rgb foreColor_{0, 0, 0};
+    Rgb backColor_{255, 255, 255};
+    int drawWidth_ = 1;
+    double fontSize_ = 8;
+    Point position_{};
+};
