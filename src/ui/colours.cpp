@@ -10,24 +10,20 @@ namespace colours {
 
 namespace {
 
-// The palette role a control paints its background with. Only that role is set, so a window's
-// colour does not reach the text boxes and buttons inside it.
-QPalette::ColorRole backRole(const QWidget *control)
-{
-    if (qobject_cast<const QLineEdit *>(control) != nullptr || qobject_cast<const QComboBox *>(control) != nullptr)
-        return QPalette::Base;
-    if (qobject_cast<const QAbstractButton *>(control) != nullptr)
-        return QPalette::Button;
-    return QPalette::Window;
-}
+struct Roles {
+    QPalette::ColorRole back;
+    QPalette::ColorRole fore;
+};
 
-QPalette::ColorRole foreRole(const QWidget *control)
+// The palette roles a control paints its background and text with. Only these are set, so a
+// window's colour does not reach the text boxes and buttons inside it.
+Roles rolesOf(const QWidget *control)
 {
     if (qobject_cast<const QLineEdit *>(control) != nullptr || qobject_cast<const QComboBox *>(control) != nullptr)
-        return QPalette::Text;
+        return {QPalette::Base, QPalette::Text};
     if (qobject_cast<const QAbstractButton *>(control) != nullptr)
-        return QPalette::ButtonText;
-    return QPalette::WindowText;
+        return {QPalette::Button, QPalette::ButtonText};
+    return {QPalette::Window, QPalette::WindowText};
 }
 
 } // namespace
@@ -45,26 +41,26 @@ Rgb toRgb(const QColor &colour)
 void setBackColor(QWidget *control, Rgb colour)
 {
     QPalette palette = control->palette();
-    palette.setColor(backRole(control), toQColor(colour));
+    palette.setColor(rolesOf(control).back, toQColor(colour));
     control->setPalette(palette);
-    control->setAutoFillBackground(backRole(control) == QPalette::Window);
+    control->setAutoFillBackground(rolesOf(control).back == QPalette::Window);
 }
 
 Rgb backColor(const QWidget *control)
 {
-    return toRgb(control->palette().color(backRole(control)));
+    return toRgb(control->palette().color(rolesOf(control).back));
 }
 
 void setForeColor(QWidget *control, Rgb colour)
 {
     QPalette palette = control->palette();
-    palette.setColor(foreRole(control), toQColor(colour));
+    palette.setColor(rolesOf(control).fore, toQColor(colour));
     control->setPalette(palette);
 }
 
 Rgb foreColor(const QWidget *control)
 {
-    return toRgb(control->palette().color(foreRole(control)));
+    return toRgb(control->palette().color(rolesOf(control).fore));
 }
 
 } // namespace colours

@@ -76,7 +76,9 @@ Form1::Form1(MessageSink &messages, FileChooser &chooser, std::function<void()> 
     createTimers();
     placeControls(DesignScale{});
     form3_ = new Form3(this);
-    form3_->placePicture(controls_.Picture1->size(), zoomFactor, controls_.Text17->height() * twips::perPixelY());
+    const QtCanvas *display = controls_.Picture1;
+    form3_->placePicture(display->size(), zoomFactor,
+                         controls_.Text17->height() * display->scaleHeight() / display->height());
     chart_ = std::make_unique<MirroringCanvas>(*controls_.Picture1, *form3_->controls().Picture1, zoomFactor);
 }
 
@@ -165,7 +167,9 @@ void Form1::placeKnob()
 
 void Form1::readSettings()
 {
+    // A fresh machine has no data folder yet; without it the settings could never be saved.
     datafolder::ensureFolder(appDataPath);
+    // The settings file exists from the first start-up on, empty until the first shutdown.
     std::ofstream(settingsPath, std::ios::binary | std::ios::app);
     settings = SettingsRecord::readFile(settingsPath);
 }
