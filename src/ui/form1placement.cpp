@@ -41,22 +41,22 @@ void place(QWidget *control, double left, double top, double width, double heigh
 
 double leftOf(const QWidget *control)
 {
-    return control->x() * px();
+    return twips::fromPixelsX(control->x());
 }
 
 double topOf(const QWidget *control)
 {
-    return control->y() * py();
+    return twips::fromPixelsY(control->y());
 }
 
 double widthOf(const QWidget *control)
 {
-    return control->width() * px();
+    return twips::fromPixelsX(control->width());
 }
 
 double heightOf(const QWidget *control)
 {
-    return control->height() * py();
+    return twips::fromPixelsY(control->height());
 }
 
 // A child of the display at a place in its units, sized in twips.

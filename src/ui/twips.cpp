@@ -42,4 +42,14 @@ int toPixelsY(double twips)
     return int(std::nearbyint(twips / perPixelY()));
 }
 
+double fromPixelsX(double pixels)
+{
+    return pixels * perPixelX();
+}
+
+double fromPixelsY(double pixels)
+{
+    return pixels * perPixelY();
+}
+
 } // namespace twips

@@ -11,4 +11,7 @@ double perPixelY();
 int toPixelsX(double twips);
 int toPixelsY(double twips);
 
+double fromPixelsX(double pixels);
+double fromPixelsY(double pixels);
+
 } // namespace twips
