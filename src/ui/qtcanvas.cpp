@@ -30,12 +30,12 @@ void QtCanvas::setScale(double width, double height)
 
 double QtCanvas::scaleWidth() const
 {
-    return scale_ ? scale_->width() : width() * twips::perPixelX();
+    return scale_ ? scale_->width() : twips::fromPixelsX(width());
 }
 
 double QtCanvas::scaleHeight() const
 {
-    return scale_ ? scale_->height() : height() * twips::perPixelY();
+    return scale_ ? scale_->height() : twips::fromPixelsY(height());
 }
 
 QPointF QtCanvas::toPixels(double x, double y) const
