@@ -1,0 +1,89 @@
+#pragma once
+
+#include "net/advice.h"
+#include "net/matchstatistics.h"
+#include "net/neuralnet.h"
+#include "net/runhost.h"
+#include "net/runstate.h"
+#include "net/shapefields.h"
+
+#include "core/marketdatastore.h"
+
+#include <string>
+
+// The Run/Pause loop: walks through the loaded days again and again, trains the network on each
+// day, has the host draw the chosen ticker's chart, judges the training and writes the advice.
+// It talks to the window only through RunHost and yields to it twice a day, so every handler
+// of the window (this class's among them) may run in the middle of a pass. Only one loop is
+// ever active: asking to run while it is active only prepares the run and lets it carry on.
+// After each yield the loop re-reads the run state, the store and the controls, and it stops
+// when the store is being rebuilt or holds nothing for the day in progress.
+class RunLoop {
+public:
+    RunLoop(MarketDataStore &store, NeuralNet &net, RunHost &host);
+    RunLoop(const RunLoop &) = delete;
+    RunLoop &operator=(const RunLoop &) = delete;
+
+    // Run/Pause; also performed by Reset, at the end of a load and when the display comes on.
+    // Returns when the loop it started has ended, or at once when a loop is already active.
+    void Command1_Click();
+    // A ticker chosen from the drop-down list (Combo2's text).
+    void Combo2_Click();
+    // The sensitivity control moved (also when set from code): the advice empties, one step of 60
+    // from 20000 snaps back to 20000.
+    void VScroll1_Change();
+    void VScroll1_KeyPress();
+    void VScroll1_Scroll();
+    void Command2_MouseDown();
+    void Command2_MouseUp();
+    void Text9_GotFocus();
+    void Text9_LostFocus();
+
+    // The run's part of finishing a load, once the new data is in the store: with data, the
+    // default shape for it (shown in the shape fields), the learning rate and new weights; in
+    // every case the sensitivity control back at 20000, both lamps orange, no ticker chosen, no
+    // pass counted, the frame to be drawn anew and h following the days slider. The window then
+    // performs Run/Pause.
+    void finishLoad(bool yieldedData);
+    // What Reset and the delayed reshape share: no pass counted, the sensitivity control back at
+    // 20000, the advice text hidden, the shape the fields ask for (written back to them), h
+    // following the days slider, new weights and the frame drawn anew at the next day.
+    void renewNetwork();
+    // The chosen ticker's constructed close h days after the day in progress minus its close.
+    double predictedChange() const;
+
+    RunState &state() { return state_; }
+    const RunState &state() const { return state_; }
+    const MarketDataStore &store() const { return store_; }
+    const NeuralNet &net() const { return net_; }
+    const Advice &advice() const { return advice_; }
+    const MatchStatistics &match() const { return match_; }
+    // h as the loop read it for the day in progress.
+    int horizon() const { return horizon_; }
+    bool active() const { return active_; }
+
+private:
+    void startRunning();
+    void prepareRun();
+    int matchTicker(int noMatch) const;
+    void runPasses();
+    bool runPass();
+    bool runDay();
+    bool dataUsable() const;
+    void trainAndShowDay();
+    void drawDay(int day, int dayCount, int h);
+    void checkDivergence(int dayCount);
+    void rememberChosenValues(int day, int dayCount, int h);
+    bool holdAfterPass();
+
+    MarketDataStore &store_;
+    NeuralNet &net_;
+    RunHost &host_;
+    RunState state_;
+    Advice advice_;
+    MatchStatistics match_;
+    int horizon_ = 0;
+    int sensitivity_ = 0;      // VScroll1 as read for the day in progress
+    bool active_ = false;
+    bool resumePending_ = false;
+};

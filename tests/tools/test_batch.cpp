@@ -1,0 +1,116 @@
+#include "support/testregistry.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+const QString quotes = QStringLiteral(ORVENIX_FIXTURES "/quotes.txt");
+
+struct BatchResult {
+    int exitCode = -1;
+    QStringList lines;
+    QString errors;
+};
+
+BatchResult runBatch(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ORVENIX_BATCH), arguments);
+    BatchResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.lines = QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    result.errors = QString::fromLatin1(process.readAllStandardError());
+    return result;
+}
+
+QStringList withFile(const QStringList &arguments)
+{
+    return QStringList{"--file", quotes, "--tickers", "AAA, BBB, CCC"} + arguments;
+}
+
+// The shape4 colour of each pass line.
+QStringList sensitivityLamps(const QStringList &lines)
+{
+    QStringList lamps;
+    const QRegularExpression shape4(" shape4=([0-9,]+) ");
+    for (const QString &line : lines) {
+        const auto match = shape4.match(line);
+        if (match.hasMatch())
+            lamps << match.captured(1);
+    }
+    return lamps;
+}
+
+} // namespace
+
+class TestBatch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twoRunsGiveTheSameOutput()
+    {
+        const QStringList arguments = withFile({"--ticker", "BBB", "--days", "7", "--schedule", "20000:2,26000:3"});
+        const BatchResult first = runBatch(arguments);
+        const BatchResult second = runBatch(arguments);
+        QCOMPARE(first.exitCode, 0);
+        QCOMPARE(first.lines, second.lines);
+        QCOMPARE(first.lines.size(), 5 + 3);
+        const QRegularExpression passLine(
+            "^pass=([1-5]) iterations=\\1 match=-?[0-9.e+-]+ shape1=\\d+,\\d+,\\d+ shape4=\\d+,\\d+,\\d+ advice=\\d+$");
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(passLine.match(first.lines[i]).hasMatch(), qPrintable(first.lines[i]));
+        QVERIFY(first.lines[5].startsWith("text17="));
+        QVERIFY(QRegularExpression("^change=-?[0-9.e+-]+$").match(first.lines[6]).hasMatch());
+        QVERIFY(QRegularExpression("^weights-sha256=[0-9a-f]{64}$").match(first.lines[7]).hasMatch());
+    }
+
+    // The sensitivity lamp shows the scroll bar of the pass just ended: orange up to 20000,
+    // yellow above, green at zero sensitivity.
+    void scheduleMovesTheScrollBarBetweenPasses()
+    {
+        const BatchResult result = runBatch(withFile({"--schedule", "20000:2,25000:1,31768:2"}));
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(sensitivityLamps(result.lines),
+                 (QStringList{"255,80,0", "255,80,0", "255,255,0", "0,255,0", "0,255,0"}));
+    }
+
+    void reshapeDrawsNewWeights()
+    {
+        const BatchResult plain = runBatch(withFile({"--schedule", "20000:1"}));
+        const BatchResult reshaped = runBatch(withFile({"--schedule", "20000:1", "--levels", "4", "--sizes", "7,5,4,3"}));
+        QCOMPARE(plain.exitCode, 0);
+        QCOMPARE(reshaped.exitCode, 0);
+        QVERIFY(plain.lines.last() != reshaped.lines.last());
+    }
+
+    void failuresGiveTheirStatus_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no file given") << QStringList{"--days", "7"} << 1;
+        QTest::newRow("unknown flag") << withFile({"--speed"}) << 1;
+        QTest::newRow("bad schedule") << withFile({"--schedule", "20000"}) << 1;
+        QTest::newRow("three positions") << withFile({"--positions", "2,1,6"}) << 1;
+        QTest::newRow("ticker outside the group") << withFile({"--ticker", "ZZZ"}) << 1;
+        QTest::newRow("no listed ticker in the file") << QStringList{"--file", quotes} << 2;
+        QTest::newRow("missing file") << QStringList{"--file", quotes + ".missing"} << 2;
+    }
+
+    void failuresGiveTheirStatus()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        const BatchResult result = runBatch(arguments);
+        QCOMPARE(result.exitCode, status);
+        QVERIFY(result.lines.isEmpty());
+        QVERIFY(!result.errors.isEmpty());
+    }
+};
+
+ORVENIX_TEST(TestBatch)
+#include "test_batch.moc"

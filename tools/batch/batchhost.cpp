@@ -1,0 +1,63 @@
+#include "batchhost.h"
+
+#include "net/runloop.h"
+
+#include <cinttypes>
+
+namespace {
+
+constexpr int holdSteps = 250;
+
+} // namespace
+
+BatchHost::BatchHost(std::vector<ScheduleStep> schedule, std::FILE *report)
+    : schedule_(std::move(schedule)), report_(report)
+{
+    for (const ScheduleStep &step : schedule_)
+        totalPasses_ += step.passes;
+}
+
+void BatchHost::startSchedule()
+{
+    setSensitivity(schedule_.front().sensitivity);
+}
+
+// The first hold step follows the pass's day N at once.
+void BatchHost::holdStep()
+{
+    if (++holdStepsDone_ != 1)
+        return;
+    reportPass();
+    ++passesAtStep_;
+    if (pass_ == totalPasses_)
+        loop()->state().runState = "stop";
+}
+
+// The hold's last yield is the last moment before the next pass.
+void BatchHost::yield()
+{
+    if (holdStepsDone_ != holdSteps)
+        return;
+    holdStepsDone_ = 0;
+    advanceSchedule();
+}
+
+void BatchHost::advanceSchedule()
+{
+    if (passesAtStep_ < schedule_[step_].passes)
+        return;
+    ++step_;
+    passesAtStep_ = 0;
+    setSensitivity(schedule_[step_].sensitivity);
+}
+
+void BatchHost::reportPass()
+{
+    ++pass_;
+    const RunLoop &run = *loop();
+    const Rgb m = matchLampColour;
+    const Rgb s = sensitivityLampColour;
+    std::fprintf(report_, "pass=%d iterations=%" PRId64 " match=%.9g shape1=%d,%d,%d shape4=%d,%d,%d advice=%d\n",
+                 pass_, run.net().iterationCount, run.match().matchQuality, m.red, m.green, m.blue, s.red,
+                 s.green, s.blue, run.advice().adviceState);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "batchoptions.h"
+
+#include "net/headlesshost.h"
+
+#include <cstdio>
+#include <vector>
+
+// The host of a headless run: reports every completed pass, moves the sensitivity scroll bar
+// along the schedule between passes (after the end-of-pass hold) and pauses the run after the
+// last pass's day N.
+class BatchHost : public HeadlessHost {
+public:
+    BatchHost(std::vector<ScheduleStep> schedule, std::FILE *report);
+
+    // Sets the scroll bar to the schedule's first value.
+    void startSchedule();
+
+    void holdStep() override;
+    void yield() override;
+
+private:
+    void reportPass();
+    void advanceSchedule();
+
+    std::vector<ScheduleStep> schedule_;
+    std::FILE *report_;
+    int totalPasses_ = 0;
+    int pass_ = 0;
+    std::size_t step_ = 0;
+    int passesAtStep_ = 0;
+    int holdStepsDone_ = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The sensitivity scroll bar's value held for a number of passes.
+struct ScheduleStep {
+    int sensitivity = 20000;
+    int passes = 10;
+};
+
+// What one headless run does; every member starts at the program's default.
+struct BatchOptions {
+    std::string file;
+    std::string tickers = "INTC, CSCO, AMD, QQQQ";
+    std::array<std::string, 4> positions{"2", "1", "6", "7"}; // ticker, date, close, volume
+    std::optional<std::string> ticker;                          // none: the first of the group
+    int sliderDays = 21;
+    std::optional<std::string> levels;                          // typed into Text7
+    std::optional<std::array<std::string, 4>> sizes;            // typed into Text8, Text4, Text5, Text6
+    std::vector<ScheduleStep> schedule{ScheduleStep{}};
+
+    bool reshapes() const { return levels.has_value() || sizes.has_value(); }
+};
+
+struct BatchCommandLine {
+    enum class Outcome { run, help, usageError };
+    Outcome outcome = Outcome::run;
+    BatchOptions options;
+    std::string message;  // the usage error, or the help text
+};
+
+// arguments[0] is the program's name.
+BatchCommandLine parseBatchCommandLine(const QStringList &arguments);

@@ -1,0 +1,157 @@
+// orvenix-batch: the run loop, the loader and the network of Orvenix without a window.
+#include "batchhost.h"
+#include "batchoptions.h"
+
+#include "net/neuralnet.h"
+#include "net/runloop.h"
+#include "core/datafolder.h"
+#include "core/marketdatastore.h"
+#include "core/quoteloader.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int usageStatus = 1;
+constexpr int noDataStatus = 2;
+
+class QuietObserver : public LoadObserver {
+public:
+    void statusChanged(const std::string &) override {}
+    void lineRead(double) override {}
+};
+
+void printMessage(const std::string &text)
+{
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+LoadRequest loadRequest(const BatchOptions &options)
+{
+    LoadRequest request;
+    request.text2 = options.file;
+    request.text9 = options.tickers;
+    request.text10 = options.positions[0];
+    request.text11 = options.positions[1];
+    request.text12 = options.positions[2];
+    request.text13 = options.positions[3];
+    request.dataFolder = datafolder::folderPath(datafolder::basePath());
+    return request;
+}
+
+// Loads the quote file as the window does, its messages going to standard error; false when
+// the load yields no data.
+bool loadQuotes(const BatchOptions &options, MarketDataStore &store, RunLoop &loop)
+{
+    QuietObserver observer;
+    LoadOutcome outcome = QuoteLoader::load(loadRequest(options), observer);
+    for (const std::string &message : outcome.messages)
+        printMessage(message);
+    if (outcome.failed() && !outcome.failureMessage.empty())
+        printMessage(outcome.failureMessage);
+    outcome.applyTo(store);
+    if (!outcome.yieldedData())
+        return false;
+    loop.finishLoad(true);
+    return true;
+}
+
+// The shape fields as the user would type them, then the delayed reshape.
+void reshape(const BatchOptions &options, BatchHost &host, RunLoop &loop)
+{
+    ShapeFields fields = host.shapeFields();
+    if (options.levels)
+        fields.Text7 = *options.levels;
+    if (options.sizes) {
+        const auto &sizes = *options.sizes;
+        fields.Text8 = sizes[0];
+        fields.Text4 = sizes[1];
+        fields.Text5 = sizes[2];
+        fields.Text6 = sizes[3];
+    }
+    host.writeShapeFields(fields);
+    loop.renewNetwork();
+}
+
+bool inGroup(const MarketDataStore &store, const std::string &ticker)
+{
+    for (int t = 1; t <= store.tickerCount; ++t) {
+        if (store.tickerNames[t] == ticker)
+            return true;
+    }
+    return false;
+}
+
+// W(l, m, i) as little-endian 4-byte floats, l, then m, then i innermost.
+QByteArray weightsDigest(const NeuralNet &net)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int l = 1; l <= NeuralNet::maxLevels; ++l) {
+        for (int m = 1; m <= NeuralNet::maxWidth; ++m) {
+            for (int i = 1; i <= NeuralNet::maxWidth; ++i) {
+                const auto bits = std::bit_cast<std::uint32_t>(net.weight(l, m, i));
+                const char bytes[4] = {char(bits & 0xff), char((bits >> 8) & 0xff), char((bits >> 16) & 0xff),
+                                       char(bits >> 24)};
+                hash.addData(QByteArrayView(bytes, 4));
+            }
+        }
+    }
+    return hash.result().toHex();
+}
+
+void printClosingLines(const BatchHost &host, const RunLoop &loop, const NeuralNet &net)
+{
+    std::printf("text17=");
+    std::fwrite(host.adviceText.data(), 1, host.adviceText.size(), stdout);
+    std::printf("\nchange=%.9g\n", loop.predictedChange());
+    std::printf("weights-sha256=%s\n", weightsDigest(net).constData());
+}
+
+int run(const BatchOptions &options)
+{
+    MarketDataStore store;
+    NeuralNet net;
+    BatchHost host(options.schedule, stdout);
+    RunLoop loop(store, net, host);
+    host.attach(loop);
+    host.setSliderDays(options.sliderDays);
+    if (!loadQuotes(options, store, loop))
+        return noDataStatus;
+    if (options.reshapes())
+        reshape(options, host, loop);
+    host.combo2Text = options.ticker.value_or(store.tickerNames[1]);
+    if (!inGroup(store, host.combo2Text)) {
+        printMessage("orvenix-batch: the ticker " + host.combo2Text + " is not in the loaded group");
+        return usageStatus;
+    }
+    loop.Combo2_Click();
+    host.startSchedule();
+    loop.Command1_Click();
+    printClosingLines(host, loop, net);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const BatchCommandLine commandLine = parseBatchCommandLine(QCoreApplication::arguments());
+    switch (commandLine.outcome) {
+    case BatchCommandLine::Outcome::help:
+        std::printf("%s", commandLine.message.c_str());
+        return 0;
+    case BatchCommandLine::Outcome::usageError:
+        printMessage("orvenix-batch: " + commandLine.message + " (see --help)");
+        return usageStatus;
+    case BatchCommandLine::Outcome::run:
+        break;
+    }
+    return run(commandLine.options);
+}
