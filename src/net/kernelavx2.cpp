@@ -24,10 +24,17 @@ struct Avx2Lanes {
     static F narrow(D value) { return _mm256_cvtpd_ps(value); }
     static F splatF(float value) { return _mm_set1_ps(value); }
     static D splatD(double value) { return _mm256_set1_pd(value); }
-    static F gatherF(const float *first, int stride)
-    {
-        return _mm_i32gather_ps(first, _mm_setr_epi32(0, stride, 2 * stride, 3 * stride), 4);
-    }
+
+    static constexpr int wideLanes = 8;
+    using Wide = __m256;
+
+    static Wide loadWide(const float *source) { return _mm256_loadu_ps(source); }
+    static void storeWide(float *target, Wide value) { _mm256_storeu_ps(target, value); }
+    static Wide splatWide(float value) { return _mm256_set1_ps(value); }
+
+    static constexpr int updateBlocks = 4;
+    static constexpr int sumBlocks = 4;
+    static constexpr int jacobianOutputs = 2;
 };
 
 } // namespace

@@ -24,11 +24,17 @@ struct Avx512Lanes {
     static F narrow(D value) { return _mm512_maskz_cvtpd_ps(0xFF, value); }
     static F splatF(float value) { return _mm256_set1_ps(value); }
     static D splatD(double value) { return _mm512_set1_pd(value); }
-    static F gatherF(const float *first, int stride)
-    {
-        const __m256i offsets = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(stride));
-        return _mm256_i32gather_ps(first, offsets, 4);
-    }
+
+    static constexpr int wideLanes = 16;
+    using Wide = __m512;
+
+    static Wide loadWide(const float *source) { return _mm512_loadu_ps(source); }
+    static void storeWide(float *target, Wide value) { _mm512_storeu_ps(target, value); }
+    static Wide splatWide(float value) { return _mm512_set1_ps(value); }
+
+    static constexpr int updateBlocks = 8;
+    static constexpr int sumBlocks = 4;
+    static constexpr int jacobianOutputs = 4;
 };
 
 } // namespace

@@ -4,95 +4,139 @@
 // standard headers below first, then switches its target and includes this file with its own
 // lane type V, so every instantiation here is compiled for exactly one instruction set.
 //
-// V::lanes neurons share a register: V::F holds that many floats, V::D that many doubles; V gives
-// loadF/storeF (lanes floats), widen/narrow (float <-> double, round to nearest), splatF/splatD
-// and gatherF (one float from each of lanes rows). +, * and / act lane by lane, so each lane
-// rounds exactly as the scalar loops do; lanes beyond a level's size are computed but never stored.
+// Neighbouring neurons share a register and each keeps its own chain of operations, so every
+// lane rounds exactly as the scalar loops do; lanes beyond a level's size are computed but never
+// stored. V gives:
+//   lanes, F, D: F holds lanes floats, D lanes doubles (the update and every float <-> double
+//     step); loadF, storeF, widen, narrow (round to nearest), splatF, splatD;
+//   wideLanes, Wide: wideLanes floats (sums in single precision); loadWide, storeWide, splatWide;
+//   updateBlocks, sumBlocks, jacobianOutputs: how many registers of neurons, and of outputs in
+//     the Jacobian, are in flight at once, to keep every unit busy while each chain waits.
+// +, * and / act lane by lane.
 
 #include "net/trainingkernel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
 
 namespace kernelbody {
 
-constexpr int maxBlocks = 4; // registers of independent neurons in flight in one dependency chain
-
-template <class V> inline void storePartial(float *target, typename V::F value, int valid)
+template <int Lanes, class Vector, class Store>
+inline void storePartial(float *target, Vector value, int valid, Store store)
 {
-    if (valid >= V::lanes) {
-        V::storeF(target, value);
+    if (valid >= Lanes) {
+        store(target, value);
         return;
     }
-    alignas(64) float lanes[V::lanes];
-    V::storeF(lanes, value);
+    alignas(64) float lanes[Lanes];
+    store(lanes, value);
     std::memcpy(target, lanes, sizeof(float) * static_cast<unsigned>(valid));
 }
 
-// Calls group(blocks, first, valid) over the neurons 0..count-1 in runs of at most maxBlocks
-// registers; blocks is a std::integral_constant so each run length is its own unrolled loop.
-template <class V, class Group> inline void forEachGroup(int count, Group &&group)
+// Calls action(std::integral_constant<int, n>{}) for 1 <= n <= Max, so each n is unrolled.
+template <int Max, class Action> inline void withConstant(int n, Action &&action)
 {
-    int first = 0;
-    for (; count - first > (maxBlocks - 1) * V::lanes; first += maxBlocks * V::lanes)
-        group(std::integral_constant<int, maxBlocks>{}, first, count - first);
-    const int rest = count - first;
-    switch ((rest + V::lanes - 1) / V::lanes) {
-    case 1: group(std::integral_constant<int, 1>{}, first, rest); break;
-    case 2: group(std::integral_constant<int, 2>{}, first, rest); break;
-    case 3: group(std::integral_constant<int, 3>{}, first, rest); break;
-    default: break;
+    if constexpr (Max > 1) {
+        if (n < Max) {
+            withConstant<Max - 1>(n, action);
+            return;
+        }
+    }
+    action(std::integral_constant<int, Max>{});
+}
+
+// Calls group(blocks, first, valid) over the neurons 0..count-1 in runs of at most MaxBlocks
+// registers of Lanes; blocks is a std::integral_constant.
+template <int Lanes, int MaxBlocks, class Group> inline void forEachGroup(int count, Group &&group)
+{
+    for (int first = 0; first < count; first += MaxBlocks * Lanes) {
+        const int valid = count - first;
+        withConstant<MaxBlocks>(std::min(MaxBlocks, (valid + Lanes - 1) / Lanes),
+                                [&](auto blocks) { group(blocks, first, valid); });
     }
 }
 
-template <class V> inline typename V::F arctangent(typename V::F sums)
+template <int Lanes, class Vector> inline Vector arctangent(Vector sums, int valid)
 {
-    alignas(64) float lanes[V::lanes];
-    V::storeF(lanes, sums);
-    for (float &value : lanes)
-        value = static_cast<float>(std::atan(static_cast<double>(value)));
-    return V::loadF(lanes);
+    alignas(64) float lanes[sizeof(Vector) / sizeof(float)];
+    std::memcpy(lanes, &sums, sizeof sums);
+    for (int k = 0; k < std::min(valid, Lanes); ++k)
+        lanes[k] = static_cast<float>(std::atan(static_cast<double>(lanes[k])));
+    std::memcpy(&sums, lanes, sizeof sums);
+    return sums;
 }
 
 // A(l + 1, m) = sum over i in order of W(l, m, i) * A(l, i), lanes over m.
-template <class V> void forwardPass(NetworkArrays &arrays, const LevelPlan &plan)
+template <class V, int Blocks>
+inline void forwardGroup(NetworkArrays &arrays, const LevelPlan &plan, int l, int first, int valid)
 {
-    for (int l = 1; l < plan.lastLevel; ++l) {
-        const int inputs = plan.count[l];
-        const int neurons = plan.count[l + 1];
-        const float *input = arrays.activations[l];
-        for (int first = 0; first < neurons; first += V::lanes) {
-            const float *column = &arrays.weights[l][first][0];
-            typename V::F sum = V::splatF(0.0f);
-            for (int i = 0; i < inputs; ++i)
-                sum = sum + V::gatherF(column + i, NetworkArrays::width) * V::splatF(input[i]);
-            if (plan.squashed[l + 1])
-                sum = arctangent<V>(sum);
-            storePartial<V>(&arrays.activations[l + 1][first], sum, neurons - first);
-        }
+    typename V::Wide sum[Blocks];
+#pragma GCC unroll 16
+    for (int b = 0; b < Blocks; ++b)
+        sum[b] = V::splatWide(0.0f);
+    for (int i = 0; i < plan.count[l]; ++i) {
+        const typename V::Wide input = V::splatWide(arrays.activations[l][i]);
+        const float *row = &arrays.weightsByInput[l][i][first];
+#pragma GCC unroll 16
+        for (int b = 0; b < Blocks; ++b)
+            sum[b] = sum[b] + V::loadWide(row + b * V::wideLanes) * input;
+    }
+    for (int b = 0; b < Blocks; ++b) {
+        if (plan.squashed[l + 1])
+            sum[b] = arctangent<V::wideLanes>(sum[b], valid - b * V::wideLanes);
+        storePartial<V::wideLanes>(&arrays.activations[l + 1][first + b * V::wideLanes], sum[b],
+                                   valid - b * V::wideLanes, V::storeWide);
     }
 }
 
-// J(l, j, i) = (sum over m in order of W(l, m, i) * J(l + 1, j, m)) / (A(l + 1, j)^2 + 1),
-// lanes over i.
-template <class V, int Blocks>
-inline void jacobianGroup(NetworkArrays &arrays, const LevelPlan &plan, int l, int j, int first, int valid)
+template <class V> void forwardPass(NetworkArrays &arrays, const LevelPlan &plan)
 {
-    typename V::F sum[Blocks];
-    for (auto &value : sum)
-        value = V::splatF(0.0f);
-    for (int m = 0; m < plan.count[l + 1]; ++m) {
-        const typename V::F factor = V::splatF(arrays.jacobian[l + 1][j][m]);
-        const float *row = &arrays.weights[l][m][first];
+    for (int l = 1; l < plan.lastLevel; ++l)
+        forEachGroup<V::wideLanes, V::sumBlocks>(plan.count[l + 1], [&](auto blocks, int first, int valid) {
+            forwardGroup<V, decltype(blocks)::value>(arrays, plan, l, first, valid);
+        });
+}
+
+// J(l, j, i) = single(sum / (A(l + 1, j)^2 + 1)), the sum over m in order of
+// W(l, m, i) * J(l + 1, j, m) in single precision, the division in double; lanes over i, for
+// the outputs j = firstOutput.. together.
+template <class V, int Outputs, int Blocks>
+inline void jacobianGroup(NetworkArrays &arrays, const LevelPlan &plan, int l, int firstOutput, int first,
+                          int valid)
+{
+    typename V::Wide sum[Outputs][Blocks];
+#pragma GCC unroll 16
+    for (int o = 0; o < Outputs; ++o)
+#pragma GCC unroll 16
         for (int b = 0; b < Blocks; ++b)
-            sum[b] = sum[b] + V::loadF(row + b * V::lanes) * factor;
+            sum[o][b] = V::splatWide(0.0f);
+    for (int m = 0; m < plan.count[l + 1]; ++m) {
+        const float *row = &arrays.weights[l][m][first];
+        typename V::Wide weight[Blocks];
+#pragma GCC unroll 16
+        for (int b = 0; b < Blocks; ++b)
+            weight[b] = V::loadWide(row + b * V::wideLanes);
+#pragma GCC unroll 16
+        for (int o = 0; o < Outputs; ++o) {
+            const typename V::Wide factor = V::splatWide(arrays.jacobian[l + 1][firstOutput + o][m]);
+#pragma GCC unroll 16
+            for (int b = 0; b < Blocks; ++b)
+                sum[o][b] = sum[o][b] + weight[b] * factor;
+        }
     }
-    const double activation = arrays.activations[l + 1][j];
-    const typename V::D divisor = V::splatD(activation * activation + 1.0);
-    for (int b = 0; b < Blocks; ++b)
-        storePartial<V>(&arrays.jacobian[l][j][first + b * V::lanes], V::narrow(V::widen(sum[b]) / divisor),
-                        valid - b * V::lanes);
+    for (int o = 0; o < Outputs; ++o) {
+        const double activation = arrays.activations[l + 1][firstOutput + o];
+        const typename V::D divisor = V::splatD(activation * activation + 1.0);
+        alignas(64) float sums[Blocks * V::wideLanes];
+        for (int b = 0; b < Blocks; ++b)
+            V::storeWide(sums + b * V::wideLanes, sum[o][b]);
+        float *target = &arrays.jacobian[l][firstOutput + o][first];
+        for (int k = 0; k < valid && k < Blocks * V::wideLanes; k += V::lanes)
+            storePartial<V::lanes>(target + k, V::narrow(V::widen(V::loadF(sums + k)) / divisor), valid - k,
+                                   V::storeF);
+    }
 }
 
 template <class V> void outputJacobian(NetworkArrays &arrays, const LevelPlan &plan)
@@ -102,9 +146,12 @@ template <class V> void outputJacobian(NetworkArrays &arrays, const LevelPlan &p
         for (int m = 0; m < outputs; ++m)
             arrays.jacobian[plan.outputLevel][j][m] = j == m ? 1.0f : 0.0f;
     for (int l = plan.lastLevel - 1; l >= 1; --l)
-        for (int j = 0; j < outputs; ++j)
-            forEachGroup<V>(plan.count[l], [&](auto blocks, int first, int valid) {
-                jacobianGroup<V, decltype(blocks)::value>(arrays, plan, l, j, first, valid);
+        for (int j = 0; j < outputs; j += V::jacobianOutputs)
+            withConstant<V::jacobianOutputs>(std::min(V::jacobianOutputs, outputs - j), [&](auto tile) {
+                forEachGroup<V::wideLanes, V::sumBlocks>(plan.count[l], [&](auto blocks, int first, int valid) {
+                    jacobianGroup<V, decltype(tile)::value, decltype(blocks)::value>(arrays, plan, l, j, first,
+                                                                                    valid);
+                });
             });
 }
 
@@ -126,6 +173,7 @@ template <class V, int Blocks> inline void updateGroup(const UpdateRow &row, int
     using D = typename V::D;
     D share[Blocks];
     D weight[Blocks];
+#pragma GCC unroll 16
     for (int b = 0; b < Blocks; ++b) {
         share[b] = V::widen(V::loadF(row.inputs + b * V::lanes)) / V::splatD(row.divisor);
         weight[b] = V::widen(V::loadF(row.weights + b * V::lanes));
@@ -135,14 +183,30 @@ template <class V, int Blocks> inline void updateGroup(const UpdateRow &row, int
     for (int j = 0; j < row.outputs; ++j) {
         const D factor = V::splatD(row.factors[j]);
         const D error = V::splatD(row.errors[j]);
+#pragma GCC unroll 16
         for (int b = 0; b < Blocks; ++b) {
             const D gradient = V::widen(V::narrow(share[b] * factor));
             const D step = gradient * rate * milli;
             weight[b] = V::widen(V::narrow(weight[b] + error * step));
         }
     }
+    alignas(64) float updated[Blocks * V::lanes];
     for (int b = 0; b < Blocks; ++b)
-        storePartial<V>(row.weights + b * V::lanes, V::narrow(weight[b]), valid - b * V::lanes);
+        V::storeF(updated + b * V::lanes, V::narrow(weight[b]));
+    const int count = std::min(valid, Blocks * V::lanes);
+    std::memcpy(row.weights, updated, sizeof(float) * static_cast<unsigned>(count));
+}
+
+// weightsByInput(l) = weights(l) for the rows 0..rows-1 and columns 0..columns-1, in tiles
+// that stay in the first-level cache.
+template <class V> inline void copyByInput(NetworkArrays &arrays, int l, int rows, int columns)
+{
+    constexpr int tile = 16;
+    for (int m0 = 0; m0 < rows; m0 += tile)
+        for (int i0 = 0; i0 < columns; i0 += tile)
+            for (int i = i0; i < std::min(i0 + tile, columns); ++i)
+                for (int m = m0; m < std::min(m0 + tile, rows); ++m)
+                    arrays.weightsByInput[l][i][m] = arrays.weights[l][m][i];
 }
 
 template <class V>
@@ -157,13 +221,14 @@ void updateWeights(NetworkArrays &arrays, const LevelPlan &plan, const double *o
             const double activation = arrays.activations[l + 1][m];
             for (int j = 0; j < outputs; ++j)
                 factors[j] = arrays.jacobian[l + 1][j][m];
-            forEachGroup<V>(plan.count[l], [&](auto blocks, int first, int valid) {
+            forEachGroup<V::lanes, V::updateBlocks>(plan.count[l], [&](auto blocks, int first, int valid) {
                 const UpdateRow row{&arrays.weights[l][m][first], &arrays.activations[l][first],
                                     activation * activation + 1.0, factors, outputErrors, outputs,
                                     learningRate};
                 updateGroup<V, decltype(blocks)::value>(row, valid);
             });
         }
+        copyByInput<V>(arrays, l, plan.count[l + 1], plan.count[l]);
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-// SSE2, which every x86-64 processor has: two neurons per register (the low half of F).
+// SSE2, which every x86-64 processor has: F uses the low half of its register.
 struct PortableLanes {
     static constexpr int lanes = 2;
     using F = __m128;
@@ -25,7 +25,17 @@ struct PortableLanes {
     static F narrow(D value) { return _mm_cvtpd_ps(value); }
     static F splatF(float value) { return _mm_set1_ps(value); }
     static D splatD(double value) { return _mm_set1_pd(value); }
-    static F gatherF(const float *first, int stride) { return _mm_setr_ps(first[0], first[stride], 0.0f, 0.0f); }
+
+    static constexpr int wideLanes = 4;
+    using Wide = __m128;
+
+    static Wide loadWide(const float *source) { return _mm_loadu_ps(source); }
+    static void storeWide(float *target, Wide value) { _mm_storeu_ps(target, value); }
+    static Wide splatWide(float value) { return _mm_set1_ps(value); }
+
+    static constexpr int updateBlocks = 4;
+    static constexpr int sumBlocks = 4;
+    static constexpr int jacobianOutputs = 2;
 };
 
 } // namespace

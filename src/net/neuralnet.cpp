@@ -74,6 +74,7 @@ float NeuralNet::weight(int l, int m, int i) const
 void NeuralNet::setWeight(int l, int m, int i, float value)
 {
     arrays_->weights[l][m - 1][i - 1] = value;
+    arrays_->weightsByInput[l][i - 1][m - 1] = value;
 }
 
 float NeuralNet::activation(int l, int i) const

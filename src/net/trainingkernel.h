@@ -4,11 +4,13 @@
 
 // The network's arrays in the kernel's layout: neuron indices counted from 0 (neuron i of the
 // program is cell i - 1), every row 256 cells wide and 64-byte aligned; level indices as the
-// program counts them (index 0 unused).
+// program counts them (index 0 unused). The weights are kept twice, each copy with the rows the
+// forward pass or the Jacobian and update read contiguously; whoever writes one writes both.
 struct NetworkArrays {
     static constexpr int width = 256;
 
-    alignas(64) float weights[5][width][width];  // W(l, m, i) at [l][m - 1][i - 1]
+    alignas(64) float weights[5][width][width];        // W(l, m, i) at [l][m - 1][i - 1]
+    alignas(64) float weightsByInput[5][width][width]; // the same W(l, m, i) at [l][i - 1][m - 1]
     alignas(64) float jacobian[5][width][width]; // J(l, j, i) at [l][j - 1][i - 1]
     alignas(64) float activations[6][width];     // A(l, i) at [l][i - 1]
 };
