@@ -49,7 +49,8 @@ public:
     // 20000, the advice text hidden, the shape the fields ask for (written back to them), h
     // following the days slider, new weights and the frame drawn anew at the next day.
     void renewNetwork();
-    // The chosen ticker's constructed close h days after the day in progress minus its close.
+    // With a ticker chosen: its constructed close h days after the day presented last minus the
+    // last loaded close (the prediction at the last day).
     double predictedChange() const;
 
     RunState &state() { return state_; }

@@ -5,6 +5,7 @@
 #include "net/runloop.h"
 #include "core/marketdatastore.h"
 #include "core/quoteloader.h"
+#include "core/quotetext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +39,7 @@ inline LoadOutcome loadOutcome(const std::string &text, const std::string &ticke
         void statusChanged(const std::string &) override {}
         void lineRead(double) override {}
     } observer;
-    LoadRequest request;
-    request.text2 = "quotes.txt";
-    request.text9 = tickers;
-    request.text10 = "2";
-    request.text11 = "1";
-    request.text12 = "6";
-    request.text13 = "7";
-    return QuoteLoader::loadText(text, request, observer);
+    return QuoteLoader::loadText(text, defaultRequest(tickers), observer);
 }
 
 // The window's hand-over after a load: the new data into the store, then the run's part.
