@@ -2,7 +2,9 @@
 
 #include "core/datafolder.h"
 #include "core/mirroringcanvas.h"
+#include "net/runloop.h"
 #include "ui/colours.h"
+#include "ui/form1runhost.h"
 #include "ui/form3.h"
 #include "ui/latin1.h"
 #include "ui/pictures.h"
@@ -80,6 +82,9 @@ Form1::Form1(MessageSink &messages, FileChooser &chooser, std::function<void()> 
     form3_->placePicture(display->size(), zoomFactor,
                          controls_.Text17->height() * display->scaleHeight() / display->height());
     chart_ = std::make_unique<MirroringCanvas>(*controls_.Picture1, *form3_->controls().Picture1, zoomFactor);
+    runHost_ = std::make_unique<Form1RunHost>(*this);
+    runLoop_ = std::make_unique<RunLoop>(store, net, *runHost_);
+    runHost_->attach(*runLoop_);
 }
 
 Form1::~Form1() = default;
@@ -223,6 +228,7 @@ void Form1::Form_Unload()
     settings.quoteFile.assign(store.lastQuoteFile);
     settings.volColumn.assign(toLatin1(c.Text13->text()));
     settings.writeFile(settingsPath);
+    runLoop_->state().runState = "stop";
     endProgram_();
 }
 

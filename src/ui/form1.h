@@ -17,9 +17,11 @@
 
 class Canvas;
 class FileChooser;
+class Form1RunHost;
 class Form3;
 class MessageSink;
 class MirroringCanvas;
+class RunLoop;
 class XForm1;
 
 // The main window, which is the program: it owns every long-lived value for the whole run and
@@ -58,7 +60,9 @@ public:
     std::int16_t formLoaded = 0;
     SliderState slider;
     double zoomFactor = 2;
-    // The run loop (src/net) is held here beside the store and the network; shutdown stops it.
+    // The run loop beside the store and the network, and the window as the loop's host.
+    RunLoop &runLoop() { return *runLoop_; }
+    Form1RunHost &runHost() { return *runHost_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -102,4 +106,6 @@ private:
     QPointer<XForm1> xForm1_;
     std::unique_ptr<MirroringCanvas> chart_;
     std::function<void()> endProgram_;
+    std::unique_ptr<Form1RunHost> runHost_;
+    std::unique_ptr<RunLoop> runLoop_;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/colours.h"
 #include "ui/controlfactory.h"
+#include "ui/productaddress.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -61,7 +62,7 @@ void Form1::createLabels()
     c.Label33 = newLabel(this, "Label33", "+");
     c.Label33->setAlignment(Qt::AlignCenter);
     c.Label34 = newLabel(this, "Label34", "  magnifier");
-    c.Label31 = newLabel(this, "Label31", "   Instructions at www.orvenix.example");
+    c.Label31 = newLabel(this, "Label31", ("   Instructions at " + std::string(productAddress)).c_str());
     c.Label4 = newLabel(this, "Label4", " support@orvenix.example ");
 }
 

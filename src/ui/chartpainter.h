@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/marketdatastore.h"
+#include "core/mirroringcanvas.h"
+#include "net/neuralnet.h"
+#include "net/runstate.h"
+
+#include <string>
+
+class Canvas;
+class ChartOverlays;
+class RunLoop;
+
+// What the chart is drawn from: the run loop's store, network and run state (the day drawn is
+// currentDay) and the horizon h the loop read for that day.
+struct ChartInputs {
+    const MarketDataStore &store;
+    const NeuralNet &net;
+    const RunState &state;
+    int horizonDays;
+};
+
+ChartInputs chartInputsOf(const RunLoop &loop);
+
+// Draws the chosen ticker's chart for the run loop, one day at a time, on the display and the
+// magnifier's picture alike, and keeps the chart's overlays in step. The loop keeps chartState
+// and frameState itself. Coordinates are rounded halves to even and held within 16 bits; a
+// segment with a NaN end is left out.
+class ChartPainter {
+public:
+    ChartPainter(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartOverlays &overlays);
+
+    // Start of a day with the frame drawn: with a ticker chosen, the minor and major marks of the
+    // right-hand scale in the current colour and width; in every case the price labels moved to
+    // x(N + h) + 280.
+    void drawScaleAndLabels(const ChartInputs &chart);
+    // The drawn day N - h: the light-cyan line at x(N) and the "Based on" iteration count.
+    void drawPassEnd(const ChartInputs &chart);
+    // The red segment, the volume bar, the green segment and, up to day N - h, the blue segment,
+    // each from the previous day's value.
+    void drawDayCurves(const ChartInputs &chart);
+    // Cleared chart with the ticker's name, the three price labels, the week legend and marks.
+    void drawFrame(const ChartInputs &chart, const std::string &tickerText);
+    // Another ticker chosen while running.
+    void clearForNewTicker();
+
+private:
+    void drawMinorMarks(double rightEnd, double unit);
+    void segment(double x1, double y1, double x2, double y2);
+
+    Canvas &main_;
+    Canvas &magnifier_;
+    MirroringCanvas both_;
+    ChartOverlays &overlays_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/mirroringcanvas.h"
+
+#include <string>
+
+class Canvas;
+class ChartOverlays;
+class RunHost;
+class RunLoop;
+
+// The screens the display shows when no chart is drawn: the instructions (nothing loaded), the
+// running screen (running with no ticker chosen) and the paused line. The magnifier's picture
+// gets texts of its own where its larger letters need fewer blanks; its font sizes are the
+// main ones times zoomFactor.
+class StatusScreens {
+public:
+    // host pumps events where the running screen waits for its big line and moves the focus.
+    StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartOverlays &overlays,
+                  RunHost &host);
+
+    void showInstructions();
+    void showRunning(const RunLoop &loop);
+    void showPaused();
+
+private:
+    void printRunningOnMain(const std::string &sourceKind, int tickerCount);
+    void printRunningOnMagnifier(const std::string &sourceKind, int tickerCount);
+    void setMagnifierFontSize(double points);
+
+    Canvas &main_;
+    Canvas &magnifier_;
+    const double &zoomFactor_;
+    MirroringCanvas both_;
+    ChartOverlays &overlays_;
+    RunHost &host_;
+};

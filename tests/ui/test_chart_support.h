@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/loadobserver.h"
+#include "core/quoteloader.h"
+#include "net/runloop.h"
+#include "ui/form1.h"
+
+#include <QComboBox>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace chartsupport {
+
+// Quote lines "date,ticker,open,high,low,close,volume" for the tickers over the given days.
+inline std::string quoteText(const std::vector<std::string> &tickers, int days)
+{
+    std::string text = "Date,Ticker,Open,High,Low,Close,Volume\n";
+    char line[160];
+    for (int d = 0; d < days; ++d)
+        for (std::size_t t = 0; t < tickers.size(); ++t) {
+            const double close = 30 + 12.0 * double(t) + 4 * std::sin(0.15 * d + double(t)) + 0.01 * d;
+            const int volume = 40000 + 5000 * ((d * 5 + int(t)) % 9);
+            std::snprintf(line, sizeof line, "%d,%s,%.2f,%.2f,%.2f,%.2f,%d\n", 30000 + d, tickers[t].c_str(),
+                          close - 0.1, close + 0.3, close - 0.4, close, volume);
+            text += line;
+        }
+    return text;
+}
+
+// The quote text of the tickers over the given days, loaded.
+inline LoadOutcome loadOutcome(const std::vector<std::string> &tickers, int days)
+{
+    struct QuietObserver : LoadObserver {
+        void statusChanged(const std::string &) override {}
+        void lineRead(double) override {}
+    } observer;
+    LoadRequest request;
+    request.text2 = "quotes.txt";
+    for (const std::string &ticker : tickers)
+        request.text9 += (request.text9.empty() ? "" : ", ") + ticker;
+    request.text10 = "2";
+    request.text11 = "1";
+    request.text12 = "6";
+    request.text13 = "7";
+    return QuoteLoader::loadText(quoteText(tickers, days), request, observer);
+}
+
+// A load handed over to the window as its load does: the data into the store, the run's part,
+// the ticker list.
+inline void loadInto(Form1 &form, const std::vector<std::string> &tickers, int days)
+{
+    LoadOutcome outcome = loadOutcome(tickers, days);
+    outcome.applyTo(form.store);
+    form.store.loadState = "done";
+    form.runLoop().finishLoad(outcome.yieldedData());
+    QComboBox *list = form.controls().Combo2;
+    list->clear();
+    for (const std::string &ticker : tickers)
+        list->addItem(QString::fromStdString(ticker));
+    list->setEditText(QStringLiteral("TK"));
+}
+
+} // namespace chartsupport
