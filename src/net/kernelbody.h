@@ -190,11 +190,8 @@ template <class V, int Blocks> inline void updateGroup(const UpdateRow &row, int
             weight[b] = V::widen(V::narrow(weight[b] + error * step));
         }
     }
-    alignas(64) float updated[Blocks * V::lanes];
     for (int b = 0; b < Blocks; ++b)
-        V::storeF(updated + b * V::lanes, V::narrow(weight[b]));
-    const int count = std::min(valid, Blocks * V::lanes);
-    std::memcpy(row.weights, updated, sizeof(float) * static_cast<unsigned>(count));
+        storePartial<V::lanes>(row.weights + b * V::lanes, V::narrow(weight[b]), valid - b * V::lanes, V::storeF);
 }
 
 // weightsByInput(l) = weights(l) for the rows 0..rows-1 and columns 0..columns-1, in tiles

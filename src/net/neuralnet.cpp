@@ -58,7 +58,7 @@ void NeuralNet::learnDay(const MarketDataStore &store, int day, int horizonDays,
     kernel_->outputJacobian(*arrays_, plan);
     if (day > store.dayCount - horizonDays)
         return;
-    std::array<double, maxWidth> errors{};
+    std::array<double, maxWidth> errors; // outputs 1..outputCount() only
     const float *outputs = arrays_->activations[plan.outputLevel];
     for (int j = 1; j <= plan.outputCount(); ++j)
         errors[j - 1] = seriesValue(store, 2 * j - 1, day + horizonDays) / outputScale -
