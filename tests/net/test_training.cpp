@@ -64,6 +64,13 @@ int changedWeights(const std::vector<float> &before, const std::vector<float> &a
     return changed;
 }
 
+void prepare(NeuralNet &net, const Shape &shape, double rate)
+{
+    net.setShape(shape.levels, shape.sizes);
+    net.randomizeWeights();
+    net.learningRate = rate;
+}
+
 void trainBoth(NeuralNet &net, ReferenceNet &reference, const MarketDataStore &store, int days, int horizon)
 {
     const double outputScale = outputScaleFor(store.dayCount);
@@ -156,9 +163,7 @@ void TestTraining::matchesReference()
     NeuralNet net;
     net.setKernelVariant(variant);
     QCOMPARE(net.kernelVariant(), variant);
-    net.setShape(shape.levels, shape.sizes);
-    net.randomizeWeights();
-    net.learningRate = rate;
+    prepare(net, shape, rate);
     ReferenceNet reference;
     reference.copyFrom(net);
     const std::vector<float> initial = allWeights(net);
@@ -177,9 +182,7 @@ void TestTraining::reshapeForgetsEarlierActivations()
 {
     const MarketDataStore store = syntheticStore(24, 120);
     NeuralNet net;
-    net.setShape(3, {0, 49, 40, 24, 0});
-    net.randomizeWeights();
-    net.learningRate = 20;
+    prepare(net, {3, {0, 49, 40, 24, 0}}, 20);
     ReferenceNet warmUp;
     warmUp.copyFrom(net);
     trainBoth(net, warmUp, store, 30, 15);
@@ -245,9 +248,7 @@ void TestTraining::hugeLearningRateRunsOn()
 {
     const MarketDataStore store = syntheticStore(4, 100);
     NeuralNet net;
-    net.setShape(3, {0, 9, 6, 4, 0});
-    net.randomizeWeights();
-    net.learningRate = 1e300;
+    prepare(net, {3, {0, 9, 6, 4, 0}}, 1e300);
     for (int day = 1; day <= 100; ++day) {
         net.presentDay(store, day);
         net.learnDay(store, day, 15, outputScaleFor(100));
