@@ -11,8 +11,8 @@ struct NetworkArrays {
 
     alignas(64) float weights[5][width][width];        // W(l, m, i) at [l][m - 1][i - 1]
     alignas(64) float weightsByInput[5][width][width]; // the same W(l, m, i) at [l][i - 1][m - 1]
-    alignas(64) float jacobian[5][width][width]; // J(l, j, i) at [l][j - 1][i - 1]
-    alignas(64) float activations[6][width];     // A(l, i) at [l][i - 1]
+    alignas(64) float jacobian[5][width][width];       // J(l, j, i) at [l][j - 1][i - 1]
+    alignas(64) float activations[6][width];           // A(l, i) at [l][i - 1]
 };
 
 // The loops of one day, derived from the level count L and the sizes n(1..4).
