@@ -1,5 +1,6 @@
 #include "net/trainingkernel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -7,7 +8,11 @@
 #include <immintrin.h>
 
 // Everything below is built for AVX2; it runs only where kernelVariantSupported says so.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC target("avx2")
+#endif
 
 #include "net/kernelbody.h"
 
@@ -44,3 +49,7 @@ const TrainingKernel &avx2Kernel()
     static const TrainingKernel kernel = kernelbody::makeKernel<Avx2Lanes>();
     return kernel;
 }
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif

@@ -1,5 +1,6 @@
 #include "net/trainingkernel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -7,7 +8,11 @@
 #include <immintrin.h>
 
 // Everything below is built for AVX-512; it runs only where kernelVariantSupported says so.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f"))), apply_to = function)
+#else
 #pragma GCC target("avx512f")
+#endif
 
 #include "net/kernelbody.h"
 
@@ -44,3 +49,7 @@ const TrainingKernel &avx512Kernel()
     static const TrainingKernel kernel = kernelbody::makeKernel<Avx512Lanes>();
     return kernel;
 }
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif

@@ -1,5 +1,6 @@
 #include "net/trainingkernel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
