@@ -1,15 +1,24 @@
+#include "ui/datasource.h"
 #include "ui/form1.h"
 #include "ui/qtfilechooser.h"
 #include "ui/qtmessagesink.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 
+// orvenix [quote file]: the optional file is loaded at start as if chosen with " Browse for new
+// file"; without it the program starts with no data.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 2) {
+        std::fprintf(stderr, "usage: orvenix [quote file]\n");
+        return 2;
+    }
     QtMessageSink messages;
     QtFileChooser chooser;
     // Closing the main window ends the program at once, even inside a running loop's event pump.
@@ -20,5 +29,8 @@ int main(int argc, char **argv)
     messages.setOwner(&form);
     form.Form_Load();
     form.show();
+    if (arguments.size() == 2)
+        QTimer::singleShot(0, &form,
+                           [&form, file = arguments.at(1)] { form.dataSource().openStartFile(file); });
     return app.exec();
 }

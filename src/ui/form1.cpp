@@ -4,6 +4,7 @@
 #include "core/mirroringcanvas.h"
 #include "net/runloop.h"
 #include "ui/colours.h"
+#include "ui/form1dataside.h"
 #include "ui/form1runhost.h"
 #include "ui/form3.h"
 #include "ui/latin1.h"
@@ -16,6 +17,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QTimer>
@@ -45,12 +48,6 @@ std::string trimBlanks(const std::string &text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void printEntry(QtCanvas *entry, const char *text)
-{
-    entry->clear();
-    entry->printLine(text);
-}
-
 } // namespace
 
 Form1::Form1(MessageSink &messages, FileChooser &chooser, std::function<void()> endProgram)
@@ -60,9 +57,9 @@ Form1::Form1(MessageSink &messages, FileChooser &chooser, std::function<void()> 
     setWindowTitle(QString::fromLatin1("   Orvenix\xAE"));
     setFont(windowFont());
     QPalette plate = palette();
-    const QPixmap background = QPixmap::fromImage(pictures::metalPlate(backgroundPictureSize));
-    plate.setBrush(QPalette::Window, QBrush(colours::toQColor(windowColour), background));
+    plate.setColor(QPalette::Window, colours::toQColor(windowColour));
     setPalette(plate);
+    backgroundPicture_ = QPixmap::fromImage(pictures::metalPlate(backgroundPictureSize));
     resize(windowSize);
     createBackground();
     createFrames();
@@ -82,6 +79,7 @@ Form1::Form1(MessageSink &messages, FileChooser &chooser, std::function<void()> 
     form3_->placePicture(display->size(), zoomFactor,
                          controls_.Text17->height() * display->scaleHeight() / display->height());
     chart_ = std::make_unique<MirroringCanvas>(*controls_.Picture1, *form3_->controls().Picture1, zoomFactor);
+    createDataSide();
     runHost_ = std::make_unique<Form1RunHost>(*this);
     runLoop_ = std::make_unique<RunLoop>(store, net, *runHost_);
     runHost_->attach(*runLoop_);
@@ -211,8 +209,7 @@ void Form1::refreshFileMenu()
                                     ? " Load the tickers " + list + " from the file " + trimBlanks(toLatin1(c.Text2->text()))
                                     : " Import the tickers " + list + " from the folder " + store.csvFolder;
     c.Label27->setText(fromLatin1(caption));
-    printEntry(c.label28, " Load tickers from the internet");
-    printEntry(c.label29, " Import from a folder");
+    fileMenu().printPictureEntries();
     c.Label27->resize(twips::toPixelsX(80.0 * double(caption.size())), c.Label27->height());
 }
 
@@ -230,6 +227,15 @@ void Form1::Form_Unload()
     settings.writeFile(settingsPath);
     runLoop_->state().runState = "stop";
     endProgram_();
+}
+
+// The window's picture at its top-left corner over its background colour. Drawn as a pixmap
+// rather than filled as a tiled brush, it costs little each time a control above it repaints.
+void Form1::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawPixmap(0, 0, backgroundPicture_);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

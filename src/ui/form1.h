@@ -7,6 +7,7 @@
 #include "ui/form1controls.h"
 #include "ui/sliderstate.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,9 +17,15 @@
 #include <string>
 
 class Canvas;
+class DataSource;
+class DaysSlider;
 class FileChooser;
+class FileMenu;
+struct Form1DataSide;
+class Form2;
 class Form1RunHost;
 class Form3;
+class LoadController;
 class MessageSink;
 class MirroringCanvas;
 class RunLoop;
@@ -46,6 +53,20 @@ public:
     void Form_Unload();
     void refreshFileMenu();
 
+    // The loader: loads the quote file of Text2, then performs Run/Pause on the new data.
+    void ddd();
+    void ImportFolder();
+    void hideFileMenu();
+    void raiseDownloader();
+    // Closes the downloader window when it is loaded; raiseDownloader loads it again.
+    void closeXForm1();
+    LoadController &loader();
+    FileMenu &fileMenu();
+    DaysSlider &daysSlider();
+    DataSource &dataSource();
+    // The viewer; touching it when it does not exist creates it, hidden.
+    Form2 &form2();
+
     // Geometry and font sizes of every control for a window of the given outer size.
     void placeControls(const DesignScale &scale);
 
@@ -66,6 +87,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createBackground();
@@ -80,6 +102,7 @@ private:
     void createTextBoxes();
     void createInputs();
     void createTimers();
+    void createDataSide();
 
     void placeBackground(const DesignScale &scale);
     void placeDisplay(const DesignScale &scale);
@@ -104,8 +127,11 @@ private:
     Form1Controls controls_;
     Form3 *form3_ = nullptr;
     QPointer<XForm1> xForm1_;
+    QPointer<Form2> form2_;
+    std::unique_ptr<Form1DataSide> dataSide_;
     std::unique_ptr<MirroringCanvas> chart_;
     std::function<void()> endProgram_;
+    QPixmap backgroundPicture_;
     std::unique_ptr<Form1RunHost> runHost_;
     std::unique_ptr<RunLoop> runLoop_;
 };

@@ -1,0 +1,79 @@
+// The whole load through the main window on the offscreen platform: the file read, the scan with
+// its event pump and progress strip after every line, the preparation and the window's finish,
+// for the 125,000-line generated quote file with the default group of 4 tickers and with 24.
+// The pause and Run/Pause that end a user's load request are not part of it.
+#include "core/messagesink.h"
+#include "ui/form1.h"
+#include "ui/latin1.h"
+#include "ui/loadcontroller.h"
+#include "ui/qtfilechooser.h"
+
+#include "tools/quotegenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace
+{
+
+class CountedMessages : public MessageSink
+{
+public:
+    void showMessage(const std::string &) override { ++count; }
+    int count = 0;
+};
+
+struct Window {
+    CountedMessages messages;
+    QtFileChooser chooser; // never asked: the load opens no dialog
+    std::unique_ptr<Form1> form;
+    QString quoteFile;
+};
+
+Window *window = nullptr;
+
+void guiLoad(benchmark::State &state)
+{
+    Form1 &form = *window->form;
+    form.controls().Text2->setText(window->quoteFile);
+    form.controls().Text9->setText(fromLatin1(quotegenerator::groupOf(int(state.range(0)))));
+    for (auto _ : state) {
+        const bool loaded = form.loader().load();
+        if (!loaded || form.store.dayCount != quotegenerator::dayCount || window->messages.count != 0)
+            state.SkipWithError("the load did not yield the generated data");
+    }
+}
+
+} // namespace
+
+BENCHMARK(guiLoad)->Arg(4)->Arg(24)->Unit(benchmark::kSecond)->UseRealTime()->MinTime(3);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir folder;
+    qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Window shown;
+    shown.quoteFile = folder.filePath(QStringLiteral("quotes.txt"));
+    QFile file(shown.quoteFile);
+    const std::string text = quotegenerator::makeQuotes();
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+        return 1;
+    file.close();
+    shown.form = std::make_unique<Form1>(shown.messages, shown.chooser, [] {});
+    shown.form->Form_Load();
+    shown.form->show();
+    window = &shown;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,192 @@
+#include "test_loadsupport.h"
+
+#include "ui/colours.h"
+#include "ui/filemenu.h"
+#include "ui/form2.h"
+
+#include "support/testregistry.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace
+{
+
+constexpr Rgb highlight{80, 140, 200};
+
+// A shown main window; the File: button pressed, dragged to places given in window
+// coordinates and released there, with the deferred drop run.
+class MenuDrag
+{
+public:
+    explicit MenuDrag(Form1 &form) : form_(form), button_(form.controls().Command6)
+    {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("the main window is not shown");
+    }
+
+    void press() { QTest::mousePress(button_, Qt::LeftButton, {}, button_->rect().center()); }
+    void moveTo(QPoint windowPoint) { QTest::mouseMove(button_, button_->mapFrom(&form_, windowPoint)); }
+    void releaseAt(QPoint windowPoint)
+    {
+        QTest::mouseRelease(button_, Qt::LeftButton, {}, button_->mapFrom(&form_, windowPoint));
+        QCoreApplication::processEvents();
+    }
+
+private:
+    Form1 &form_;
+    QPushButton *button_;
+};
+
+QPoint centreOf(const Form1 &form, const QWidget *control)
+{
+    return control->mapTo(&form, control->rect().center());
+}
+
+QStringList visibleEntries(const Form1Controls &c)
+{
+    QStringList names;
+    for (QWidget *entry :
+         std::initializer_list<QWidget *>{c.Label27, c.Label13, c.Label12, c.label28, c.label29})
+        if (!entry->isHidden())
+            names << entry->objectName();
+    return names;
+}
+
+// The box around the pixels that differ from the background, within the picture.
+QRect printedArea(const QtCanvas *picture)
+{
+    const QImage &image = picture->image();
+    const QRgb background = colours::toQColor(picture->backColor()).rgb();
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+} // namespace
+
+class TestFileMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dragHighlightsTheEntryUnderThePointerAndRunsItOnRelease()
+    {
+        DataSideFixture fixture;
+        Form1 &form = fixture.form();
+        Form1Controls &c = fixture.controls();
+        MenuDrag drag(form);
+        drag.press();
+        QCOMPARE(visibleEntries(c), (QStringList{"Label27", "Label13", "Label12", "label28", "label29"}));
+        QVERIFY(form.fileMenu().dragging());
+        drag.moveTo(centreOf(form, c.Label12));
+        QCOMPARE(colours::backColor(c.Label12), highlight);
+        drag.moveTo(centreOf(form, c.Label13));
+        QCOMPARE(colours::backColor(c.Label13), highlight);
+        QCOMPARE(colours::backColor(c.Label12), colours::backColor(c.Frame1));
+        QCOMPARE(c.label28->backColor(), colours::backColor(c.Frame1));
+        drag.releaseAt(centreOf(form, c.Label13));
+        QVERIFY(!form.fileMenu().dragging());
+        QCOMPARE(fixture.messages.texts, std::vector<std::string>{"No data has yet been loaded."});
+        QCOMPARE(visibleEntries(c), QStringList());
+    }
+
+    void releaseElsewhereClosesAllOrPartOfTheMenu_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QPointF>("place"); // within the control, as shares of its size
+        QTest::addColumn<QStringList>("visible");
+        const QStringList all{"Label27", "Label13", "Label12", "label28", "label29"};
+        const QPointF centre(0.5, 0.5);
+        QTest::newRow("Frame1") << "Frame1" << QPointF(0.97, 0.9)
+                                << QStringList{"Label27", "label28", "label29"};
+        QTest::newRow("display") << "Picture1" << QPointF(0.9, 0.9) << QStringList();
+        QTest::newRow("status box") << "Text1" << centre << QStringList();
+        QTest::newRow("File: itself") << "Command6" << centre << all;
+        QTest::newRow("ticker list") << "Text9" << centre << all;
+    }
+
+    void releaseElsewhereClosesAllOrPartOfTheMenu()
+    {
+        QFETCH(QString, target);
+        QFETCH(QPointF, place);
+        QFETCH(QStringList, visible);
+        DataSideFixture fixture;
+        Form1 &form = fixture.form();
+        MenuDrag drag(form);
+        const auto *control = form.findChild<QWidget *>(target);
+        const QPoint point = control->mapTo(
+            &form, QPoint(int(control->width() * place.x()), int(control->height() * place.y())));
+        QCOMPARE(form.childAt(point), control);
+        drag.press();
+        drag.moveTo(point);
+        drag.releaseAt(point);
+        QCOMPARE(visibleEntries(fixture.controls()), visible);
+    }
+
+    void pointerOverBackgroundOrDisplayClosesAnOpenMenu_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("background") << "Image1";
+        QTest::newRow("display") << "Picture1";
+    }
+
+    void pointerOverBackgroundOrDisplayClosesAnOpenMenu()
+    {
+        QFETCH(QString, target);
+        DataSideFixture fixture;
+        Form1 &form = fixture.form();
+        MenuDrag drag(form);
+        drag.press();
+        drag.releaseAt(centreOf(form, form.controls().Command6));
+        QCOMPARE(visibleEntries(fixture.controls()).size(), 5);
+        const auto *control = form.findChild<QWidget *>(target);
+        const QPoint point = control->mapTo(&form, QPoint(control->width() - 20, 4));
+        QCOMPARE(form.childAt(point), control);
+        QTest::mouseMove(&form, point);
+        QCOMPARE(visibleEntries(fixture.controls()), QStringList());
+    }
+
+    void recolouringReprintsThePictureEntriesAtTheirTopLeft()
+    {
+        DataSideFixture fixture;
+        Form1 &form = fixture.form();
+        Form1Controls &c = fixture.controls();
+        form.fileMenu().showFileMenu();
+        form.fileMenu().highlightEntry(c.label28);
+        form.fileMenu().highlightEntry(c.Label13);
+        form.fileMenu().clearHighlight();
+        form.fileMenu().highlightEntry(c.label29);
+        QCOMPARE(c.label28->backColor(), colours::backColor(c.Frame1));
+        QCOMPARE(c.label29->backColor(), highlight);
+        for (const QtCanvas *entry : {c.label28, c.label29}) {
+            const QRect printed = printedArea(entry);
+            QVERIFY2(!printed.isEmpty(), qPrintable(entry->objectName()));
+            QVERIFY2(printed.left() < 12 && printed.top() < 6, qPrintable(entry->objectName()));
+        }
+        QVERIFY(printedArea(c.label28).width() > printedArea(c.label29).width());
+    }
+
+    void clickOnFileMovesTheFocusToTheTickerList()
+    {
+        DataSideFixture fixture;
+        Form1 &form = fixture.form();
+        Form1Controls &c = fixture.controls();
+        MenuDrag drag(form);
+        c.Text9->setFocus();
+        drag.press();
+        drag.releaseAt(centreOf(form, c.Command6));
+        QTRY_VERIFY(c.Combo2->hasFocus());
+    }
+};
+
+ORVENIX_TEST(TestFileMenu)
+#include "test_filemenu.moc"

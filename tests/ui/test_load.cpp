@@ -1,0 +1,161 @@
+#include "test_loadsupport.h"
+
+#include "ui/colours.h"
+#include "ui/form2.h"
+#include "ui/shapewidget.h"
+
+#include "support/testregistry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace
+{
+
+QByteArray quoteLines(const char *ticker, int count, int firstDay = 1)
+{
+    QByteArray lines;
+    for (int day = firstDay; day < firstDay + count; ++day)
+        lines += QByteArray::number(20080100 + day) + ",\t" + ticker + ",\t1,\t1,\t1,\t" +
+                 QByteArray::number(20 + day) + ",\t" + QByteArray::number(1000 * day) + "\r\n";
+    return lines;
+}
+
+QStringList itemsOf(const QComboBox *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+
+bool fileMenuHidden(const Form1Controls &c)
+{
+    return c.Label12->isHidden() && c.Label13->isHidden() && c.Label27->isHidden() && c.label28->isHidden() &&
+           c.label29->isHidden();
+}
+
+} // namespace
+
+class TestLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingFileFailsWithItsMessage()
+    {
+        DataSideFixture fixture;
+        Form1Controls &c = fixture.controls();
+        const std::string path = fixture.files.filePath(QStringLiteral("nosuch.txt")).toStdString();
+        c.Text2->setText(QString::fromStdString(path));
+        fixture.openFileMenu();
+        fixture.form().ddd();
+        QCOMPARE(
+            fixture.messages.texts,
+            std::vector<std::string>{"You have asked to open the file " + path +
+                                     "\nThis was not found in the location you chose. You may browse to a "
+                                     "data file,\nor else to a folder of .csv files named after various "
+                                     "tickers\nor simply select 'Load Tickers from the Internet' "});
+        QCOMPARE(c.Text1->text(), QString());
+        QCOMPARE(fixture.form().store.loadState, std::string("done"));
+        QCOMPARE(fixture.form().store.tickerCount, 0);
+        QVERIFY(fixture.form().store.loadedFileName.empty());
+        QVERIFY2(!c.Label12->isHidden(), "a failed load leaves the File: menu open");
+        QCOMPARE(fixture.form().runLoop().state().currentDay, 0);
+    }
+
+    void tickersWithFewerValuesAreReportedInListOrder()
+    {
+        DataSideFixture fixture;
+        Form1Controls &c = fixture.controls();
+        const std::string path = fixture.useQuoteFile(
+            "quotes.txt", quoteLines("INTC", 3) + quoteLines("AMD", 2, 2), "INTC, AMD, CSCO");
+        fixture.openFileMenu();
+        fixture.form().ddd();
+        QCOMPARE(
+            fixture.messages.texts,
+            (std::vector<std::string>{
+                "1 values of  AMD were missing from the file " + path +
+                    "\nWe have not kept track of which values are missing.\n\nValues are moved forward to "
+                    "fill gaps, we are appending\naverage values to the beginning.",
+                "CSCO was not included in the file " + path +
+                    ".\nResults otherwise will be correct.\nTo view the data obtained from the file choose "
+                    "'View Loaded Data' from the File: menu.\n According to the current settings the ticker "
+                    "name should be in column number 2."}));
+        const MarketDataStore &store = fixture.form().store;
+        QCOMPARE(store.tickerCount, 3);
+        QCOMPARE(store.dayCount, 3);
+        QCOMPARE(store.loadedFileName, path);
+        QCOMPARE(store.loadState, std::string("done"));
+        QCOMPARE(itemsOf(c.Combo2), (QStringList{"INTC", "AMD", "CSCO"}));
+        QCOMPARE(c.Combo2->currentText(), QStringLiteral("TK"));
+        QCOMPARE(c.Text3->text(), QStringLiteral("  Loaded until date 20080103"));
+        QCOMPARE(c.Text1->text(), QStringLiteral(" done"));
+        QCOMPARE(colours::foreColor(c.Text1), (Rgb{0, 128, 0}));
+        QCOMPARE(c.Shape1->fillColor(), (Rgb{255, 80, 0}));
+        QCOMPARE(c.Shape4->fillColor(), (Rgb{255, 80, 0}));
+        QVERIFY(fileMenuHidden(c));
+        QCOMPARE(fixture.form().runLoop().state().currentDay, 1);
+    }
+
+    // The load is refused at its start, so it shows no message, and the first one ends as usual.
+    void loadAskedForDuringALoadDoesNotLoad()
+    {
+        DataSideFixture fixture;
+        Form1Controls &c = fixture.controls();
+        fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 5) + quoteLines("AMD", 4, 2), "INTC, AMD");
+        QString statusAfterSecondRequest;
+        std::string loadStateAfterSecondRequest;
+        QTimer::singleShot(0, [&] {
+            fixture.form().ddd();
+            statusAfterSecondRequest = c.Text1->text();
+            loadStateAfterSecondRequest = fixture.form().store.loadState;
+        });
+        fixture.form().ddd();
+        QVERIFY2(statusAfterSecondRequest.startsWith(QStringLiteral("loading")),
+                 qPrintable(statusAfterSecondRequest));
+        QCOMPARE(loadStateAfterSecondRequest, std::string("notdone"));
+        QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
+        QCOMPARE(fixture.form().store.tickerCount, 2);
+        QCOMPARE(c.Text1->text(), QStringLiteral(" done"));
+    }
+
+    void overCapacityTickerFailsTheLoadAfterItsMessage()
+    {
+        DataSideFixture fixture;
+        Form1Controls &c = fixture.controls();
+        fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 2001), "INTC");
+        fixture.form().ddd();
+        QCOMPARE(fixture.messages.texts,
+                 std::vector<std::string>{
+                     "Error: More than 2 thousand values of INTC were loaded. This is the limit "
+                     "of the data capacity of this version.\nPlease restart the program and use "
+                     "it with data sets having fewer points."});
+        QCOMPARE(fixture.form().store.tickerCount, 0);
+        QCOMPARE(c.Text1->text(), QString());
+        QCOMPARE(fixture.form().store.loadState, std::string("done"));
+    }
+
+    // The viewer's box is emptied by a load that finds its file, and kept by one that does not.
+    void viewerTextBoxIsEmptiedWhenTheFileIsFound()
+    {
+        DataSideFixture fixture;
+        Form1Controls &c = fixture.controls();
+        QPlainTextEdit *viewerText = fixture.form().form2().controls().Text1;
+        viewerText->setPlainText(QStringLiteral("earlier page"));
+        c.Text2->setText(fixture.files.filePath(QStringLiteral("nosuch.txt")));
+        fixture.form().ddd();
+        QCOMPARE(viewerText->toPlainText(), QStringLiteral("earlier page"));
+        fixture.useQuoteFile("other.txt", quoteLines("IBM", 2), c.Text9->text());
+        fixture.form().ddd();
+        QCOMPARE(viewerText->toPlainText(), QString());
+        QCOMPARE(fixture.messages.texts.size(), std::size_t(2));
+        QCOMPARE(c.Text1->text(), QStringLiteral(" done"));
+    }
+};
+
+ORVENIX_TEST(TestLoad)
+#include "test_load.moc"

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "form1fixture.h"
+
+#include "net/runloop.h"
+#include "ui/form1.h"
+#include "ui/colours.h"
+#include "ui/qtcanvas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A started main window in a fresh data folder whose dialogs answer as the test says (nothing
+// until told), with messages recorded. The display is on, and a run that starts is paused at its
+// first yield, so a load that ends in Run/Pause returns.
+class DataSideFixture
+{
+public:
+    struct Choices : FileChooser {
+        std::optional<std::string> file;
+        std::optional<std::string> folder;
+        std::vector<std::string> titles;
+        std::string startFolder;
+        std::string filters;
+
+        std::optional<std::string> chooseFile(QWidget *, const std::string &title, const std::string &start,
+                                              const std::string &fileFilters) override
+        {
+            titles.push_back(title);
+            startFolder = start;
+            filters = fileFilters;
+            return file;
+        }
+        std::optional<std::string> chooseFolder(QWidget *, const std::string &title,
+                                                const std::string &) override
+        {
+            titles.push_back(title);
+            return folder;
+        }
+    };
+
+    DataSideFixture()
+    {
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        form_ = std::make_unique<Form1>(messages, choices, [] {});
+        form_->Form_Load();
+        form_->controls().Picture1->setBackColor(colours::white);
+        QObject::connect(&pauser_, &QTimer::timeout, [this] { form_->runLoop().state().runState = "stop"; });
+        pauser_.start(0);
+    }
+
+    Form1 &form() { return *form_; }
+    Form1Controls &controls() { return form_->controls(); }
+
+    std::string dataFolder() const { return dataHome.filePath(QStringLiteral("Orvenix")).toStdString(); }
+
+    void openFileMenu()
+    {
+        const Form1Controls &c = form_->controls();
+        for (QWidget *entry :
+             std::initializer_list<QWidget *>{c.Label12, c.Label13, c.Label27, c.label28, c.label29})
+            entry->show();
+    }
+
+    // A quote file among the test's files, named in Text2, with the tickers in Text9; its path.
+    std::string useQuoteFile(const QString &name, const QByteArray &bytes, const QString &tickers)
+    {
+        const std::string path = writeFile(files, name, bytes);
+        form_->controls().Text2->setText(QString::fromStdString(path));
+        form_->controls().Text9->setText(tickers);
+        return path;
+    }
+
+    // Writes a file below the given folder and answers its full path.
+    static std::string writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+    {
+        const QString path = folder.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path.toStdString();
+    }
+
+    QTemporaryDir dataHome;
+    QTemporaryDir files;
+    Form1Fixture::Messages messages;
+    Choices choices;
+
+private:
+    std::unique_ptr<Form1> form_;
+    QTimer pauser_;
+};

@@ -1,0 +1,136 @@
+#include "test_loadsupport.h"
+
+#include "ui/daysslider.h"
+#include "ui/twips.h"
+
+#include "support/testregistry.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+namespace
+{
+
+double twipsWide(const QWidget *control)
+{
+    return twips::fromPixelsX(control->width());
+}
+
+// The pointer's place, in twips from the knob's left edge, that asks for the knob's left edge at
+// the given share of the track.
+double pointerFor(const Form1Controls &c, double percent)
+{
+    const double target = percent * twipsWide(c.Slider1) / 100;
+    return target - twips::fromPixelsX(c.Image2->x()) + twipsWide(c.Image2) / 2;
+}
+
+} // namespace
+
+class TestSlider : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void knobRequestSetsTheDays_data()
+    {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<int>("sliderDays");
+        QTest::addColumn<int>("horizonDays");
+        QTest::newRow("21") << 21.0 << 21 << 15;
+        QTest::newRow("7") << 7.0 << 7 << 5;
+        QTest::newRow("1") << 1.0 << 1 << 0;
+        QTest::newRow("100") << 100.0 << 100 << 71;
+        QTest::newRow("left of the track") << -3.0 << -3 << 0;
+        QTest::newRow("right of the track") << 120.0 << 120 << 85;
+        QTest::newRow("half down to even") << 20.5 << 20 << 14;
+        QTest::newRow("half up to even") << 21.5 << 22 << 15;
+        QTest::newRow("far right of the track") << 1e6 << 1000000 << 714285;
+    }
+
+    void knobRequestSetsTheDays()
+    {
+        QFETCH(double, percent);
+        QFETCH(int, sliderDays);
+        QFETCH(int, horizonDays);
+        DataSideFixture fixture;
+        Form1 &form = fixture.form();
+        form.daysSlider().trackKnob(1, pointerFor(fixture.controls(), percent));
+        QCOMPARE(form.slider.sliderDays, sliderDays);
+        QCOMPARE(form.slider.horizonDays, horizonDays);
+    }
+
+    void dragWithTheMouseFollowsThePointerAndReleasesTheRun()
+    {
+        DataSideFixture fixture;
+        Form1 &form = fixture.form();
+        Form1Controls &c = fixture.controls();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QLabel *knob = c.Image2;
+        QTest::mousePress(knob, Qt::LeftButton, {}, QPoint(5, 10));
+        QVERIFY(c.Timer1->isActive());
+        QCOMPARE(form.slider.drawEnabled, 0);
+        QTest::mouseMove(knob, QPoint(5 + c.Slider1->width(), 10));
+        QVERIFY(form.slider.sliderDays > 100);
+        const int lastPlace = c.Slider1->width() - knob->width() - 2;
+        QTRY_COMPARE(knob->x(), lastPlace);
+        form.runLoop().state().frameState = 1;
+        QTest::mouseRelease(knob, Qt::LeftButton, {}, knob->mapFromGlobal(QCursor::pos()));
+        RunState &run = form.runLoop().state();
+        QCOMPARE(run.runState, std::string("go"));
+        QCOMPARE(run.frameState, 0);
+        QVERIFY(!c.Timer1->isActive());
+        QCOMPARE(form.slider.drawEnabled, 1);
+        QCOMPARE(knob->x(), lastPlace);
+    }
+
+    void timerPlacesTheKnob_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("left"); // twips
+        QTest::newRow("left button on the track") << 1 << 50.0 << 2887.5;
+        QTest::newRow("left button left of the track") << 1 << -20.0 << 0.0;
+        QTest::newRow("left button beyond the end") << 1 << 150.0 << 5775.0 - 165 - 30;
+        QTest::newRow("right button parks the knob") << 2 << 50.0 << 0.0;
+    }
+
+    void timerPlacesTheKnob()
+    {
+        QFETCH(int, button);
+        QFETCH(double, percent);
+        QFETCH(double, left);
+        DataSideFixture fixture;
+        Form1 &form = fixture.form();
+        const Form1Controls &c = fixture.controls();
+        QCOMPARE(twipsWide(c.Slider1), 5775.0);
+        form.daysSlider().image2_MouseDown(button, pointerFor(c, percent));
+        form.daysSlider().Timer1_Timer();
+        QCOMPARE(c.Image2->x(), twips::toPixelsX(std::nearbyint(left)));
+    }
+
+    void releaseLiftsASensitivityOfZeroRate_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("bottom") << 32767 << 20000;
+        QTest::newRow("first of the zero zone") << 31768 << 20000;
+        QTest::newRow("last with a rate") << 31767 << 31767;
+    }
+
+    void releaseLiftsASensitivityOfZeroRate()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        DataSideFixture fixture;
+        Form1 &form = fixture.form();
+        form.controls().VScroll1->setValue(before);
+        form.daysSlider().image2_MouseDown(1, 0);
+        form.daysSlider().image2_MouseUp(1, 0);
+        QCOMPARE(form.controls().VScroll1->value(), after);
+    }
+};
+
+ORVENIX_TEST(TestSlider)
+#include "test_slider.moc"

@@ -1,0 +1,60 @@
+#include "test_loadsupport.h"
+
+#include "ui/datasource.h"
+
+#include "support/testregistry.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+namespace
+{
+
+const QByteArray quotes = "20080102,INTC,1,1,1,20,100\n20080103,INTC,1,1,1,21,100\n";
+
+} // namespace
+
+class TestStartArgument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startFileIsLoadedAsIfChosen_data()
+    {
+        QTest::addColumn<bool>("inDataFolder");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("text2"); // "<absolute>" for the file's absolute path
+        QTest::newRow("relative path") << false << "sub/quotes.txt"
+                                       << "<absolute>";
+        QTest::newRow("data folder file") << true << "Internet.txt"
+                                          << "Internet.txt";
+    }
+
+    void startFileIsLoadedAsIfChosen()
+    {
+        QFETCH(bool, inDataFolder);
+        QFETCH(QString, argument);
+        QFETCH(QString, text2);
+        DataSideFixture fixture;
+        Form1 &form = fixture.form();
+        form.controls().Text9->setText(QStringLiteral("INTC"));
+        const QString folder =
+            inDataFolder ? QString::fromStdString(fixture.dataFolder()) : fixture.files.path();
+        const QString path =
+            QString::fromStdString(DataSideFixture::writeFile(fixture.files, "sub/quotes.txt", quotes));
+        DataSideFixture::writeFile(fixture.dataHome, "Orvenix/Internet.txt", quotes);
+        const QString startFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder));
+        form.dataSource().openStartFile(argument);
+        QDir::setCurrent(startFolder);
+        const QString expected = text2 == "<absolute>" ? path : text2;
+        QCOMPARE(form.controls().Text2->text(), expected);
+        QCOMPARE(form.store.loadedFileName, expected.toStdString());
+        QCOMPARE(form.store.dayCount, 2);
+        QCOMPARE(fixture.choices.titles, std::vector<std::string>());
+    }
+};
+
+ORVENIX_TEST(TestStartArgument)
+#include "test_startargument.moc"
