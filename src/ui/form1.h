@@ -58,8 +58,10 @@ public:
     void ImportFolder();
     void hideFileMenu();
     void raiseDownloader();
-    // Closes the downloader window when it is loaded; raiseDownloader loads it again.
+    // Closes the downloader window when it is loaded; raiseDownloader loads it again. Its closing
+    // hands the file name and the menu captions back (insertt).
     void closeXForm1();
+    void insertt();
     LoadController &loader();
     FileMenu &fileMenu();
     DaysSlider &daysSlider();

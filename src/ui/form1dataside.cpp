@@ -3,9 +3,11 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/qtcanvas.h"
+#include "ui/latin1.h"
 #include "ui/xform1.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 void Form1::createDataSide()
 {
@@ -74,4 +76,13 @@ void Form1::closeXForm1()
     xForm1_.clear();
     window->close();
     window->deleteLater();
+    insertt();
+}
+
+void Form1::insertt()
+{
+    if (toLatin1(controls_.Text2->text()) == "Internet.txt")
+        store.sourceKind = "txt";
+    controls_.Text2->setText(fromLatin1(store.lastQuoteFile));
+    refreshFileMenu();
 }

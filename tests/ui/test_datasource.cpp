@@ -65,6 +65,9 @@ private slots:
         QCOMPARE(form.store.loadedFileName, expected);
         QCOMPARE(form.store.sourceKind, std::string("txt"));
         QCOMPARE(form.store.tickerCount, 4);
+        // The load's closing of the downloader hands the captions back for the new source.
+        QCOMPARE(c.Label27->text().toStdString(),
+                 " Load the tickers INTC, CSCO, AMD, QQQQ from the file " + expected);
         QVERIFY(c.Label12->isHidden());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
