@@ -2,6 +2,7 @@
 
 #include "core/datafolder.h"
 #include "core/mirroringcanvas.h"
+#include "net/advice.h"
 #include "net/runloop.h"
 #include "ui/colours.h"
 #include "ui/form1dataside.h"
@@ -132,8 +133,8 @@ void Form1::prepareDisplay()
     c.Picture2->setForeColor({0, 0, 255});
     c.Picture2->setBackColor(colours::backColor(c.Frame1));
     colours::setBackColor(form3_, colours::backColor(this));
-    c.Shape1->setFillColor({170, 170, 170});
-    c.Shape4->setFillColor({170, 170, 170});
+    c.Shape1->setFillColor(lampColour::grey);
+    c.Shape4->setFillColor(lampColour::grey);
     c.Timer1->stop();
     c.Timer1->setInterval(10);
     placeKnob();

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "net/advice.h"
 #include "ui/colours.h"
 #include "ui/controlfactory.h"
 #include "ui/linewidget.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr QSize plateSize(1056, 690);
 constexpr Rgb black{0, 0, 0};
 constexpr Rgb menuPictureColour{224, 224, 224};
-constexpr Rgb lampGrey{170, 170, 170};
 constexpr Rgb glint{255, 255, 255};
 // The line controls' border width, in pixels.
 constexpr int lineWidth = 2;
@@ -113,8 +113,8 @@ void Form1::createLamps()
 {
     using Kind = ShapeWidget::Kind;
     Form1Controls &c = controls_;
-    c.Shape1 = newShape(this, "Shape1", Kind::circle, lampGrey, true);
-    c.Shape4 = newShape(this, "Shape4", Kind::circle, lampGrey, true);
+    c.Shape1 = newShape(this, "Shape1", Kind::circle, lampColour::grey, true);
+    c.Shape4 = newShape(this, "Shape4", Kind::circle, lampColour::grey, true);
     c.Shape2 = newShape(this, "Shape2", Kind::oval, glint, false);
     c.Shape3 = newShape(this, "Shape3", Kind::oval, glint, false);
     c.Shape5 = newShape(this, "Shape5", Kind::circle, {90, 92, 96}, true);

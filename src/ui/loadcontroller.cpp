@@ -4,6 +4,7 @@
 #include "core/datafolder.h"
 #include "core/fileaccess.h"
 #include "core/messagesink.h"
+#include "net/advice.h"
 #include "net/runloop.h"
 #include "ui/colours.h"
 #include "ui/eventpump.h"
@@ -23,7 +24,6 @@
 namespace
 {
 
-constexpr Rgb lampGrey{170, 170, 170};
 constexpr Rgb loadingRed{255, 0, 0};
 constexpr Rgb doneGreen{0, 128, 0};
 constexpr int endPauseMilliseconds = 500;
@@ -72,8 +72,8 @@ bool LoadController::load()
     if (store.loadState != "done")
         return true;
     store.loadState = "notdone";
-    form_.controls().Shape1->setFillColor(lampGrey);
-    form_.controls().Shape4->setFillColor(lampGrey);
+    form_.controls().Shape1->setFillColor(lampColour::grey);
+    form_.controls().Shape4->setFillColor(lampColour::grey);
     const LoadRequest request = this->request();
     LoadProgress progress(form_, QuoteLoader::quoteFilePath(request.text2, request.dataFolder));
     LoadOutcome outcome = QuoteLoader::load(request, progress);
