@@ -1,15 +1,26 @@
-// Renders the program's windows to PNG files for a human look: orvenix-screenshot OUTDIR.
+// Renders the program's windows to PNG files for a human look:
+//   orvenix-screenshot OUTDIR                                         the windows after start-up
+//   orvenix-screenshot OUTDIR --load FILE --ticker NAME --passes N    the main window and the
+//     magnifier after loading FILE through the window's own load path, choosing NAME once the
+//     run has started and running until the last day of the N-th pass, pauses taking no time.
 // Runs on any Qt platform; scripts/screenshot uses the offscreen one. The program's settings
 // live in a temporary data folder, so the user's own are never touched.
 #include "core/messagesink.h"
+#include "net/runloop.h"
 #include "ui/filechooser.h"
 #include "ui/form1.h"
+#include "ui/form1runhost.h"
 #include "ui/form3.h"
 #include "ui/latin1.h"
+#include "ui/magnifierlens.h"
+#include "ui/qtcanvas.h"
 #include "ui/xform1.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -66,14 +77,72 @@ bool grabWindows(Form1 &form, const QDir &outDir)
            save(form.xForm1(), outDir, "xform1.png");
 }
 
+struct RunRequest {
+    QString file;
+    QString ticker;
+    int passes = 0;
+};
+
+// The options after OUTDIR; none for a start-up picture.
+std::optional<RunRequest> runRequest(const QStringList &arguments)
+{
+    if (arguments.size() != 8 || arguments.at(2) != QLatin1String("--load") ||
+        arguments.at(4) != QLatin1String("--ticker") || arguments.at(6) != QLatin1String("--passes"))
+        return std::nullopt;
+    bool number = false;
+    const int passes = arguments.at(7).toInt(&number);
+    if (!number || passes < 1)
+        return std::nullopt;
+    return RunRequest{QFileInfo(arguments.at(3)).absoluteFilePath(), arguments.at(5), passes};
+}
+
+// The ticker is chosen from the list at the first pause of the running loop; the run stops at
+// the pause that ends the last day of the requested pass.
+bool runAfterLoad(Form1 &form, const RunRequest &request)
+{
+    RunLoop &loop = form.runLoop();
+    QComboBox *list = form.controls().Combo2;
+    bool chosen = false;
+    form.runHost().setPause([&](int) {
+        RunState &state = loop.state();
+        if (!chosen && loop.active()) {
+            chosen = true;
+            list->setCurrentIndex(list->findText(request.ticker));
+            emit list->activated(list->currentIndex());
+        }
+        if (chosen && form.net.iterationCount >= request.passes && state.currentDay == form.store.dayCount)
+            state.runState = "stop";
+    });
+    form.controls().Text2->setText(request.file);
+    form.ddd();
+    return chosen && form.net.iterationCount >= request.passes;
+}
+
+// The main window after the run, and the magnifier held over the right part of the display.
+bool grabRun(Form1 &form, const QDir &outDir)
+{
+    Form3 &magnifier = form.form3();
+    const QWidget *display = form.controls().Picture1;
+    const QSize size(int(form.width() * 0.35), int(form.height() * 0.47));
+    const QPoint lens = form.pos() + display->geometry().topLeft() +
+                        QPoint(int(display->width() * 0.75), display->height() / 2);
+    magnifier.setGeometry(QRect(lens - QPoint(size.width() / 2, int(size.height() / 1.7)), size));
+    magnifier.show();
+    settle();
+    alignMagnifier(form);
+    settle();
+    return save(form, outDir, "form1.png") && save(magnifier, outDir, "form3.png");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() != 2) {
-        QTextStream(stderr) << "usage: orvenix-screenshot OUTDIR\n";
+    const std::optional<RunRequest> run = runRequest(arguments);
+    if (arguments.size() != 2 && !run) {
+        QTextStream(stderr) << "usage: orvenix-screenshot OUTDIR [--load FILE --ticker NAME --passes N]\n";
         return 2;
     }
     const QDir outDir(arguments.at(1));
@@ -85,5 +154,11 @@ int main(int argc, char **argv)
     form.Form_Load();
     form.show();
     settle();
-    return grabWindows(form, outDir) ? 0 : 1;
+    if (!run)
+        return grabWindows(form, outDir) ? 0 : 1;
+    if (!runAfterLoad(form, *run)) {
+        QTextStream(stderr) << "the run did not reach pass " << run->passes << " with " << run->ticker << "\n";
+        return 1;
+    }
+    return grabRun(form, outDir) ? 0 : 1;
 }
