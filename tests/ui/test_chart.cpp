@@ -6,6 +6,7 @@
 #include "ui/chartpainter.h"
 #include "ui/chartscale.h"
 #include "ui/form3.h"
+#include "ui/magnifierlens.h"
 #include "ui/qtcanvas.h"
 
 #include "support/recordingcanvas.h"
@@ -264,6 +265,35 @@ private slots:
         QVERIFY(std::none_of(visible.begin(), visible.end(),
                              [](const std::string &call) { return call.rfind("line 100,", 0) == 0; }));
         QCOMPARE(visible.at(2), "print " + std::string(61, ' ') + "AAA");
+    }
+
+    // With the display on, the point of the display under the magnifier's lens centre (half its
+    // width across, its height / 1.7 down) shows, doubled, at the middle of the magnifier; with
+    // the display off the picture rests at the corner.
+    void magnifierLens_data()
+    {
+        QTest::addColumn<bool>("displayOn");
+        QTest::newRow("display on") << true;
+        QTest::newRow("display off") << false;
+    }
+
+    void magnifierLens()
+    {
+        QFETCH(bool, displayOn);
+        Form1Fixture fixture;
+        Form1 &form = fixture.form();
+        Form3 &magnifier = form.form3();
+        QtCanvas *display = form.controls().Picture1;
+        display->setBackColor(displayOn ? Rgb{255, 255, 255} : Rgb{0, 60, 40});
+        form.move(100, 50);
+        magnifier.setGeometry(600, 120, 340, 200);
+        alignMagnifier(form);
+        const QPoint lens = magnifier.frameGeometry().topLeft() + QPoint(170, int(200 / 1.7)) -
+                            form.frameGeometry().topLeft() - display->pos();
+        const QPoint shown = magnifier.controls().Picture1->pos() + (displayOn ? 2 * lens : QPoint());
+        const QPoint expected = displayOn ? QPoint(170, 100) : QPoint(0, 0);
+        QVERIFY2((shown - expected).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("shown at %1,%2").arg(shown.x()).arg(shown.y())));
     }
 
     void coordinatesAreRoundedAndHeldWithin16Bits_data()
