@@ -24,6 +24,38 @@ std::string interactionsLine(int indent, int tickerCount)
 
 const std::string chooseTicker = blanks(32) + "Choose a ticker from the menu to the right of this display.";
 
+// The running screen's texts of one canvas: the magnifier's larger letters take fewer blanks
+// and its folder-import note is worded a little differently.
+struct RunningTexts {
+    int runningIndent;
+    int interactionsIndent;
+    std::string importNote;
+    std::string importAdvice;
+    bool blankBeforeImportNote;  // else after it
+    double zoom;
+};
+
+void printRunningHead(Canvas &canvas, const RunningTexts &texts, const std::string &sourceKind, int tickerCount)
+{
+    canvas.setForeColor(palette::blue);
+    canvas.setFontSize(largePoints * texts.zoom);
+    canvas.printLine("");
+    canvas.printLine(blanks(texts.runningIndent) + "*  RUNNING  *");
+    canvas.setFontSize(normalPoints * texts.zoom);
+    canvas.printLine("");
+    if (sourceKind == "txt")
+        canvas.printLine(interactionsLine(texts.interactionsIndent, tickerCount));
+    if (texts.blankBeforeImportNote)
+        canvas.printLine("");
+    if (sourceKind == "csv") {
+        canvas.printLine(texts.importNote);
+        canvas.printLine(texts.importAdvice);
+        canvas.printLine("");
+    }
+    if (!texts.blankBeforeImportNote)
+        canvas.printLine("");
+}
+
 } // namespace
 
 StatusScreens::StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartOverlays &overlays,
@@ -53,7 +85,7 @@ void StatusScreens::showPaused()
 {
     main_.setForeColor(palette::blue);
     main_.setFontSize(largePoints);
-    setMagnifierFontSize(largePoints);
+    magnifier_.setFontSize(largePoints * zoomFactor_);
     main_.printLine(blanks(66) + "(PAUSED)");
     main_.setFontSize(normalPoints);
 }
@@ -64,61 +96,37 @@ void StatusScreens::showRunning(const RunLoop &loop)
     overlays_.hideChartTextsAndLegend();
     if (!loop.state().speedHeld)
         host_.focusTickerList();
-    const MarketDataStore &store = loop.store();
-    printRunningOnMain(store.sourceKind, store.tickerCount);
-    printRunningOnMagnifier(store.sourceKind, store.tickerCount);
+    printRunning(loop.store().sourceKind, loop.store().tickerCount);
 }
 
-void StatusScreens::printRunningOnMain(const std::string &sourceKind, int tickerCount)
+// The big line waits for the events pending since the screen began.
+void StatusScreens::printChooseTicker(Canvas &canvas, double zoom)
 {
-    main_.setForeColor(palette::blue);
-    main_.setFontSize(largePoints);
-    main_.printLine("");
-    main_.printLine(blanks(63) + "*  RUNNING  *");
-    main_.setFontSize(normalPoints);
-    main_.printLine("");
-    if (sourceKind == "txt")
-        main_.printLine(interactionsLine(80, tickerCount));
-    main_.printLine("");
-    if (sourceKind == "csv") {
-        main_.printLine(blanks(9) + "[important: During importation the ticker names were placed in a new column 2, "
-                                    "and other columns moved to the right to make room. Examine the new column ");
-        main_.printLine(blanks(30) + "positions in the loaded data, if they do not match the 4 numbers below then "
-                                     "change the numbers and import again.]");
-        main_.printLine("");
-    }
-    magnifier_.printLine("");
-    main_.setFontSize(largePoints);
+    canvas.setFontSize(largePoints * zoom);
     host_.yield();
-    main_.printLine(chooseTicker);
-    main_.setFontSize(normalPoints);
+    canvas.printLine(chooseTicker);
+    canvas.setFontSize(normalPoints * zoom);
 }
 
-void StatusScreens::printRunningOnMagnifier(const std::string &sourceKind, int tickerCount)
+void StatusScreens::printRunning(const std::string &sourceKind, int tickerCount)
 {
-    magnifier_.setForeColor(palette::blue);
-    setMagnifierFontSize(largePoints);
+    const RunningTexts mainTexts{
+        63, 80,
+        blanks(9) + "[important: During importation the ticker names were placed in a new column 2, and other "
+                    "columns moved to the right to make room. Examine the new column ",
+        blanks(30) + "positions in the loaded data, if they do not match the 4 numbers below then change the "
+                     "numbers and import again.]",
+        true, 1};
+    const RunningTexts magnifierTexts{
+        55, 70,
+        blanks(8) + "[important: During importation the ticker names are placed in a new column 2, and other "
+                    "columns moved to the right to make room. Examine the new column",
+        blanks(25) + "positions in the loaded data; if they do not match the 4 numbers below then change the "
+                     "numbers and import again] ",
+        false, zoomFactor_};
+    printRunningHead(main_, mainTexts, sourceKind, tickerCount);
     magnifier_.printLine("");
-    magnifier_.printLine(blanks(55) + "*  RUNNING  *");
-    setMagnifierFontSize(normalPoints);
-    magnifier_.printLine("");
-    if (sourceKind == "txt")
-        magnifier_.printLine(interactionsLine(70, tickerCount));
-    if (sourceKind == "csv") {
-        magnifier_.printLine(blanks(8) + "[important: During importation the ticker names are placed in a new column 2, "
-                                         "and other columns moved to the right to make room. Examine the new column");
-        magnifier_.printLine(blanks(25) + "positions in the loaded data; if they do not match the 4 numbers below then "
-                                          "change the numbers and import again] ");
-        magnifier_.printLine("");
-    }
-    magnifier_.printLine("");
-    setMagnifierFontSize(largePoints);
-    host_.yield();
-    magnifier_.printLine(chooseTicker);
-    setMagnifierFontSize(normalPoints);
-}
-
-void StatusScreens::setMagnifierFontSize(double points)
-{
-    magnifier_.setFontSize(points * zoomFactor_);
+    printChooseTicker(main_, 1);
+    printRunningHead(magnifier_, magnifierTexts, sourceKind, tickerCount);
+    printChooseTicker(magnifier_, zoomFactor_);
 }

@@ -24,9 +24,8 @@ public:
     void showPaused();
 
 private:
-    void printRunningOnMain(const std::string &sourceKind, int tickerCount);
-    void printRunningOnMagnifier(const std::string &sourceKind, int tickerCount);
-    void setMagnifierFontSize(double points);
+    void printRunning(const std::string &sourceKind, int tickerCount);
+    void printChooseTicker(Canvas &canvas, double zoom);
 
     Canvas &main_;
     Canvas &magnifier_;

@@ -117,7 +117,8 @@ private slots:
         QCOMPARE(colours::backColor(c.Text5), (Rgb{150, 255, 150}));
         QCOMPARE(colours::backColor(c.Text6), (Rgb{150, 255, 150}));
         QVERIFY(c.Timer3->isActive());
-        QTest::qWait(200);
+        // Longer than the coarse timer's slack of 5 % either way.
+        QTest::qWait(500);
         const int before = c.Timer3->remainingTime();
         QTest::keyClick(c.Text4, Qt::Key_Shift);
         QVERIFY(c.Timer3->remainingTime() > before);
