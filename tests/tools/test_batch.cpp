@@ -1,5 +1,6 @@
 #include "support/testregistry.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -8,6 +9,7 @@
 namespace {
 
 const QString quotes = QStringLiteral(ORVENIX_FIXTURES "/quotes.txt");
+const QString sampleQuotes = QStringLiteral(ORVENIX_SOURCE_DIR "/samples/quotes.txt");
 
 struct BatchResult {
     int exitCode = -1;
@@ -52,6 +54,33 @@ class TestBatch : public QObject {
     Q_OBJECT
 
 private slots:
+    // Whole runs pinned: every pass line, the advice text, the change and the weights' hash.
+    void runMatchesItsGoldenOutput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("three tickers, schedule down to zero sensitivity")
+            << withFile({"--ticker", "BBB", "--days", "7", "--schedule", "20000:2,26000:3,31768:2"})
+            << "bbb-schedule.out";
+        QTest::newRow("four levels asked for")
+            << withFile({"--ticker", "CCC", "--levels", "4", "--sizes", "7,5,4,3", "--schedule", "20000:1,31768:1"})
+            << "ccc-four-levels.out";
+        QTest::newRow("bundled sample")
+            << QStringList{"--file", sampleQuotes, "--ticker", "CSCO", "--schedule", "20000:3,31768:2"}
+            << "sample-csco.out";
+    }
+
+    void runMatchesItsGoldenOutput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, golden);
+        QFile expected(QStringLiteral(ORVENIX_FIXTURES "/golden/") + golden);
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        const BatchResult result = runBatch(arguments);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines, QString::fromLatin1(expected.readAll()).split('\n', Qt::SkipEmptyParts));
+    }
+
     void twoRunsGiveTheSameOutput()
     {
         const QStringList arguments = withFile({"--ticker", "BBB", "--days", "7", "--schedule", "20000:2,26000:3"});
