@@ -3,10 +3,10 @@
 // for the 125,000-line generated quote file with the default group of 4 tickers and with 24.
 // The pause and Run/Pause that end a user's load request are not part of it.
 #include "core/messagesink.h"
-#include "ui/form1.h"
-#include "ui/latin1.h"
-#include "ui/loadcontroller.h"
-#include "ui/qtfilechooser.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/platform/latin1.h"
+#include "ui/data/loadcontroller.h"
+#include "ui/platform/qtfilechooser.h"
 
 #include "tools/quotegenerator.h"
 
@@ -32,7 +32,7 @@ public:
 struct Window {
     CountedMessages messages;
     QtFileChooser chooser; // never asked: the load opens no dialog
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     QString quoteFile;
 };
 
@@ -40,9 +40,9 @@ Window *window = nullptr;
 
 void guiLoad(benchmark::State &state)
 {
-    Form1 &form = *window->form;
-    form.controls().Text2->setText(window->quoteFile);
-    form.controls().Text9->setText(fromLatin1(quotegenerator::groupOf(int(state.range(0)))));
+    MainWindow &form = *window->form;
+    form.controls().quoteFileBox->setText(window->quoteFile);
+    form.controls().tickerGroupBox->setText(fromLatin1(quotegenerator::groupOf(int(state.range(0)))));
     for (auto _ : state) {
         const bool loaded = form.loader().load();
         if (!loaded || form.store.dayCount != quotegenerator::dayCount || window->messages.count != 0)
@@ -69,8 +69,8 @@ int main(int argc, char **argv)
         file.write(text.data(), qint64(text.size())) != qint64(text.size()))
         return 1;
     file.close();
-    shown.form = std::make_unique<Form1>(shown.messages, shown.chooser, [] {});
-    shown.form->Form_Load();
+    shown.form = std::make_unique<MainWindow>(shown.messages, shown.chooser, [] {});
+    shown.form->startUp();
     shown.form->show();
     window = &shown;
     benchmark::RunSpecifiedBenchmarks();

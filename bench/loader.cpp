@@ -51,12 +51,12 @@ const std::string &quoteText()
 LoadRequest requestFor(int tickers)
 {
     LoadRequest request;
-    request.text2 = quoteFile();
-    request.text9 = quotegenerator::groupOf(tickers);
-    request.text10 = "2";
-    request.text11 = "1";
-    request.text12 = "6";
-    request.text13 = "7";
+    request.quoteFile = quoteFile();
+    request.tickerList = quotegenerator::groupOf(tickers);
+    request.tickerPosition = "2";
+    request.datePosition = "1";
+    request.closePosition = "6";
+    request.volumePosition = "7";
     return request;
 }
 

@@ -52,12 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         return 0;
     const std::string_view text(reinterpret_cast<const char *>(bytes) + 5, size - 5);
     LoadRequest request;
-    request.text2 = "fuzz.txt";
-    request.text9 = tickerList(bytes[0]);
-    request.text10 = positionText(bytes[1]);
-    request.text11 = positionText(bytes[2]);
-    request.text12 = positionText(bytes[3]);
-    request.text13 = positionText(bytes[4]);
+    request.quoteFile = "fuzz.txt";
+    request.tickerList = tickerList(bytes[0]);
+    request.tickerPosition = positionText(bytes[1]);
+    request.datePosition = positionText(bytes[2]);
+    request.closePosition = positionText(bytes[3]);
+    request.volumePosition = positionText(bytes[4]);
     SilentObserver observer;
     checkStore(QuoteLoader::loadText(text, request, observer));
     return 0;

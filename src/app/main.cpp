@@ -1,7 +1,7 @@
-#include "ui/datasource.h"
-#include "ui/form1.h"
-#include "ui/qtfilechooser.h"
-#include "ui/qtmessagesink.h"
+#include "ui/data/datasource.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/platform/qtfilechooser.h"
+#include "ui/platform/qtmessagesink.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -22,12 +22,12 @@ int main(int argc, char **argv)
     QtMessageSink messages;
     QtFileChooser chooser;
     // Closing the main window ends the program at once, even inside a running loop's event pump.
-    Form1 form(messages, chooser, [] {
+    MainWindow form(messages, chooser, [] {
         std::fflush(nullptr);
         std::quick_exit(0);
     });
     messages.setOwner(&form);
-    form.Form_Load();
+    form.startUp();
     form.show();
     if (arguments.size() == 2)
         QTimer::singleShot(0, &form,

@@ -7,14 +7,14 @@
 // live in a temporary data folder, so the user's own are never touched.
 #include "core/messagesink.h"
 #include "net/runloop.h"
-#include "ui/filechooser.h"
-#include "ui/form1.h"
-#include "ui/form1runhost.h"
-#include "ui/form3.h"
-#include "ui/latin1.h"
-#include "ui/magnifierlens.h"
-#include "ui/qtcanvas.h"
-#include "ui/xform1.h"
+#include "ui/platform/filechooser.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/run/windowrunhost.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/platform/latin1.h"
+#include "ui/display/magnifierlens.h"
+#include "ui/widgets/qtcanvas.h"
+#include "ui/data/downloaderwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,15 +66,15 @@ bool save(QWidget &window, const QDir &outDir, const QString &name)
 
 // Each window as the user would see it right after start-up; hidden windows are shown for the
 // picture only.
-bool grabWindows(Form1 &form, const QDir &outDir)
+bool grabWindows(MainWindow &form, const QDir &outDir)
 {
-    Form3 &magnifier = form.form3();
+    MagnifierWindow &magnifier = form.magnifier();
     magnifier.resize(int(form.width() * 0.35), int(form.height() * 0.47));
     magnifier.show();
-    form.xForm1().show();
+    form.downloader().show();
     settle();
     return save(form, outDir, "form1.png") && save(magnifier, outDir, "form3.png") &&
-           save(form.xForm1(), outDir, "xform1.png");
+           save(form.downloader(), outDir, "xform1.png");
 }
 
 struct RunRequest {
@@ -98,10 +98,10 @@ std::optional<RunRequest> runRequest(const QStringList &arguments)
 
 // The ticker is chosen from the list at the first pause of the running loop; the run stops at
 // the pause that ends the last day of the requested pass.
-bool runAfterLoad(Form1 &form, const RunRequest &request)
+bool runAfterLoad(MainWindow &form, const RunRequest &request)
 {
     RunLoop &loop = form.runLoop();
-    QComboBox *list = form.controls().Combo2;
+    QComboBox *list = form.controls().tickerChooser;
     bool chosen = false;
     form.runHost().setPause([&](int) {
         RunState &state = loop.state();
@@ -113,16 +113,16 @@ bool runAfterLoad(Form1 &form, const RunRequest &request)
         if (chosen && form.net.iterationCount >= request.passes && state.currentDay == form.store.dayCount)
             state.runState = "stop";
     });
-    form.controls().Text2->setText(request.file);
-    form.ddd();
+    form.controls().quoteFileBox->setText(request.file);
+    form.loadQuotes();
     return chosen && form.net.iterationCount >= request.passes;
 }
 
 // The main window after the run, and the magnifier held over the right part of the display.
-bool grabRun(Form1 &form, const QDir &outDir)
+bool grabRun(MainWindow &form, const QDir &outDir)
 {
-    Form3 &magnifier = form.form3();
-    const QWidget *display = form.controls().Picture1;
+    MagnifierWindow &magnifier = form.magnifier();
+    const QWidget *display = form.controls().display;
     const QSize size(int(form.width() * 0.35), int(form.height() * 0.47));
     const QPoint lens = form.pos() + display->geometry().topLeft() +
                         QPoint(int(display->width() * 0.75), display->height() / 2);
@@ -150,8 +150,8 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     PrintedMessages messages;
     NoChoices chooser;
-    Form1 form(messages, chooser, [] {});
-    form.Form_Load();
+    MainWindow form(messages, chooser, [] {});
+    form.startUp();
     form.show();
     settle();
     if (!run)

@@ -42,7 +42,7 @@ int fileLength(const std::string &path, std::uintmax_t &length)
 
 } // namespace
 
-bool FileExist(const std::string &sTestFile)
+bool fileExists(const std::string &sTestFile)
 {
     std::uintmax_t length = 0;
     return fileLength(sTestFile, length) == ErrorNumber::none;

@@ -4,7 +4,7 @@
 
 // True when the length of the named file can be read: an existing regular file the program may
 // look at. Never reports an error.
-bool FileExist(const std::string &sTestFile);
+bool fileExists(const std::string &sTestFile);
 
 // The whole content of a file, or the error number (ErrorNumber) of the failure and no bytes.
 struct FileContent {

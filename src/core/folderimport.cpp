@@ -45,12 +45,12 @@ int appendTickerLines(std::string_view text, const std::string &ticker, std::str
 
 int importTickers(const ImportRequest &request, std::string &output, bool &foundAnyFile, LoadObserver &observer)
 {
-    const TickerList list = TickerList::parse(request.text9);
+    const TickerList list = TickerList::parse(request.tickerList);
     if (list.tooMany)
         return ErrorNumber::subscriptOutOfRange;
     for (const std::string &ticker : list.names) {
         const std::string path = request.csvFolder + "/" + ticker + ".csv";
-        if (!FileExist(path))
+        if (!fileExists(path))
             continue;
         FileContent content = readWholeFile(path);
         if (content.errorNumber != ErrorNumber::none)
@@ -71,23 +71,23 @@ int importTickers(const ImportRequest &request, std::string &output, bool &found
 const std::string FolderImport::positionMessage =
     "The tick number on your console should be set to 2 for importing, and no other column position should be set to 2";
 
-bool FolderImport::positionsAllowImport(const std::string &text10, const std::string &text11,
-                                        const std::string &text12, const std::string &text13)
+bool FolderImport::positionsAllowImport(const std::string &tickerPosition, const std::string &datePosition,
+                                        const std::string &closePosition, const std::string &volumePosition)
 {
-    return boxValue(text10) == 2 && boxValue(text11) != 2 && boxValue(text12) != 2 && boxValue(text13) != 2;
+    return boxValue(tickerPosition) == 2 && boxValue(datePosition) != 2 && boxValue(closePosition) != 2 && boxValue(volumePosition) != 2;
 }
 
-std::string FolderImport::dialogTitle(const std::string &text10, const std::string &text11,
-                                      const std::string &text12, const std::string &text13)
+std::string FolderImport::dialogTitle(const std::string &tickerPosition, const std::string &datePosition,
+                                      const std::string &closePosition, const std::string &volumePosition)
 {
-    return "Looking for:    date:" + fileColumn(boxValue(text11), true) + "(optional), close:"
-        + fileColumn(boxValue(text12), false) + ", vol:" + fileColumn(boxValue(text13), true) + " (optional)\n"
-        + "Create tick:" + LoadMessages::trimmed(text10) + ", date:" + LoadMessages::trimmed(text11)
-        + "(optional), close: " + LoadMessages::trimmed(text12) + ", vol: " + LoadMessages::trimmed(text13)
+    return "Looking for:    date:" + fileColumn(boxValue(datePosition), true) + "(optional), close:"
+        + fileColumn(boxValue(closePosition), false) + ", vol:" + fileColumn(boxValue(volumePosition), true) + " (optional)\n"
+        + "Create tick:" + LoadMessages::trimmed(tickerPosition) + ", date:" + LoadMessages::trimmed(datePosition)
+        + "(optional), close: " + LoadMessages::trimmed(closePosition) + ", vol: " + LoadMessages::trimmed(volumePosition)
         + " (optional)";
 }
 
-ImportOutcome FolderImport::ImportFolder(const ImportRequest &request, LoadObserver &observer)
+ImportOutcome FolderImport::runFolderImport(const ImportRequest &request, LoadObserver &observer)
 {
     ImportOutcome outcome;
     const std::string combined = request.dataFolder + "/Combined.txt";

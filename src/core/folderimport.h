@@ -7,7 +7,7 @@
 
 // What an import reads from the window.
 struct ImportRequest {
-    std::string text9;      // related group of tickers
+    std::string tickerList;      // related group of tickers
     std::string csvFolder;  // the folder of the per-ticker files, IBM.csv for IBM
     std::string dataFolder; // where Combined.txt is written
 };
@@ -22,7 +22,7 @@ struct ImportOutcome {
 
 // The folder import: merges the per-ticker files of a folder into Combined.txt in the data
 // folder, inserting the ticker as field 2 of every line. The window asks for the folder, sets
-// Text2 and the bookkeeping, and runs the loader on Combined.txt after a successful import.
+// quoteFileBox and the bookkeeping, and runs the loader on Combined.txt after a successful import.
 // A list of more than 50 names, a line of more than 50 fields, an input file that cannot be
 // read or a Combined.txt that cannot be written fail the import with an error number and
 // message instead; the window then shows the message and loads nothing.
@@ -30,15 +30,15 @@ class FolderImport {
 public:
     static const std::string positionMessage;
 
-    // Importing needs the ticker in position 2 (Text10) and no other position (Text11..Text13)
+    // Importing needs the ticker in position 2 (tickerPositionBox) and no other position (datePositionBox..volumePositionBox)
     // at 2, the values read as the leading numbers of the boxes.
-    static bool positionsAllowImport(const std::string &text10, const std::string &text11,
-                                     const std::string &text12, const std::string &text13);
+    static bool positionsAllowImport(const std::string &tickerPosition, const std::string &datePosition,
+                                     const std::string &closePosition, const std::string &volumePosition);
 
     // The title of the folder dialog: the columns looked for in the per-ticker files, then the
     // positions they get in Combined.txt.
-    static std::string dialogTitle(const std::string &text10, const std::string &text11,
-                                   const std::string &text12, const std::string &text13);
+    static std::string dialogTitle(const std::string &tickerPosition, const std::string &datePosition,
+                                   const std::string &closePosition, const std::string &volumePosition);
 
-    static ImportOutcome ImportFolder(const ImportRequest &request, LoadObserver &observer);
+    static ImportOutcome runFolderImport(const ImportRequest &request, LoadObserver &observer);
 };

@@ -13,42 +13,42 @@ std::string perTickerCloseColumn(double closePos)
     return shortestDecimal(closePos > 2 ? closePos - 1 : closePos);
 }
 
-std::string notFound(const std::string &text2)
+std::string notFound(const std::string &quoteFile)
 {
-    if (text2 == "sp500hst.txt")
+    if (quoteFile == "sp500hst.txt")
         return "The file sp500hst.txt is the Standard and Poor 500, available from "
             + LoadMessages::sp500Address + "." + lf
             + " If you do not have this particular file, use 'Load tickers from internet' or 'Browse to new file' "
             + lf + "or browse to a folder containing a .csv file named after each ticker.";
-    if (text2 == "Internet.txt")
+    if (quoteFile == "Internet.txt")
         return "The internet data was imported into a file called Internet.txt and for some reason "
                "the program is unable to locate this file.";
-    if (text2 == "Combined.txt")
+    if (quoteFile == "Combined.txt")
         return "The imported data is stored in a file called Combined.txt and for some reason "
                "the program is unable to locate this file.";
-    return "You have asked to open the file " + text2 + lf
+    return "You have asked to open the file " + quoteFile + lf
         + "This was not found in the location you chose. You may browse to a data file," + lf
         + "or else to a folder of .csv files named after various tickers" + lf
         + "or simply select 'Load Tickers from the Internet' ";
 }
 
-std::string failedWhileReading(int errorNumber, const std::string &text2, const std::string &csvFolder)
+std::string failedWhileReading(int errorNumber, const std::string &quoteFile, const std::string &csvFolder)
 {
     const std::string n = std::to_string(errorNumber);
-    if (text2 == "sp500hst.txt")
+    if (quoteFile == "sp500hst.txt")
         return "The file sp500hst.txt is the Standard and Poor 500, available from "
             + LoadMessages::sp500Address + "." + lf + " An error occurred with error number " + n
             + ". A likely cause is that the file sp500hst.txt has an incorrect format for some reason.";
-    if (text2 == "Internet.txt")
+    if (quoteFile == "Internet.txt")
         return "The internet data was imported into a file called Internet.txt. " + lf
             + "An error occurred with error number " + n + "." + lf
             + "The most likely explanation is that the internet data is not in the correct format.";
-    if (text2 == "Combined.txt")
+    if (quoteFile == "Combined.txt")
         return "The imported data is stored in a file called Combined.txt." + lf
             + "An error occurred with error number " + n + lf
             + "The most likely explanation is that one or more of the files in the folder " + csvFolder
             + " is not in the correct format.";
-    return "You have asked to open the file " + text2 + lf
+    return "You have asked to open the file " + quoteFile + lf
         + "This was found in the location you chose, but an error occurred with error number " + n + lf
         + "while processing the file. The most likely explanation is that the data is not in the correct format.";
 }
@@ -57,11 +57,11 @@ std::string failedWhileReading(int errorNumber, const std::string &text2, const 
 
 const std::string LoadMessages::sp500Address = "http://pages.swcp.com/stocks/";
 
-std::string LoadMessages::failure(int errorNumber, const std::string &text2, const std::string &csvFolder)
+std::string LoadMessages::failure(int errorNumber, const std::string &quoteFile, const std::string &csvFolder)
 {
     if (errorNumber == ErrorNumber::fileNotFound || errorNumber == ErrorNumber::pathFileAccess)
-        return notFound(text2);
-    return failedWhileReading(errorNumber, text2, csvFolder);
+        return notFound(quoteFile);
+    return failedWhileReading(errorNumber, quoteFile, csvFolder);
 }
 
 std::string LoadMessages::capacity(const std::string &name)
@@ -85,19 +85,19 @@ std::string LoadMessages::noValueFolder(const std::string &csvFolder, double clo
         + " when the tickers are inserted in a newly created column 2.";
 }
 
-std::string LoadMessages::noValueFile(const std::string &text2, const std::string &text10,
-                                      const std::string &text12)
+std::string LoadMessages::noValueFile(const std::string &quoteFile, const std::string &tickerPosition,
+                                      const std::string &closePosition)
 {
-    return "None of the selected tickers were loaded from the selected file  " + trimmed(text2) + "." + lf
-        + "According to your settings the tickers should be listed in column " + trimmed(text10)
-        + " and the column " + trimmed(text12) + " must contain numeric data." + lf
+    return "None of the selected tickers were loaded from the selected file  " + trimmed(quoteFile) + "." + lf
+        + "According to your settings the tickers should be listed in column " + trimmed(tickerPosition)
+        + " and the column " + trimmed(closePosition) + " must contain numeric data." + lf
         + "Go to Browse for new file,  right click on the filename and inspect the file with a text "
           "editor such as Wordpad or Notepad.";
 }
 
-std::string LoadMessages::missingValues(int missing, const std::string &name, const std::string &text2)
+std::string LoadMessages::missingValues(int missing, const std::string &name, const std::string &quoteFile)
 {
-    return std::to_string(missing) + " values of  " + name + " were missing from the file " + text2 + lf
+    return std::to_string(missing) + " values of  " + name + " were missing from the file " + quoteFile + lf
         + "We have not kept track of which values are missing." + lf + lf
         + "Values are moved forward to fill gaps, we are appending" + lf
         + "average values to the beginning.";
@@ -111,13 +111,13 @@ std::string LoadMessages::tickerNotLoadedFolder(const std::string &name, const s
         + perTickerCloseColumn(closePos) + "." + lf + "Results otherwise will be correct.";
 }
 
-std::string LoadMessages::tickerNotLoadedFile(const std::string &name, const std::string &text2,
-                                              const std::string &text10)
+std::string LoadMessages::tickerNotLoadedFile(const std::string &name, const std::string &quoteFile,
+                                              const std::string &tickerPosition)
 {
-    return name + " was not included in the file " + text2 + "." + lf
+    return name + " was not included in the file " + quoteFile + "." + lf
         + "Results otherwise will be correct." + lf
         + "To view the data obtained from the file choose 'View Loaded Data' from the File: menu." + lf
-        + " According to the current settings the ticker name should be in column number " + text10 + ".";
+        + " According to the current settings the ticker name should be in column number " + tickerPosition + ".";
 }
 
 std::string LoadMessages::trimmed(const std::string &text)

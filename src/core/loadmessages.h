@@ -3,29 +3,29 @@
 #include <string>
 
 // The messages of a quote load, letter for letter; a line break is a single line feed.
-// text2 and text10 are the box texts as they stand; closePos is the close position's value.
+// quoteFile and tickerPosition are the box texts as they stand; closePos is the close position's value.
 class LoadMessages {
 public:
     // Where sp500hst.txt is published.
     static const std::string sp500Address;
 
     // A failed load, chosen by the error number and the exact file name text.
-    static std::string failure(int errorNumber, const std::string &text2, const std::string &csvFolder);
+    static std::string failure(int errorNumber, const std::string &quoteFile, const std::string &csvFolder);
 
     static std::string capacity(const std::string &name);
 
     // No value of any ticker: the folder form after an import, the file form otherwise.
     static std::string noValueFolder(const std::string &csvFolder, double closePos);
-    static std::string noValueFile(const std::string &text2, const std::string &text10,
-                                   const std::string &text12);
+    static std::string noValueFile(const std::string &quoteFile, const std::string &tickerPosition,
+                                   const std::string &closePosition);
 
-    static std::string missingValues(int missing, const std::string &name, const std::string &text2);
+    static std::string missingValues(int missing, const std::string &name, const std::string &quoteFile);
 
     // A ticker without any value: the folder form after an import, the file form otherwise.
     static std::string tickerNotLoadedFolder(const std::string &name, const std::string &csvFolder,
                                              double closePos);
-    static std::string tickerNotLoadedFile(const std::string &name, const std::string &text2,
-                                           const std::string &text10);
+    static std::string tickerNotLoadedFile(const std::string &name, const std::string &quoteFile,
+                                           const std::string &tickerPosition);
 
     // Leading and trailing blanks removed.
     static std::string trimmed(const std::string &text);

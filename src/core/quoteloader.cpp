@@ -16,10 +16,10 @@ namespace {
 int readPositions(const LoadRequest &request, MarketDataStore &data)
 {
     const std::array<std::pair<const std::string *, double *>, 4> boxes{{
-        {&request.text10, &data.tickPos},
-        {&request.text11, &data.datePos},
-        {&request.text12, &data.closePos},
-        {&request.text13, &data.volPos},
+        {&request.tickerPosition, &data.tickPos},
+        {&request.datePosition, &data.datePos},
+        {&request.closePosition, &data.closePos},
+        {&request.volumePosition, &data.volPos},
     }};
     for (const auto &[text, position] : boxes) {
         const ParsedNumber number = leadingNumber(*text);
@@ -30,9 +30,9 @@ int readPositions(const LoadRequest &request, MarketDataStore &data)
     return ErrorNumber::none;
 }
 
-int readTickerList(const std::string &text9, MarketDataStore &data)
+int readTickerList(const std::string &tickerList, MarketDataStore &data)
 {
-    const TickerList list = TickerList::parse(text9);
+    const TickerList list = TickerList::parse(tickerList);
     std::copy(list.names.begin(), list.names.end(), data.tickerNames.begin() + 1);
     data.tickerCount = static_cast<int>(list.names.size());
     return list.tooMany ? ErrorNumber::subscriptOutOfRange : ErrorNumber::none;
@@ -42,7 +42,7 @@ int beginLoad(const LoadRequest &request, MarketDataStore &data, LoadObserver &o
 {
     int error = readPositions(request, data);
     if (!error)
-        error = readTickerList(request.text9, data);
+        error = readTickerList(request.tickerList, data);
     if (!error)
         observer.statusChanged("loading");
     return error;
@@ -51,7 +51,7 @@ int beginLoad(const LoadRequest &request, MarketDataStore &data, LoadObserver &o
 void setFailure(LoadOutcome &outcome, int error, const LoadRequest &request)
 {
     outcome.errorNumber = error;
-    outcome.failureMessage = LoadMessages::failure(error, request.text2, request.csvFolder);
+    outcome.failureMessage = LoadMessages::failure(error, request.quoteFile, request.csvFolder);
 }
 
 // A ticker beyond the store's capacity ends the load after its own message, with no second one.
@@ -102,7 +102,7 @@ LoadOutcome QuoteLoader::load(const LoadRequest &request, LoadObserver &observer
     LoadOutcome outcome;
     int error = beginLoad(request, outcome.data, observer);
     if (!error) {
-        const FileContent content = readWholeFile(quoteFilePath(request.text2, request.dataFolder));
+        const FileContent content = readWholeFile(quoteFilePath(request.quoteFile, request.dataFolder));
         error = content.errorNumber;
         if (!error)
             collectAndPrepare(content.bytes, request, outcome, observer);
@@ -122,10 +122,10 @@ LoadOutcome QuoteLoader::loadText(std::string_view text, const LoadRequest &requ
     return outcome;
 }
 
-std::string QuoteLoader::quoteFilePath(const std::string &text2, const std::string &dataFolder)
+std::string QuoteLoader::quoteFilePath(const std::string &quoteFile, const std::string &dataFolder)
 {
-    const std::string head = text2.substr(0, 12);
+    const std::string head = quoteFile.substr(0, 12);
     if (head == "sp500hst.txt" || head == "Combined.txt" || head == "Internet.txt")
-        return dataFolder + "/" + text2;
-    return text2;
+        return dataFolder + "/" + quoteFile;
+    return quoteFile;
 }

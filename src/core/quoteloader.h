@@ -11,12 +11,12 @@
 
 // What a load reads from the window: the box texts as they stand and the source bookkeeping.
 struct LoadRequest {
-    std::string text2;              // file name box
-    std::string text9;              // related group of tickers, "INTC, CSCO, AMD, QQQQ"
-    std::string text10;             // position of the ticker in a quote line
-    std::string text11;             // position of the date (0: none)
-    std::string text12;             // position of the close
-    std::string text13;             // position of the volume (0: none)
+    std::string quoteFile;              // file name box
+    std::string tickerList;              // related group of tickers, "INTC, CSCO, AMD, QQQQ"
+    std::string tickerPosition;             // position of the ticker in a quote line
+    std::string datePosition;             // position of the date (0: none)
+    std::string closePosition;             // position of the close
+    std::string volumePosition;             // position of the volume (0: none)
     std::string sourceKind = "txt"; // "csv": messages speak of csvFolder and its .csv files
     std::string csvFolder;
     std::string dataFolder;         // the folder of sp500hst.txt, Combined.txt and Internet.txt
@@ -27,9 +27,9 @@ struct LoadRequest {
 //
 // The window, after load() returned:
 //  1. shows `messages` in order, each waiting for OK;
-//  2. Combo2: untouched when `dropDown` is empty, else cleared, text "TK", the names added;
-//     Text3 = *text3 when set;
-//  3. if failed(): the failure path (tickerCount 0, progress cleared, loadState "done", Text1
+//  2. tickerChooser: untouched when `dropDown` is empty, else cleared, text "TK", the names added;
+//     loadedUntilBox = *loadedUntilText when set;
+//  3. if failed(): the failure path (tickerCount 0, progress cleared, loadState "done", statusBox
 //     empty), then shows `failureMessage` unless it is empty; applyTo() the store;
 //     otherwise applyTo() the store, and when yieldedData() configures the network for the
 //     new data; then finishes the load (" done", ...) and performs Run/Pause.
@@ -40,9 +40,9 @@ struct LoadOutcome {
     std::vector<std::string> messages;
     std::string failureMessage;
     std::optional<std::vector<std::string>> dropDown;
-    std::optional<std::string> text3; // "  Loaded until date " + lastLoadedDate
+    std::optional<std::string> loadedUntilText; // "  Loaded until date " + lastLoadedDate
     MarketDataStore data;             // members a load writes; bookkeeping members untouched
-    bool tookFileName = false;        // the load set lastQuoteFile and loadedFileName to Text2
+    bool tookFileName = false;        // the load set lastQuoteFile and loadedFileName to quoteFileBox
 
     bool failed() const { return errorNumber != ErrorNumber::none; }
     bool yieldedData() const { return !failed() && data.tickerCount > 0; }
@@ -54,18 +54,18 @@ struct LoadOutcome {
     void applyTo(MarketDataStore &store);
 };
 
-// The quote file loader: reads the quote file named in Text2, keeps the lines of the listed
+// The quote file loader: reads the quote file named in quoteFileBox, keeps the lines of the listed
 // tickers and prepares their closes and volumes for the network. Never throws; every problem is
 // an error number with its message in the outcome.
 class QuoteLoader {
 public:
     static LoadOutcome load(const LoadRequest &request, LoadObserver &observer);
 
-    // The same load on a text already in memory (request.text2 only names it in messages).
+    // The same load on a text already in memory (request.quoteFile only names it in messages).
     static LoadOutcome loadText(std::string_view text, const LoadRequest &request,
                                 LoadObserver &observer);
 
     // sp500hst.txt, Combined.txt and Internet.txt (the first 12 characters of the name) live in
     // the data folder; any other name is used as it stands.
-    static std::string quoteFilePath(const std::string &text2, const std::string &dataFolder);
+    static std::string quoteFilePath(const std::string &quoteFile, const std::string &dataFolder);
 };

@@ -25,7 +25,7 @@ int SeriesPreparer::prepare()
         reportNoValue();
         return ErrorNumber::none;
     }
-    data.lastQuoteFile = request.text2;
+    data.lastQuoteFile = request.quoteFile;
     outcome.tookFileName = true;
     for (int t = 1; t <= tickers; ++t)
         alignTicker(t);
@@ -41,7 +41,7 @@ int SeriesPreparer::prepare()
         data.series(2 * tickers + 1, d) = 1;
     if (const int error = setChartUnits())
         return error;
-    data.loadedFileName = request.text2;
+    data.loadedFileName = request.quoteFile;
     return ErrorNumber::none;
 }
 
@@ -50,7 +50,7 @@ void SeriesPreparer::reportNoValue()
     outcome.dropDown.emplace();
     outcome.messages.push_back(request.sourceKind != "txt"
                                    ? LoadMessages::noValueFolder(request.csvFolder, data.closePos)
-                                   : LoadMessages::noValueFile(request.text2, request.text10, request.text12));
+                                   : LoadMessages::noValueFile(request.quoteFile, request.tickerPosition, request.closePosition));
     data.tickerCount = 0;
 }
 
@@ -63,7 +63,7 @@ void SeriesPreparer::alignTicker(int ticker)
     if (values == 0) {
         outcome.messages.push_back(request.sourceKind != "txt"
                                        ? LoadMessages::tickerNotLoadedFolder(name, request.csvFolder, data.closePos)
-                                       : LoadMessages::tickerNotLoadedFile(name, request.text2, request.text10));
+                                       : LoadMessages::tickerNotLoadedFile(name, request.quoteFile, request.tickerPosition));
         return;
     }
     if (values == days)
@@ -73,7 +73,7 @@ void SeriesPreparer::alignTicker(int ticker)
             data.series(column, d) = data.series(column, d - (days - values));
         emptyDays(column, days - values);
     }
-    outcome.messages.push_back(LoadMessages::missingValues(days - values, name, request.text2));
+    outcome.messages.push_back(LoadMessages::missingValues(days - values, name, request.quoteFile));
 }
 
 int SeriesPreparer::centreColumns()
@@ -98,7 +98,7 @@ int SeriesPreparer::centreColumns()
 void SeriesPreparer::listTickers()
 {
     outcome.dropDown.emplace(data.tickerNames.begin() + 1, data.tickerNames.begin() + 1 + data.tickerCount);
-    outcome.text3 = "  Loaded until date " + data.lastLoadedDate;
+    outcome.loadedUntilText = "  Loaded until date " + data.lastLoadedDate;
 }
 
 // The days before a ticker's first value hold its column mean, which is 0 once centred.

@@ -4,14 +4,14 @@
 
 #include <string>
 
-// The indicator lamps and the advice text Text17 as the advice logic sees them. Each entry acts
+// The indicator lamps and the advice text adviceBox as the advice logic sees them. Each entry acts
 // on the main window and, for the advice text, on the magnifier's copy as well.
 class AdviceDisplay {
 public:
     virtual ~AdviceDisplay() = default;
 
-    virtual void setMatchLamp(Rgb colour) = 0;       // Shape1's fill
-    virtual void setSensitivityLamp(Rgb colour) = 0; // Shape4's fill
+    virtual void setMatchLamp(Rgb colour) = 0;       // matchLamp's fill
+    virtual void setSensitivityLamp(Rgb colour) = 0; // sensitivityLamp's fill
 
     virtual void showAdvice() = 0;
     virtual void hideAdvice() = 0;

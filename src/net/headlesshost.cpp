@@ -9,7 +9,7 @@ void HeadlessHost::setSensitivity(int value)
         return;
     sensitivityValue = value;
     if (loop_ != nullptr)
-        loop_->VScroll1_Change();
+        loop_->sensitivityChanged();
 }
 
 void HeadlessHost::setSliderDays(int value)

@@ -14,19 +14,19 @@ class RunLoop;
 // the advice text show. orvenix-batch runs on it; tests derive from it to act during a yield.
 class HeadlessHost : public RunHost {
 public:
-    // The loop whose VScroll1_Change a changed sensitivity raises.
+    // The loop whose sensitivityChanged a changed sensitivity raises.
     void attach(RunLoop &loop) { loop_ = &loop; }
 
-    int sensitivityValue = 20000;                       // VScroll1.Value
+    int sensitivityValue = 20000;                       // sensitivityBar.Value
     int days = 21;                                      // sliderDays
     int horizon = 15;                                   // horizonDays
     int drawing = 1;                                    // drawEnabled
-    std::string combo2Text = "TK";
+    std::string chosenTickerText = "TK";
     ShapeFields shapeTexts{"3", "128", "128", "128", "128"};
     Rgb matchLampColour = lampColour::grey;
     Rgb sensitivityLampColour = lampColour::grey;
     bool adviceVisible = false;
-    std::string adviceText;                             // Text17
+    std::string adviceText;                             // adviceBox
     std::string adviceMagnifierText;
     Rgb adviceColour{};
 
@@ -41,7 +41,7 @@ public:
     // The days slider set to a number of calendar days, h following it.
     void setSliderDays(int value);
     int drawEnabled() const override { return drawing; }
-    std::string tickerText() const override { return combo2Text; }
+    std::string tickerText() const override { return chosenTickerText; }
     bool displayOn() const override { return true; }
     void powerUp() override {}
 

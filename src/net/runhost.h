@@ -23,30 +23,30 @@ public:
     virtual void pause(int milliseconds) = 0;
 
     // Controls read by the loop.
-    virtual int sensitivity() const = 0;            // VScroll1.Value, 0..32767
-    // Sets VScroll1.Value; a changed value raises RunLoop::VScroll1_Change, as a user's move does.
+    virtual int sensitivity() const = 0;            // sensitivityBar.Value, 0..32767
+    // Sets sensitivityBar.Value; a changed value raises RunLoop::sensitivityChanged, as a user's move does.
     virtual void setSensitivity(int value) = 0;
     virtual int horizonDays() const = 0;            // h, from the days slider
     virtual int sliderDays() const = 0;             // the days slider's calendar days
     virtual void setHorizonDays(int days) = 0;
     virtual int drawEnabled() const = 0;            // 0 while the slider's knob is dragged, else 1
-    virtual std::string tickerText() const = 0;     // Combo2's text
+    virtual std::string tickerText() const = 0;     // tickerChooser's text
     virtual bool displayOn() const = 0;             // the display's background is white
 
-    // powerup("") : fades the display on, then sets chartState "blank", frameState 0,
-    // runState "stop" and performs RunLoop::Command1_Click.
+    // powerUp("") : fades the display on, then sets chartState "blank", frameState 0,
+    // runState "stop" and performs RunLoop::toggleRun.
     virtual void powerUp() = 0;
 
     // Keyboard focus moves, called only while the speed button is not held.
-    virtual void focusTickerList() = 0;             // Combo2
-    virtual void focusSensitivity() = 0;            // VScroll1
-    virtual void focusRunButton() = 0;              // Command1
+    virtual void focusTickerList() = 0;             // tickerChooser
+    virtual void focusSensitivity() = 0;            // sensitivityBar
+    virtual void focusRunButton() = 0;              // runPauseButton
 
-    // The shape fields Text7 (L), Text8 (n(1)), Text4 (n(2)), Text5 (n(3)), Text6 (n(4)):
+    // The shape fields levelCountBox (L), level1SizeBox (n(1)), level2SizeBox (n(2)), level3SizeBox (n(3)), level4SizeBox (n(4)):
     // written as given, read as they stand.
     virtual void writeShapeFields(const ShapeFields &fields) = 0;
     virtual ShapeFields shapeFields() const = 0;
-    // Hides Label14; Label15 takes Label14's background and the caption "  Related group of tickers".
+    // Hides tickerGroupHeading; tickerGroupHint takes tickerGroupHeading's background and the caption "  Related group of tickers".
     virtual void restoreTickerHeading() = 0;
 
     // Chart (main display and magnifier alike).
@@ -68,6 +68,6 @@ public:
     // rewrite the magnifier's week legend.
     virtual void holdStep() = 0;
     // Another ticker chosen while running: clear both canvases, hide the chart's text boxes and
-    // week legends and the magnifier's Label1.
+    // week legends and the magnifier's sdLegend.
     virtual void clearForNewTicker() = 0;
 };

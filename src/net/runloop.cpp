@@ -17,7 +17,7 @@ RunLoop::RunLoop(MarketDataStore &store, NeuralNet &net, RunHost &host) : store_
 {
 }
 
-void RunLoop::Command1_Click()
+void RunLoop::toggleRun()
 {
     if (!host_.displayOn()) {
         host_.powerUp();
@@ -84,7 +84,7 @@ void RunLoop::prepareRun()
     state_.resumeDay = state_.currentDay;
 }
 
-// The last ticker whose name equals Combo2's text exactly, or noMatch.
+// The last ticker whose name equals tickerChooser's text exactly, or noMatch.
 int RunLoop::matchTicker(int noMatch) const
 {
     const std::string text = host_.tickerText();
@@ -226,7 +226,7 @@ bool RunLoop::holdAfterPass()
     return true;
 }
 
-void RunLoop::Combo2_Click()
+void RunLoop::chooseTicker()
 {
     state_.chosenTicker = matchTicker(state_.chosenTicker);
     if (state_.runState != "go") {
@@ -238,7 +238,7 @@ void RunLoop::Combo2_Click()
     state_.frameState = 0;
 }
 
-void RunLoop::VScroll1_Change()
+void RunLoop::sensitivityChanged()
 {
     advice_.sensitivityChanged();
     const int value = host_.sensitivity();
@@ -248,33 +248,33 @@ void RunLoop::VScroll1_Change()
         host_.focusTickerList();
 }
 
-void RunLoop::VScroll1_KeyPress()
+void RunLoop::sensitivityKeyPressed()
 {
     if (!state_.speedHeld)
         host_.focusTickerList();
 }
 
-void RunLoop::VScroll1_Scroll()
+void RunLoop::sensitivityScrolled()
 {
     host_.yield();
 }
 
-void RunLoop::Command2_MouseDown()
+void RunLoop::holdSpeed()
 {
     state_.speedHeld = 1;
 }
 
-void RunLoop::Command2_MouseUp()
+void RunLoop::releaseSpeed()
 {
     state_.speedHeld = 0;
 }
 
-void RunLoop::Text9_GotFocus()
+void RunLoop::tickerGroupFocused()
 {
     state_.tickerListFocused = 1;
 }
 
-void RunLoop::Text9_LostFocus()
+void RunLoop::tickerGroupUnfocused()
 {
     state_.tickerListFocused = 0;
 }

@@ -26,18 +26,18 @@ public:
 
     // Run/Pause; also performed by Reset, at the end of a load and when the display comes on.
     // Returns when the loop it started has ended, or at once when a loop is already active.
-    void Command1_Click();
-    // A ticker chosen from the drop-down list (Combo2's text).
-    void Combo2_Click();
+    void toggleRun();
+    // A ticker chosen from the drop-down list (tickerChooser's text).
+    void chooseTicker();
     // The sensitivity control moved (also when set from code): the advice empties, one step of 60
     // from 20000 snaps back to 20000.
-    void VScroll1_Change();
-    void VScroll1_KeyPress();
-    void VScroll1_Scroll();
-    void Command2_MouseDown();
-    void Command2_MouseUp();
-    void Text9_GotFocus();
-    void Text9_LostFocus();
+    void sensitivityChanged();
+    void sensitivityKeyPressed();
+    void sensitivityScrolled();
+    void holdSpeed();
+    void releaseSpeed();
+    void tickerGroupFocused();
+    void tickerGroupUnfocused();
 
     // The run's part of finishing a load, once the new data is in the store: with data, the
     // default shape for it (shown in the shape fields), the learning rate and new weights; in
@@ -84,7 +84,7 @@ private:
     Advice advice_;
     MatchStatistics match_;
     int horizon_ = 0;
-    int sensitivity_ = 0;      // VScroll1 as read for the day in progress
+    int sensitivity_ = 0;      // sensitivityBar as read for the day in progress
     bool active_ = false;
     bool resumePending_ = false;
 };

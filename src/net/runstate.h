@@ -12,8 +12,8 @@ struct RunState {
     int chosenTicker = 0;                 // index in tickerNames of the charted ticker; 0 = none
     int frameState = 0;                   // 0: draw the chart frame anew at the next day; 1: drawn
     std::string chartState = "blank";     // "blank" after a clear, "notblank" once curves were drawn
-    int speedHeld = 0;                    // 1 while the mouse button is down on Command2
-    int tickerListFocused = 0;            // 1 while Text9 has the focus
+    int speedHeld = 0;                    // 1 while the mouse button is down on speedButton
+    int tickerListFocused = 0;            // 1 while tickerGroupBox has the focus
     double lastOutput = 0;                // the chosen ticker's previous-day green value, A(L, k0)
     double lastFutureClose = 0;           // previous-day blue value, S(k, d + h)
     double lastClose = 0;                 // previous-day red value, S(k, d)

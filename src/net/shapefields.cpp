@@ -46,13 +46,13 @@ ShapeFields shapeFieldTexts(const NetworkShape &shape)
 AppliedShape applyShapeFields(const ShapeFields &fields, int tickerCount, double sliderDays)
 {
     AppliedShape applied;
-    double levels = fieldValue(fields.Text7);
+    double levels = fieldValue(fields.levelCountBox);
     if (levels > 4)
         levels = 4;
     if (levels < 2)
         levels = 2;
     auto &n = applied.shape.levelSizes;
-    n = {0, 2.0 * tickerCount + 1, fieldValue(fields.Text4), fieldValue(fields.Text5), fieldValue(fields.Text6)};
+    n = {0, 2.0 * tickerCount + 1, fieldValue(fields.level2SizeBox), fieldValue(fields.level3SizeBox), fieldValue(fields.level4SizeBox)};
     n[static_cast<int>(std::nearbyint(levels))] = tickerCount;
     if (levels == 3)
         n[4] = 0;
@@ -68,30 +68,30 @@ AppliedShape applyShapeFields(const ShapeFields &fields, int tickerCount, double
 
 std::vector<FieldColour> keyReleaseColours(ShapeField field, const ShapeFields &fields)
 {
-    if (field != ShapeField::Text7)
+    if (field != ShapeField::levelCountBox)
         return {{field, shapecolours::edited}};
-    const double levels = fieldValue(fields.Text7);
-    const double level3 = fieldValue(fields.Text5);
-    const double level4 = fieldValue(fields.Text6);
+    const double levels = fieldValue(fields.levelCountBox);
+    const double level3 = fieldValue(fields.level3SizeBox);
+    const double level4 = fieldValue(fields.level4SizeBox);
     std::vector<FieldColour> colours;
     if (levels < 4 && level4 != 0)
-        colours.push_back({ShapeField::Text6, shapecolours::levelChange});
+        colours.push_back({ShapeField::level4SizeBox, shapecolours::levelChange});
     if (levels < 3 && level3 != 0)
-        colours.push_back({ShapeField::Text5, shapecolours::levelChange});
+        colours.push_back({ShapeField::level3SizeBox, shapecolours::levelChange});
     if (levels > 3 && level4 == 0)
-        colours.push_back({ShapeField::Text6, shapecolours::levelChange});
+        colours.push_back({ShapeField::level4SizeBox, shapecolours::levelChange});
     if (levels > 2 && level3 == 0)
-        colours.push_back({ShapeField::Text5, shapecolours::levelChange});
+        colours.push_back({ShapeField::level3SizeBox, shapecolours::levelChange});
     return colours;
 }
 
 std::vector<FieldColour> reshapeColours(const ShapeFields &fields)
 {
     std::vector<FieldColour> result;
-    for (ShapeField field : {ShapeField::Text4, ShapeField::Text5, ShapeField::Text6, ShapeField::Text7,
-                             ShapeField::Text8})
+    for (ShapeField field : {ShapeField::level2SizeBox, ShapeField::level3SizeBox, ShapeField::level4SizeBox, ShapeField::levelCountBox,
+                             ShapeField::level1SizeBox})
         result.push_back({field, colours::white});
-    if (fieldValue(fields.Text7) == 4 && fieldValue(fields.Text5) == 0)
-        result.push_back({ShapeField::Text5, shapecolours::emptyLevel});
+    if (fieldValue(fields.levelCountBox) == 4 && fieldValue(fields.level3SizeBox) == 0)
+        result.push_back({ShapeField::level3SizeBox, shapecolours::emptyLevel});
     return result;
 }

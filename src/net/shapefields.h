@@ -12,16 +12,16 @@ struct NetworkShape {
     std::array<double, 5> levelSizes{};
 };
 
-// The texts of the shape fields: Text7 holds L, Text8 n(1), Text4 n(2), Text5 n(3), Text6 n(4).
+// The texts of the shape fields: levelCountBox holds L, level1SizeBox n(1), level2SizeBox n(2), level3SizeBox n(3), level4SizeBox n(4).
 struct ShapeFields {
-    std::string Text7;
-    std::string Text8;
-    std::string Text4;
-    std::string Text5;
-    std::string Text6;
+    std::string levelCountBox;
+    std::string level1SizeBox;
+    std::string level2SizeBox;
+    std::string level3SizeBox;
+    std::string level4SizeBox;
 };
 
-enum class ShapeField { Text4, Text5, Text6, Text7, Text8 };
+enum class ShapeField { level2SizeBox, level3SizeBox, level4SizeBox, levelCountBox, level1SizeBox };
 
 // A background colour for one shape field; a list of them is applied in order.
 struct FieldColour {
@@ -46,13 +46,13 @@ int horizonFromSlider(double sliderDays);
 // A number as a field shows it: its shortest decimal form, after a blank when not negative.
 std::string fieldText(double value);
 
-// The five texts showing shape; a load writes them in the order Text7, Text8, Text4, Text5, Text6.
+// The five texts showing shape; a load writes them in the order levelCountBox, level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox.
 ShapeFields shapeFieldTexts(const NetworkShape &shape);
 
 struct AppliedShape {
     NetworkShape shape;
     int horizonDays = 0;
-    ShapeFields fields; // written back in the order Text7, Text6, Text5, Text4, Text8
+    ShapeFields fields; // written back in the order levelCountBox, level4SizeBox, level3SizeBox, level2SizeBox, level1SizeBox
 };
 
 // The shape the fields ask for with T tickers (Reset and the reshape): each field read by its
@@ -61,10 +61,10 @@ struct AppliedShape {
 AppliedShape applyShapeFields(const ShapeFields &fields, int tickerCount, double sliderDays);
 
 // The colours a key release in a shape field gives: the edited size field turns light green;
-// in Text7 the size fields that the typed level count will empty or needs turn green.
+// in levelCountBox the size fields that the typed level count will empty or needs turn green.
 // Every key release also arms the reshape timer.
 std::vector<FieldColour> keyReleaseColours(ShapeField field, const ShapeFields &fields);
 
-// The colours of the reshape, taken before the fields are applied: all five white, then Text5
-// pink when Text7 reads exactly 4 and Text5 exactly 0.
+// The colours of the reshape, taken before the fields are applied: all five white, then level3SizeBox
+// pink when levelCountBox reads exactly 4 and level3SizeBox exactly 0.
 std::vector<FieldColour> reshapeColours(const ShapeFields &fields);

@@ -15,11 +15,11 @@ inline std::string quoteLine(const std::string &date, const std::string &ticker,
 inline LoadRequest defaultRequest(const std::string &tickers)
 {
     LoadRequest request;
-    request.text2 = "quotes.txt";
-    request.text9 = tickers;
-    request.text10 = "2";
-    request.text11 = "1";
-    request.text12 = "6";
-    request.text13 = "7";
+    request.quoteFile = "quotes.txt";
+    request.tickerList = tickers;
+    request.tickerPosition = "2";
+    request.datePosition = "1";
+    request.closePosition = "6";
+    request.volumePosition = "7";
     return request;
 }

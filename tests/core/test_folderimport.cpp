@@ -55,7 +55,7 @@ private slots:
         writeFile(folders.csv() + "/IBM.csv", "Date,Open,High,Low,Close,Volume\r\n20090102,84.1,87.6,83.9,87.4,7558300");
         writeFile(folders.csv() + "/MSFT.csv", "\"20090102\", 19.5\n\n");
         RecordingObserver observer;
-        const ImportOutcome outcome = FolderImport::ImportFolder(folders.request("IBM, NONE, MSFT"), observer);
+        const ImportOutcome outcome = FolderImport::runFolderImport(folders.request("IBM, NONE, MSFT"), observer);
         QVERIFY(!outcome.failed());
         QVERIFY(outcome.foundAnyFile);
         QCOMPARE(readFile(folders.data() + "/Combined.txt"),
@@ -75,7 +75,7 @@ private slots:
         Folders folders;
         writeFile(folders.data() + "/Combined.txt", "old content\r\n");
         RecordingObserver observer;
-        const ImportOutcome outcome = FolderImport::ImportFolder(folders.request("IBM"), observer);
+        const ImportOutcome outcome = FolderImport::runFolderImport(folders.request("IBM"), observer);
         QVERIFY(!outcome.failed());
         QVERIFY(!outcome.foundAnyFile);
         QCOMPARE(readFile(folders.data() + "/Combined.txt"), QByteArray(" \r\n"));
@@ -104,7 +104,7 @@ private slots:
         if (!dataFolderExists)
             QVERIFY(QDir(folders.data()).removeRecursively());
         RecordingObserver observer;
-        const ImportOutcome outcome = FolderImport::ImportFolder(folders.request(tickers.toStdString()), observer);
+        const ImportOutcome outcome = FolderImport::runFolderImport(folders.request(tickers.toStdString()), observer);
         QCOMPARE(outcome.errorNumber, errorNumber);
         QCOMPARE(outcome.failureMessage,
                  LoadMessages::failure(errorNumber, "Combined.txt", folders.csv().toStdString()));
@@ -115,7 +115,7 @@ private slots:
         Folders folders;
         QVERIFY(QDir(folders.csv()).mkdir("IBM.csv"));
         RecordingObserver observer;
-        const ImportOutcome outcome = FolderImport::ImportFolder(folders.request("IBM"), observer);
+        const ImportOutcome outcome = FolderImport::runFolderImport(folders.request("IBM"), observer);
         QVERIFY(!outcome.foundAnyFile);
         QCOMPARE(readFile(folders.data() + "/Combined.txt"), QByteArray(" \r\n"));
     }

@@ -24,7 +24,7 @@ private slots:
     void failure_data()
     {
         QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("text2");
+        QTest::addColumn<QString>("quoteFile");
         QTest::addColumn<QString>("message");
         const QString notFoundSp500 = sp500
             + " If you do not have this particular file, use 'Load tickers from internet' or 'Browse to new file' \n"
@@ -67,9 +67,9 @@ private slots:
     void failure()
     {
         QFETCH(int, number);
-        QFETCH(QString, text2);
+        QFETCH(QString, quoteFile);
         QFETCH(QString, message);
-        QCOMPARE(q(LoadMessages::failure(number, text2.toStdString(), "/csv")), message);
+        QCOMPARE(q(LoadMessages::failure(number, quoteFile.toStdString(), "/csv")), message);
     }
 
     void loadMessages_data()

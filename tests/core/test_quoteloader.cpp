@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(outcome.data.columnMeans[2], 200.0);
         QCOMPARE(outcome.data.columnMeans[4], 100.0);
         QCOMPARE(outcome.data.lastLoadedDate, std::string("d3"));
-        QCOMPARE(*outcome.text3, std::string("  Loaded until date d3"));
+        QCOMPARE(*outcome.loadedUntilText, std::string("  Loaded until date d3"));
         QCOMPARE(*outcome.dropDown, (std::vector<std::string>{"A", "B"}));
         QCOMPARE(q(outcome.data.viewerText),
                  "d1,   A,   1,   2,   0.5,   10,   100\r\nd1,   B,   1,   2,   0.5,   20,   200\r\n"
@@ -88,7 +88,7 @@ private slots:
 
     void positions_data()
     {
-        QTest::addColumn<QStringList>("boxes"); // Text10..Text13
+        QTest::addColumn<QStringList>("boxes"); // tickerPositionBox..volumePositionBox
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<int>("errorNumber");
         QTest::addColumn<int>("values");
@@ -129,10 +129,10 @@ private slots:
         QFETCH(double, volume);
         QFETCH(QString, date);
         LoadRequest request = defaultRequest("A");
-        request.text10 = boxes[0].toStdString();
-        request.text11 = boxes[1].toStdString();
-        request.text12 = boxes[2].toStdString();
-        request.text13 = boxes[3].toStdString();
+        request.tickerPosition = boxes[0].toStdString();
+        request.datePosition = boxes[1].toStdString();
+        request.closePosition = boxes[2].toStdString();
+        request.volumePosition = boxes[3].toStdString();
         const LoadOutcome outcome = loadText(line.toStdString(), request);
         QCOMPARE(outcome.errorNumber, errorNumber);
         QCOMPARE(outcome.data.valueCounts[1], values);
@@ -140,7 +140,7 @@ private slots:
             QCOMPARE(outcome.data.columnMeans[1], 4.5);
             QCOMPARE(outcome.data.columnMeans[2], volume);
             QCOMPARE(q(outcome.data.lastLoadedDate), date);
-            QCOMPARE(q(*outcome.text3), "  Loaded until date " + date);
+            QCOMPARE(q(*outcome.loadedUntilText), "  Loaded until date " + date);
         }
         if (errorNumber == 0 && values == 0)
             QCOMPARE(outcome.messages.size(), std::size_t(1));
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(outcome.errorNumber, names <= 24 ? 0 : 9);
         QCOMPARE(int(outcome.messages.size()), messages);
         QCOMPARE(bool(outcome.dropDown), listed);
-        QCOMPARE(bool(outcome.text3), listed);
+        QCOMPARE(bool(outcome.loadedUntilText), listed);
         if (names <= 24)
             QCOMPARE(outcome.data.series(2 * names + 1, 2), 1.0);
     }
@@ -313,7 +313,7 @@ private slots:
 
     void quoteFilePath_data()
     {
-        QTest::addColumn<QString>("text2");
+        QTest::addColumn<QString>("quoteFile");
         QTest::addColumn<QString>("path");
         QTest::newRow("sp500") << "sp500hst.txt" << "/data/sp500hst.txt";
         QTest::newRow("combined") << "Combined.txt" << "/data/Combined.txt";
@@ -326,14 +326,14 @@ private slots:
 
     void quoteFilePath()
     {
-        QFETCH(QString, text2);
+        QFETCH(QString, quoteFile);
         QFETCH(QString, path);
-        QCOMPARE(q(QuoteLoader::quoteFilePath(text2.toStdString(), "/data")), path);
+        QCOMPARE(q(QuoteLoader::quoteFilePath(quoteFile.toStdString(), "/data")), path);
     }
 
     void loadsFiles_data()
     {
-        QTest::addColumn<QString>("text2"); // "@" stands for the temporary folder
+        QTest::addColumn<QString>("quoteFile"); // "@" stands for the temporary folder
         QTest::addColumn<int>("errorNumber");
         QTest::newRow("data folder file") << "sp500hst.txt" << 0;
         QTest::newRow("absolute path") << "@/mine.txt" << 0;
@@ -349,7 +349,7 @@ private slots:
 
     void loadsFiles()
     {
-        QFETCH(QString, text2);
+        QFETCH(QString, quoteFile);
         QFETCH(int, errorNumber);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -358,7 +358,7 @@ private slots:
         writeFile(dir.filePath("data/sp500hst.txt"), quotes);
         writeFile(dir.filePath("mine.txt"), quotes);
         LoadRequest request = defaultRequest("A");
-        request.text2 = text2.replace('@', dir.path()).toLatin1().toStdString();
+        request.quoteFile = quoteFile.replace('@', dir.path()).toLatin1().toStdString();
         request.dataFolder = dir.filePath("data").toStdString();
         RecordingObserver observer;
         const LoadOutcome outcome = QuoteLoader::load(request, observer);
@@ -368,7 +368,7 @@ private slots:
             QCOMPARE(outcome.data.dayCount, 2);
             QCOMPARE(observer.progress.back(), 100.0);
         } else {
-            QCOMPARE(q(outcome.failureMessage), q(LoadMessages::failure(errorNumber, request.text2, "")));
+            QCOMPARE(q(outcome.failureMessage), q(LoadMessages::failure(errorNumber, request.quoteFile, "")));
         }
     }
 
@@ -381,7 +381,7 @@ private slots:
         writeFile(path, quoteLine("d1", "A", "5"));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         LoadRequest request = defaultRequest("A");
-        request.text2 = path.toStdString();
+        request.quoteFile = path.toStdString();
         RecordingObserver observer;
         QCOMPARE(QuoteLoader::load(request, observer).errorNumber, 70);
     }
@@ -389,7 +389,7 @@ private slots:
     void bundledSampleLoadsWhole()
     {
         LoadRequest request = defaultRequest("INTC, CSCO, AMD, QQQQ");
-        request.text2 = ORVENIX_SOURCE_DIR "/samples/quotes.txt";
+        request.quoteFile = ORVENIX_SOURCE_DIR "/samples/quotes.txt";
         RecordingObserver observer;
         const LoadOutcome outcome = QuoteLoader::load(request, observer);
         QVERIFY(outcome.yieldedData());

@@ -36,7 +36,7 @@ private slots:
             if (states.size() == 3)
                 rig.loop.state().runState = "stop";
         };
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(states, (std::vector<int>{1, 1, 1}));
         QCOMPARE(texts[1], adjustText);
         QCOMPARE(rig.host.sensitivityLampColour, lampColour::orange);
@@ -65,7 +65,7 @@ private slots:
             if (rig.host.passesCompleted == 2 && rig.host.adviceText.empty())
                 QFAIL("the second pass left no advice text");
         };
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(textAtDay4, std::string());
         QCOMPARE(rig.loop.advice().adviceState, 9);
     }
@@ -85,7 +85,7 @@ private slots:
             if (texts.size() == 2)
                 rig.loop.state().runState = "stop";
         };
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         const std::string prediction = Advice::predictionText(15, rig.loop.predictedChange());
         QCOMPARE(texts, (std::vector<std::string>{"", prediction}));
         QCOMPARE(rig.host.adviceMagnifierText, prediction);

@@ -25,7 +25,7 @@ private slots:
     void nothingLoadedShowsInstructions()
     {
         Rig rig(60, "NONE");
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(rig.host.screens, (std::vector<std::string>{"instructions"}));
         QCOMPARE(rig.loop.state().runState, std::string("stop"));
         QCOMPARE(rig.host.yieldDays.size(), std::size_t(1));
@@ -36,7 +36,7 @@ private slots:
         Rig rig(30);
         rig.host.display = false;
         rig.host.stopAfterPasses(1);
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(rig.host.screens.front(), std::string("powerUp"));
         QCOMPARE(rig.host.passesCompleted, 1);
     }
@@ -47,9 +47,9 @@ private slots:
         int yieldsOnDay37 = 0;
         rig.host.onYield = [&] {
             if (rig.loop.state().currentDay == 37 && ++yieldsOnDay37 == 2)
-                rig.loop.Command1_Click();
+                rig.loop.toggleRun();
         };
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(rig.loop.state().runState, std::string("stop"));
         QCOMPARE(rig.loop.state().currentDay, 37);
         QVERIFY(!rig.loop.active());
@@ -59,7 +59,7 @@ private slots:
             if (rig.loop.state().currentDay == 39)
                 rig.loop.state().runState = "stop";
         };
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(daysFrom(rig.host.yieldDays, resumedAt, 4), (std::vector<int>{37, 37, 38, 38}));
     }
 
@@ -68,9 +68,9 @@ private slots:
         Rig rig(40);
         rig.host.onHoldStep = [&] {
             if (rig.host.holdSteps == 100)
-                rig.loop.Command1_Click();
+                rig.loop.toggleRun();
         };
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(rig.host.holdSteps, 100);
         QCOMPARE(rig.loop.state().currentDay, 41);
 
@@ -80,7 +80,7 @@ private slots:
             if (rig.loop.state().currentDay == 2)
                 rig.loop.state().runState = "stop";
         };
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(daysFrom(rig.host.yieldDays, resumedAt, 3), (std::vector<int>{1, 1, 2}));
     }
 
@@ -91,14 +91,14 @@ private slots:
         rig.host.onYield = [&] {
             const int day = rig.loop.state().currentDay;
             if (day == 10 && ++yieldsOnDay10 == 2) {
-                rig.loop.Command1_Click();
-                rig.loop.Command1_Click();
+                rig.loop.toggleRun();
+                rig.loop.toggleRun();
                 QCOMPARE(rig.loop.state().runState, std::string("go"));
             }
             if (day == 12)
                 rig.loop.state().runState = "stop";
         };
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(rig.host.deepest, 1);
         QCOMPARE(rig.loop.state().currentDay, 12);
         QVERIFY(!rig.loop.active());
@@ -119,7 +119,7 @@ private slots:
         rig.host.horizon = horizon;
         const std::vector<float> before = runloopsupport::allWeights(rig.net);
         rig.host.stopAfterPasses(3);
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(rig.host.passesCompleted, 3);
         QCOMPARE(rig.net.iterationCount, std::int64_t(0));
         QVERIFY(runloopsupport::allWeights(rig.net) == before);
@@ -131,7 +131,7 @@ private slots:
         Rig rig(30);
         rig.net.iterationCount = 32767;
         rig.host.stopAfterPasses(2);
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(rig.net.iterationCount, std::int64_t(32769));
     }
 
@@ -147,7 +147,7 @@ private slots:
         QFETCH(bool, speed);
         Rig rig(30);
         if (speed)
-            rig.loop.Command2_MouseDown();
+            rig.loop.holdSpeed();
         rig.host.onYield = [&] {
             if (rig.host.passesCompleted == 1 && rig.loop.state().currentDay == 5) {
                 rig.choose("AAA");
@@ -156,7 +156,7 @@ private slots:
             }
         };
         rig.host.stopAfterPasses(3);
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(rig.host.passesCompleted, 3);
         if (speed) {
             QCOMPARE(rig.host.pauses, 0);
@@ -178,7 +178,7 @@ private slots:
             if (day == 8)
                 rig.loop.state().runState = "stop";
         };
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(rig.host.screens,
                  (std::vector<std::string>{"running", "clear", "frame 5", "curves 6", "curves 7", "curves 8"}));
     }
@@ -215,12 +215,12 @@ private slots:
                 replaced = runloopsupport::allWeights(rig.net);
                 rig.loop.state().runState = "stop";
                 rig.loop.renewNetwork();
-                rig.loop.Command1_Click();
+                rig.loop.toggleRun();
             }
             if (day == 32)
                 rig.loop.state().runState = "stop";
         };
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(rig.host.deepest, 1);
         QCOMPARE(rig.loop.state().currentDay, 32);
         QVERIFY(std::find(rig.host.yieldDays.begin(), rig.host.yieldDays.end(), 31) != rig.host.yieldDays.end());

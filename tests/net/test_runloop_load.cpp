@@ -22,9 +22,9 @@ void loadDuringYield(Rig &rig, LoadEnd end)
     switch (end) {
     case LoadEnd::succeeded:
     case LoadEnd::noData:
-        rig.host.combo2Text = "TK";
+        rig.host.chosenTickerText = "TK";
         rig.load(40, end == LoadEnd::succeeded ? "AAA, DDD" : "NONE");
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         break;
     case LoadEnd::failed:
     case LoadEnd::failedThenSliderReleased:
@@ -62,7 +62,7 @@ private slots:
             dayAtPassEnd = rig.loop.state().currentDay;
             rig.loop.state().runState = "stop";
         };
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QCOMPARE(rig.host.deepest, 1);
         QCOMPARE(dayAtPassEnd, 41);
         QCOMPARE(rig.store.dayCount, 40);
@@ -97,7 +97,7 @@ private slots:
                 weightsAfterLoad = runloopsupport::allWeights(rig.net);
             }
         };
-        rig.loop.Command1_Click();
+        rig.loop.toggleRun();
         QVERIFY(!rig.loop.active());
         QCOMPARE(rig.host.yieldDays.back(), 50);
         QCOMPARE(std::count(rig.host.yieldDays.begin(), rig.host.yieldDays.end(), 51), 0);

@@ -111,7 +111,7 @@ public:
         screens.push_back("powerUp");
         run().state().frameState = 0;
         run().state().runState = "stop";
-        run().Command1_Click();
+        run().toggleRun();
     }
     void focusTickerList() override { focusMoves.push_back("Combo2"); }
     void focusSensitivity() override { focusMoves.push_back("VScroll1"); }
@@ -148,8 +148,8 @@ struct Rig {
 
     void choose(const std::string &ticker)
     {
-        host.combo2Text = ticker;
-        loop.Combo2_Click();
+        host.chosenTickerText = ticker;
+        loop.chooseTicker();
     }
 };
 

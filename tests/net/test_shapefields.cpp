@@ -49,7 +49,7 @@ private slots:
 void TestShapeFields::defaultShape_data()
 {
     QTest::addColumn<int>("tickers");
-    QTest::addColumn<QStringList>("texts"); // Text7, Text8, Text4, Text5, Text6
+    QTest::addColumn<QStringList>("texts"); // levelCountBox, level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox
 
     QTest::newRow("T=1") << 1 << QStringList{" 3", " 3", " 1", " 1", " 0"};
     QTest::newRow("T=4") << 4 << QStringList{" 3", " 9", " 6", " 4", " 0"};
@@ -62,15 +62,15 @@ void TestShapeFields::defaultShape()
     QFETCH(int, tickers);
     QFETCH(QStringList, texts);
     const ShapeFields fields = shapeFieldTexts(::defaultShape(tickers));
-    const QStringList actual{fields.Text7.c_str(), fields.Text8.c_str(), fields.Text4.c_str(), fields.Text5.c_str(),
-                             fields.Text6.c_str()};
+    const QStringList actual{fields.levelCountBox.c_str(), fields.level1SizeBox.c_str(), fields.level2SizeBox.c_str(), fields.level3SizeBox.c_str(),
+                             fields.level4SizeBox.c_str()};
     QCOMPARE(actual, texts);
 }
 
 void TestShapeFields::applyShapeFields_data()
 {
-    QTest::addColumn<QStringList>("typed"); // Text7, Text4, Text5, Text6
-    QTest::addColumn<QStringList>("written"); // Text7, Text8, Text4, Text5, Text6
+    QTest::addColumn<QStringList>("typed"); // levelCountBox, level2SizeBox, level3SizeBox, level4SizeBox
+    QTest::addColumn<QStringList>("written"); // levelCountBox, level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox
     QTest::addColumn<double>("levels");
 
     // four tickers throughout: n(1) = 9 and the output level has 4 neurons
@@ -105,7 +105,7 @@ void TestShapeFields::applyShapeFields()
     QCOMPARE(applied.shape.levelCount, levels);
     QCOMPARE(applied.horizonDays, 15);
     const ShapeFields &f = applied.fields;
-    QCOMPARE((QStringList{f.Text7.c_str(), f.Text8.c_str(), f.Text4.c_str(), f.Text5.c_str(), f.Text6.c_str()}),
+    QCOMPARE((QStringList{f.levelCountBox.c_str(), f.level1SizeBox.c_str(), f.level2SizeBox.c_str(), f.level3SizeBox.c_str(), f.level4SizeBox.c_str()}),
              written);
     for (int l = 1; l <= 4; ++l)
         QCOMPARE(applied.shape.levelSizes[l], written[l].toDouble());
@@ -134,16 +134,16 @@ void TestShapeFields::keyReleaseColours_data()
     QTest::addColumn<ShapeFields>("fields");
     QTest::addColumn<QString>("colours");
 
-    QTest::newRow("size field") << ShapeField::Text5 << typed(" 3", " 6", " 4", " 0") << "Text5 200,255,200";
-    QTest::newRow("level 1 field") << ShapeField::Text8 << typed(" 3", " 6", " 4", " 0") << "Text8 200,255,200";
-    QTest::newRow("4 over empty levels") << ShapeField::Text7 << typed("4", " 6", " 0", " 0")
+    QTest::newRow("size field") << ShapeField::level3SizeBox << typed(" 3", " 6", " 4", " 0") << "Text5 200,255,200";
+    QTest::newRow("level 1 field") << ShapeField::level1SizeBox << typed(" 3", " 6", " 4", " 0") << "Text8 200,255,200";
+    QTest::newRow("4 over empty levels") << ShapeField::levelCountBox << typed("4", " 6", " 0", " 0")
                                          << "Text6 150,255,150; Text5 150,255,150";
-    QTest::newRow("7 over empty levels") << ShapeField::Text7 << typed("7", " 6", " 0", " 0")
+    QTest::newRow("7 over empty levels") << ShapeField::levelCountBox << typed("7", " 6", " 0", " 0")
                                          << "Text6 150,255,150; Text5 150,255,150";
-    QTest::newRow("2 over filled levels") << ShapeField::Text7 << typed("2", " 6", " 4", " 3")
+    QTest::newRow("2 over filled levels") << ShapeField::levelCountBox << typed("2", " 6", " 4", " 3")
                                           << "Text6 150,255,150; Text5 150,255,150";
-    QTest::newRow("3 keeps level 3") << ShapeField::Text7 << typed("3", " 6", " 4", " 0") << "";
-    QTest::newRow("2 over empty levels") << ShapeField::Text7 << typed("2", " 6", " 0", " 0") << "";
+    QTest::newRow("3 keeps level 3") << ShapeField::levelCountBox << typed("3", " 6", " 4", " 0") << "";
+    QTest::newRow("2 over empty levels") << ShapeField::levelCountBox << typed("2", " 6", " 0", " 0") << "";
 }
 
 void TestShapeFields::keyReleaseColours()

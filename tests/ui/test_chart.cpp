@@ -1,13 +1,13 @@
-#include "form1fixture.h"
+#include "mainwindowfixture.h"
 #include "test_chart_support.h"
 
 #include "net/headlesshost.h"
-#include "ui/chartoverlays.h"
-#include "ui/chartpainter.h"
-#include "ui/chartscale.h"
-#include "ui/form3.h"
-#include "ui/magnifierlens.h"
-#include "ui/qtcanvas.h"
+#include "ui/display/chartoverlays.h"
+#include "ui/display/chartpainter.h"
+#include "ui/display/chartscale.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/display/magnifierlens.h"
+#include "ui/widgets/qtcanvas.h"
 
 #include "support/recordingcanvas.h"
 #include "support/testregistry.h"
@@ -27,11 +27,11 @@ using Lines = std::vector<std::string>;
 // whose closes have the chart unit 2.5 around the mean 20 (one series unit is 230 chart units
 // upwards) and whose volumes sit 2 units above the bars' base.
 struct ChartRig {
-    Form1Fixture fixture;
+    MainWindowFixture fixture;
     RecordingCanvas main;
     RecordingCanvas magnifier;
     double zoom = 2;
-    ChartOverlays overlays{fixture.form().controls(), fixture.form().form3().controls()};
+    ChartOverlays overlays{fixture.form().controls(), fixture.form().magnifier().controls()};
     ChartPainter painter{main, magnifier, zoom, overlays};
     MarketDataStore store;
     NeuralNet net;
@@ -55,8 +55,8 @@ struct ChartRig {
     }
 
     ChartInputs inputs() const { return {store, net, state, horizon}; }
-    const Form1Controls &controls() { return fixture.form().controls(); }
-    const Form3Controls &magnified() { return fixture.form().form3().controls(); }
+    const MainWindowControls &controls() { return fixture.form().controls(); }
+    const MagnifierControls &magnified() { return fixture.form().magnifier().controls(); }
 };
 
 int pixelLeft(const QtCanvas *picture, double units)
@@ -90,7 +90,7 @@ public:
     void drawScaleAndLabels(const RunLoop &loop) override { painter_.drawScaleAndLabels(chartInputsOf(loop)); }
     void drawPassEnd(const RunLoop &loop) override { painter_.drawPassEnd(chartInputsOf(loop)); }
     void drawDayCurves(const RunLoop &loop) override { painter_.drawDayCurves(chartInputsOf(loop)); }
-    void drawFrame(const RunLoop &loop) override { painter_.drawFrame(chartInputsOf(loop), combo2Text); }
+    void drawFrame(const RunLoop &loop) override { painter_.drawFrame(chartInputsOf(loop), chosenTickerText); }
 
 private:
     ChartPainter &painter_;
@@ -127,13 +127,13 @@ private slots:
         const Lines lines = rig.main.linesDrawn();
         QCOMPARE(Lines(lines.end() - 3, lines.end()), majorMarks);
         QCOMPARE(rig.magnifier.linesDrawn(), lines);
-        const QtCanvas *display = rig.controls().Picture1;
-        const QtCanvas *picture = rig.magnified().Picture1;
-        for (QLineEdit *label : {rig.controls().Text14, rig.controls().Text15, rig.controls().Text16})
+        const QtCanvas *display = rig.controls().display;
+        const QtCanvas *picture = rig.magnified().display;
+        for (QLineEdit *label : {rig.controls().upperPriceLabel, rig.controls().meanPriceLabel, rig.controls().lowerPriceLabel})
             QCOMPARE(label->x(), pixelLeft(display, labelLeft));
-        for (QLineEdit *label : {rig.magnified().Text14, rig.magnified().Text16})
+        for (QLineEdit *label : {rig.magnified().upperPriceLabel, rig.magnified().lowerPriceLabel})
             QCOMPARE(label->x(), pixelLeft(picture, labelLeft));
-        QCOMPARE(rig.magnified().Label1->x(), pixelLeft(picture, labelLeft - 500));
+        QCOMPARE(rig.magnified().sdLegend->x(), pixelLeft(picture, labelLeft - 500));
     }
 
     void minorMarks_data()
@@ -230,14 +230,14 @@ private slots:
         QCOMPARE(marks.back(), std::string("305,2550,305,2600"));
         QCOMPARE(rig.magnifier.calls, rig.main.calls);
         const std::pair<QLineEdit *, const char *> labels[] = {
-            {rig.controls().Text14, "--   22.5"}, {rig.controls().Text15, "--   20."}, {rig.controls().Text16, "--   17.5"},
-            {rig.magnified().Text14, "--   22.5"}, {rig.magnified().Text16, "--   17.5"}};
+            {rig.controls().upperPriceLabel, "--   22.5"}, {rig.controls().meanPriceLabel, "--   20."}, {rig.controls().lowerPriceLabel, "--   17.5"},
+            {rig.magnified().upperPriceLabel, "--   22.5"}, {rig.magnified().lowerPriceLabel, "--   17.5"}};
         for (const auto &[label, text] : labels) {
             QCOMPARE(label->text(), QString::fromLatin1(text));
             QVERIFY(!label->isHidden());
         }
-        QVERIFY(!rig.magnified().Label1->isHidden());
-        QVERIFY(!rig.controls().label16->isHidden());
+        QVERIFY(!rig.magnified().sdLegend->isHidden());
+        QVERIFY(!rig.controls().weekLegendStrip->isHidden());
     }
 
     // Day 1 draws from the previous pass's values; the frame drawn at its end erases them.
@@ -251,12 +251,12 @@ private slots:
         host.attach(loop);
         chartsupport::loadOutcome({"AAA", "BBB"}, 60).applyTo(store);
         loop.finishLoad(true);
-        host.combo2Text = "AAA";
+        host.chosenTickerText = "AAA";
         host.onYield = [&] {
             if (host.holdSteps == 250 && loop.state().currentDay == 2)
                 loop.state().runState = "stop";
         };
-        loop.Command1_Click();
+        loop.toggleRun();
         QCOMPARE(loop.state().currentDay, 2);
         const Lines all = rig.main.linesDrawn();
         QCOMPARE(std::count(all.begin(), all.end(), "10120,400,10120,2500"), 1);
@@ -280,17 +280,17 @@ private slots:
     void magnifierLens()
     {
         QFETCH(bool, displayOn);
-        Form1Fixture fixture;
-        Form1 &form = fixture.form();
-        Form3 &magnifier = form.form3();
-        QtCanvas *display = form.controls().Picture1;
+        MainWindowFixture fixture;
+        MainWindow &form = fixture.form();
+        MagnifierWindow &magnifier = form.magnifier();
+        QtCanvas *display = form.controls().display;
         display->setBackColor(displayOn ? Rgb{255, 255, 255} : Rgb{0, 60, 40});
         form.move(100, 50);
         magnifier.setGeometry(600, 120, 340, 200);
         alignMagnifier(form);
         const QPoint lens = magnifier.frameGeometry().topLeft() + QPoint(170, int(200 / 1.7)) -
                             form.frameGeometry().topLeft() - display->pos();
-        const QPoint shown = magnifier.controls().Picture1->pos() + (displayOn ? 2 * lens : QPoint());
+        const QPoint shown = magnifier.controls().display->pos() + (displayOn ? 2 * lens : QPoint());
         const QPoint expected = displayOn ? QPoint(170, 100) : QPoint(0, 0);
         QVERIFY2((shown - expected).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("shown at %1,%2").arg(shown.x()).arg(shown.y())));

@@ -3,7 +3,7 @@
 #include "core/loadobserver.h"
 #include "core/quoteloader.h"
 #include "net/runloop.h"
-#include "ui/form1.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QComboBox>
 
@@ -38,25 +38,25 @@ inline LoadOutcome loadOutcome(const std::vector<std::string> &tickers, int days
         void lineRead(double) override {}
     } observer;
     LoadRequest request;
-    request.text2 = "quotes.txt";
+    request.quoteFile = "quotes.txt";
     for (const std::string &ticker : tickers)
-        request.text9 += (request.text9.empty() ? "" : ", ") + ticker;
-    request.text10 = "2";
-    request.text11 = "1";
-    request.text12 = "6";
-    request.text13 = "7";
+        request.tickerList += (request.tickerList.empty() ? "" : ", ") + ticker;
+    request.tickerPosition = "2";
+    request.datePosition = "1";
+    request.closePosition = "6";
+    request.volumePosition = "7";
     return QuoteLoader::loadText(quoteText(tickers, days), request, observer);
 }
 
 // A load handed over to the window as its load does: the data into the store, the run's part,
 // the ticker list.
-inline void loadInto(Form1 &form, const std::vector<std::string> &tickers, int days)
+inline void loadInto(MainWindow &form, const std::vector<std::string> &tickers, int days)
 {
     LoadOutcome outcome = loadOutcome(tickers, days);
     outcome.applyTo(form.store);
     form.store.loadState = "done";
     form.runLoop().finishLoad(outcome.yieldedData());
-    QComboBox *list = form.controls().Combo2;
+    QComboBox *list = form.controls().tickerChooser;
     list->clear();
     for (const std::string &ticker : tickers)
         list->addItem(QString::fromStdString(ticker));

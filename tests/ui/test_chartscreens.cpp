@@ -1,10 +1,10 @@
-#include "form1fixture.h"
+#include "mainwindowfixture.h"
 
 #include "net/headlesshost.h"
 #include "net/runloop.h"
-#include "ui/chartoverlays.h"
-#include "ui/form3.h"
-#include "ui/statusscreens.h"
+#include "ui/display/chartoverlays.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/display/statusscreens.h"
 
 #include "support/recordingcanvas.h"
 #include "support/testregistry.h"
@@ -79,10 +79,10 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(Calls, main);
         QFETCH(Calls, magnifier);
-        Form1Fixture fixture;
+        MainWindowFixture fixture;
         RecordingCanvas mainCanvas, magnifierCanvas;
         const double zoom = 2;
-        ChartOverlays overlays(fixture.form().controls(), fixture.form().form3().controls());
+        ChartOverlays overlays(fixture.form().controls(), fixture.form().magnifier().controls());
         HeadlessHost host;
         StatusScreens screens(mainCanvas, magnifierCanvas, zoom, overlays, host);
         MarketDataStore store;
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(mainCanvas.calls, main);
         QCOMPARE(magnifierCanvas.calls, magnifier);
         const bool running = screen.size() == 3;
-        QCOMPARE(fixture.form().form3().controls().Label1->isHidden(), running);
+        QCOMPARE(fixture.form().magnifier().controls().sdLegend->isHidden(), running);
     }
 };
 

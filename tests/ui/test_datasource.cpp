@@ -1,8 +1,8 @@
 #include "test_loadsupport.h"
 
-#include "ui/colours.h"
-#include "ui/datasource.h"
-#include "ui/xform1.h"
+#include "ui/platform/colours.h"
+#include "ui/data/datasource.h"
+#include "ui/data/downloaderwindow.h"
 
 #include "support/testregistry.h"
 
@@ -46,8 +46,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, bareName);
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, name, defaultGroupQuotes);
         DataSideFixture::writeFile(fixture.dataHome, "Orvenix/" + name, defaultGroupQuotes);
         const QString chosenFolder = folder == "other" ? fixture.files.path()
@@ -58,28 +58,28 @@ private slots:
         fixture.choices.file = path;
         form.store.sourceKind = "csv";
         fixture.openFileMenu();
-        form.dataSource().Label12_Click();
+        form.dataSource().browseForFile();
         const std::string expected = bareName ? name.toStdString() : path;
-        QCOMPARE(c.Text2->text().toStdString(), expected);
+        QCOMPARE(c.quoteFileBox->text().toStdString(), expected);
         QCOMPARE(form.store.lastQuoteFile, expected);
         QCOMPARE(form.store.loadedFileName, expected);
         QCOMPARE(form.store.sourceKind, std::string("txt"));
         QCOMPARE(form.store.tickerCount, 4);
         // The load's closing of the downloader hands the captions back for the new source.
-        QCOMPARE(c.Label27->text().toStdString(),
+        QCOMPARE(c.reloadEntry->text().toStdString(),
                  " Load the tickers INTC, CSCO, AMD, QQQQ from the file " + expected);
-        QVERIFY(c.Label12->isHidden());
+        QVERIFY(c.browseEntry->isHidden());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
 
     void fileDialogShowsTheColumnSettings()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
-        c.Text10->setText(QStringLiteral(" 2 "));
-        c.Text13->setText(QStringLiteral("0"));
-        form.dataSource().Label12_Click();
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
+        c.tickerPositionBox->setText(QStringLiteral(" 2 "));
+        c.volumePositionBox->setText(QStringLiteral("0"));
+        form.dataSource().browseForFile();
         QCOMPARE(
             fixture.choices.titles,
             std::vector<std::string>{
@@ -92,48 +92,48 @@ private slots:
     void cancelledDialogChangesNothing()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
         form.store.sourceKind = "csv";
-        c.Text2->setText(QStringLiteral("before.txt"));
+        c.quoteFileBox->setText(QStringLiteral("before.txt"));
         fixture.openFileMenu();
-        form.dataSource().Label12_Click();
-        QCOMPARE(c.Text2->text(), QStringLiteral("before.txt"));
+        form.dataSource().browseForFile();
+        QCOMPARE(c.quoteFileBox->text(), QStringLiteral("before.txt"));
         QCOMPARE(form.store.sourceKind, std::string("csv"));
-        QVERIFY(!c.Label12->isHidden());
+        QVERIFY(!c.browseEntry->isHidden());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
 
     void reloadEntryLoadsTheFileOfTheBox()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
-        const std::string path = fixture.useQuoteFile("typed.txt", defaultGroupQuotes, c.Text9->text());
-        QTest::keyClick(c.Text2, Qt::Key_End);
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
+        const std::string path = fixture.useQuoteFile("typed.txt", defaultGroupQuotes, c.tickerGroupBox->text());
+        QTest::keyClick(c.quoteFileBox, Qt::Key_End);
         QCOMPARE(form.store.lastQuoteFile, path);
         fixture.openFileMenu();
-        form.dataSource().label27_Click();
+        form.dataSource().reloadQuotes();
         QCOMPARE(form.store.loadedFileName, path);
-        QVERIFY(c.Label27->isHidden());
+        QVERIFY(c.reloadEntry->isHidden());
         QVERIFY(fixture.choices.titles.empty());
     }
 
     void typingInTheTickerListShowsTheReloadMarker()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
-        c.Text9->setText(QStringLiteral("IBM"));
-        QCOMPARE(c.Label27->text(), QStringLiteral(" Load the tickers IBM from the file sp500hst.txt"));
-        QCOMPARE(c.Label15->text(), QStringLiteral("         (edit this list)"));
-        c.Label14->hide();
-        QTest::keyClicks(c.Text9, QStringLiteral(",X"));
-        QCOMPARE(form.xForm1().controls().xText9->text(), QStringLiteral("IBM,X"));
-        QCOMPARE(c.Label27->text(), QStringLiteral(" Load the tickers IBM,X from the file sp500hst.txt"));
-        QVERIFY(!c.Label14->isHidden());
-        QCOMPARE(c.Label15->text(), QStringLiteral("  (Reload from File: menu)"));
-        QCOMPARE(colours::backColor(c.Label15), (Rgb{255, 0, 0}));
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
+        c.tickerGroupBox->setText(QStringLiteral("IBM"));
+        QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM from the file sp500hst.txt"));
+        QCOMPARE(c.tickerGroupHint->text(), QStringLiteral("         (edit this list)"));
+        c.tickerGroupHeading->hide();
+        QTest::keyClicks(c.tickerGroupBox, QStringLiteral(",X"));
+        QCOMPARE(form.downloader().controls().tickerListBox->text(), QStringLiteral("IBM,X"));
+        QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM,X from the file sp500hst.txt"));
+        QVERIFY(!c.tickerGroupHeading->isHidden());
+        QCOMPARE(c.tickerGroupHint->text(), QStringLiteral("  (Reload from File: menu)"));
+        QCOMPARE(colours::backColor(c.tickerGroupHint), (Rgb{255, 0, 0}));
     }
 
     void positionBoxesSetThePositions_data()
@@ -151,9 +151,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, position);
         DataSideFixture fixture;
-        const Form1Controls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         const MarketDataStore &store = fixture.form().store;
-        for (QLineEdit *box : {c.Text10, c.Text11, c.Text12, c.Text13})
+        for (QLineEdit *box : {c.tickerPositionBox, c.datePositionBox, c.closePositionBox, c.volumePositionBox})
             box->setText(text);
         QCOMPARE(store.tickPos, position);
         QCOMPARE(store.datePos, position);

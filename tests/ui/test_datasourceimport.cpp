@@ -1,7 +1,7 @@
 #include "test_loadsupport.h"
 
 #include "core/folderimport.h"
-#include "ui/datasource.h"
+#include "ui/data/datasource.h"
 
 #include "support/testregistry.h"
 
@@ -29,42 +29,42 @@ private slots:
     void importMergesTheFolderAndLoadsIt()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv",
                                    "Date,Open,High,Low,Close,Volume\n2008-01-02,1,2,3,4,5\n");
         fixture.choices.folder = fixture.files.path().toStdString();
-        c.Text9->setText(QStringLiteral("IBM"));
+        c.tickerGroupBox->setText(QStringLiteral("IBM"));
         fixture.openFileMenu();
-        form.dataSource().label29_Click();
+        form.dataSource().importFolder();
         QCOMPARE(fixture.choices.titles,
                  std::vector<std::string>{
                      "Looking for:    date:1(optional), close:5, vol:6 (optional)\nCreate tick:2, "
                      "date:1(optional), close: 6, vol: 7 (optional)"});
         QCOMPARE(combinedText(fixture), QByteArray("Date,\tIBM,\tOpen,\tHigh,\tLow,\tClose,\tVolume\r\n"
                                                    "2008-01-02,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"));
-        QCOMPARE(c.Text2->text(), QStringLiteral("Combined.txt"));
+        QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Combined.txt"));
         QCOMPARE(form.store.sourceKind, std::string("csv"));
         QCOMPARE(form.store.lastQuoteFile, std::string("Combined.txt"));
         QCOMPARE(form.store.csvFolder, fixture.files.path().toStdString());
         QCOMPARE(form.store.tickerCount, 1);
         QCOMPARE(form.store.dayCount, 1);
-        QVERIFY(c.Label12->isHidden());
+        QVERIFY(c.browseEntry->isHidden());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
 
     void reloadImportsTheFolderAgainWithoutAsking()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv", "2008-01-02,1,2,3,4,5\n");
-        c.Text9->setText(QStringLiteral("IBM"));
+        c.tickerGroupBox->setText(QStringLiteral("IBM"));
         form.store.sourceKind = "csv";
         form.store.csvFolder = fixture.files.path().toStdString();
-        c.Text10->setText(QStringLiteral("1"));
-        c.Text12->setText(QStringLiteral("5"));
-        form.dataSource().label27_Click();
+        c.tickerPositionBox->setText(QStringLiteral("1"));
+        c.closePositionBox->setText(QStringLiteral("5"));
+        form.dataSource().reloadQuotes();
         QVERIFY(fixture.choices.titles.empty());
         QCOMPARE(form.store.folderPrompt, std::string("no"));
         QCOMPARE(combinedText(fixture), QByteArray("2008-01-02,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"));
@@ -88,47 +88,47 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, text);
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
         fixture.choices.folder = fixture.files.path().toStdString();
         form.store.csvFolder = "/earlier/folder";
         form.findChild<QLineEdit *>(box)->setText(text);
         fixture.openFileMenu();
-        form.dataSource().label29_Click();
+        form.dataSource().importFolder();
         QCOMPARE(fixture.messages.texts, std::vector<std::string>{FolderImport::positionMessage});
         QVERIFY(fixture.choices.titles.empty());
         QVERIFY(form.store.csvFolder.empty());
         QCOMPARE(combinedText(fixture), QByteArray("<missing>"));
-        QVERIFY(c.label29->isHidden());
-        QCOMPARE(c.Text2->text(), QStringLiteral("sp500hst.txt"));
+        QVERIFY(c.importFolderEntry->isHidden());
+        QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
     }
 
     void cancelledFolderBrowserImportsNothing()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
         fixture.openFileMenu();
-        form.dataSource().label29_Click();
+        form.dataSource().importFolder();
         QCOMPARE(fixture.choices.titles.size(), std::size_t(1));
         QCOMPARE(combinedText(fixture), QByteArray("<missing>"));
-        QVERIFY(c.label29->isHidden());
+        QVERIFY(c.importFolderEntry->isHidden());
         QCOMPARE(form.store.sourceKind, std::string("txt"));
     }
 
     void failedImportShowsItsMessageAndLoadsNothing()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv", QByteArray(50, ',') + "\n");
         fixture.choices.folder = fixture.files.path().toStdString();
-        c.Text9->setText(QStringLiteral("IBM"));
-        form.dataSource().label29_Click();
+        c.tickerGroupBox->setText(QStringLiteral("IBM"));
+        form.dataSource().importFolder();
         QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
         QVERIFY2(fixture.messages.texts[0].find("error number 9") != std::string::npos,
                  fixture.messages.texts[0].c_str());
-        QCOMPARE(c.Text1->text(), QString());
+        QCOMPARE(c.statusBox->text(), QString());
         QCOMPARE(form.store.sourceKind, std::string("txt"));
         QVERIFY(form.store.loadedFileName.empty());
     }

@@ -1,8 +1,8 @@
 #include "test_loadsupport.h"
 
-#include "ui/colours.h"
-#include "ui/filemenu.h"
-#include "ui/form2.h"
+#include "ui/platform/colours.h"
+#include "ui/data/filemenu.h"
+#include "ui/data/loadeddataviewer.h"
 
 #include "support/testregistry.h"
 
@@ -23,7 +23,7 @@ constexpr Rgb highlight{80, 140, 200};
 class MenuDrag
 {
 public:
-    explicit MenuDrag(Form1 &form) : form_(form), button_(form.controls().Command6)
+    explicit MenuDrag(MainWindow &form) : form_(form), button_(form.controls().fileButton)
     {
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
@@ -39,20 +39,20 @@ public:
     }
 
 private:
-    Form1 &form_;
+    MainWindow &form_;
     QPushButton *button_;
 };
 
-QPoint centreOf(const Form1 &form, const QWidget *control)
+QPoint centreOf(const MainWindow &form, const QWidget *control)
 {
     return control->mapTo(&form, control->rect().center());
 }
 
-QStringList visibleEntries(const Form1Controls &c)
+QStringList visibleEntries(const MainWindowControls &c)
 {
     QStringList names;
     for (QWidget *entry :
-         std::initializer_list<QWidget *>{c.Label27, c.Label13, c.Label12, c.label28, c.label29})
+         std::initializer_list<QWidget *>{c.reloadEntry, c.viewDataEntry, c.browseEntry, c.internetEntry, c.importFolderEntry})
         if (!entry->isHidden())
             names << entry->objectName();
     return names;
@@ -81,19 +81,19 @@ private slots:
     void dragHighlightsTheEntryUnderThePointerAndRunsItOnRelease()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
         MenuDrag drag(form);
         drag.press();
         QCOMPARE(visibleEntries(c), (QStringList{"Label27", "Label13", "Label12", "label28", "label29"}));
         QVERIFY(form.fileMenu().dragging());
-        drag.moveTo(centreOf(form, c.Label12));
-        QCOMPARE(colours::backColor(c.Label12), highlight);
-        drag.moveTo(centreOf(form, c.Label13));
-        QCOMPARE(colours::backColor(c.Label13), highlight);
-        QCOMPARE(colours::backColor(c.Label12), colours::backColor(c.Frame1));
-        QCOMPARE(c.label28->backColor(), colours::backColor(c.Frame1));
-        drag.releaseAt(centreOf(form, c.Label13));
+        drag.moveTo(centreOf(form, c.browseEntry));
+        QCOMPARE(colours::backColor(c.browseEntry), highlight);
+        drag.moveTo(centreOf(form, c.viewDataEntry));
+        QCOMPARE(colours::backColor(c.viewDataEntry), highlight);
+        QCOMPARE(colours::backColor(c.browseEntry), colours::backColor(c.mainPanel));
+        QCOMPARE(c.internetEntry->backColor(), colours::backColor(c.mainPanel));
+        drag.releaseAt(centreOf(form, c.viewDataEntry));
         QVERIFY(!form.fileMenu().dragging());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>{"No data has yet been loaded."});
         QCOMPARE(visibleEntries(c), QStringList());
@@ -120,7 +120,7 @@ private slots:
         QFETCH(QPointF, place);
         QFETCH(QStringList, visible);
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
+        MainWindow &form = fixture.form();
         MenuDrag drag(form);
         const auto *control = form.findChild<QWidget *>(target);
         const QPoint point = control->mapTo(
@@ -143,10 +143,10 @@ private slots:
     {
         QFETCH(QString, target);
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
+        MainWindow &form = fixture.form();
         MenuDrag drag(form);
         drag.press();
-        drag.releaseAt(centreOf(form, form.controls().Command6));
+        drag.releaseAt(centreOf(form, form.controls().fileButton));
         QCOMPARE(visibleEntries(fixture.controls()).size(), 5);
         const auto *control = form.findChild<QWidget *>(target);
         const QPoint point = control->mapTo(&form, QPoint(control->width() - 20, 4));
@@ -158,33 +158,33 @@ private slots:
     void recolouringReprintsThePictureEntriesAtTheirTopLeft()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
         form.fileMenu().showFileMenu();
-        form.fileMenu().highlightEntry(c.label28);
-        form.fileMenu().highlightEntry(c.Label13);
+        form.fileMenu().highlightEntry(c.internetEntry);
+        form.fileMenu().highlightEntry(c.viewDataEntry);
         form.fileMenu().clearHighlight();
-        form.fileMenu().highlightEntry(c.label29);
-        QCOMPARE(c.label28->backColor(), colours::backColor(c.Frame1));
-        QCOMPARE(c.label29->backColor(), highlight);
-        for (const QtCanvas *entry : {c.label28, c.label29}) {
+        form.fileMenu().highlightEntry(c.importFolderEntry);
+        QCOMPARE(c.internetEntry->backColor(), colours::backColor(c.mainPanel));
+        QCOMPARE(c.importFolderEntry->backColor(), highlight);
+        for (const QtCanvas *entry : {c.internetEntry, c.importFolderEntry}) {
             const QRect printed = printedArea(entry);
             QVERIFY2(!printed.isEmpty(), qPrintable(entry->objectName()));
             QVERIFY2(printed.left() < 12 && printed.top() < 6, qPrintable(entry->objectName()));
         }
-        QVERIFY(printedArea(c.label28).width() > printedArea(c.label29).width());
+        QVERIFY(printedArea(c.internetEntry).width() > printedArea(c.importFolderEntry).width());
     }
 
     void clickOnFileMovesTheFocusToTheTickerList()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
         MenuDrag drag(form);
-        c.Text9->setFocus();
+        c.tickerGroupBox->setFocus();
         drag.press();
-        drag.releaseAt(centreOf(form, c.Command6));
-        QTRY_VERIFY(c.Combo2->hasFocus());
+        drag.releaseAt(centreOf(form, c.fileButton));
+        QTRY_VERIFY(c.tickerChooser->hasFocus());
     }
 };
 

@@ -1,8 +1,8 @@
 #include "test_loadsupport.h"
 
-#include "ui/colours.h"
-#include "ui/form2.h"
-#include "ui/shapewidget.h"
+#include "ui/platform/colours.h"
+#include "ui/data/loadeddataviewer.h"
+#include "ui/widgets/shapewidget.h"
 
 #include "support/testregistry.h"
 
@@ -32,10 +32,10 @@ QStringList itemsOf(const QComboBox *list)
     return items;
 }
 
-bool fileMenuHidden(const Form1Controls &c)
+bool fileMenuHidden(const MainWindowControls &c)
 {
-    return c.Label12->isHidden() && c.Label13->isHidden() && c.Label27->isHidden() && c.label28->isHidden() &&
-           c.label29->isHidden();
+    return c.browseEntry->isHidden() && c.viewDataEntry->isHidden() && c.reloadEntry->isHidden() && c.internetEntry->isHidden() &&
+           c.importFolderEntry->isHidden();
 }
 
 } // namespace
@@ -48,33 +48,33 @@ private slots:
     void missingFileFailsWithItsMessage()
     {
         DataSideFixture fixture;
-        Form1Controls &c = fixture.controls();
+        MainWindowControls &c = fixture.controls();
         const std::string path = fixture.files.filePath(QStringLiteral("nosuch.txt")).toStdString();
-        c.Text2->setText(QString::fromStdString(path));
+        c.quoteFileBox->setText(QString::fromStdString(path));
         fixture.openFileMenu();
-        fixture.form().ddd();
+        fixture.form().loadQuotes();
         QCOMPARE(
             fixture.messages.texts,
             std::vector<std::string>{"You have asked to open the file " + path +
                                      "\nThis was not found in the location you chose. You may browse to a "
                                      "data file,\nor else to a folder of .csv files named after various "
                                      "tickers\nor simply select 'Load Tickers from the Internet' "});
-        QCOMPARE(c.Text1->text(), QString());
+        QCOMPARE(c.statusBox->text(), QString());
         QCOMPARE(fixture.form().store.loadState, std::string("done"));
         QCOMPARE(fixture.form().store.tickerCount, 0);
         QVERIFY(fixture.form().store.loadedFileName.empty());
-        QVERIFY2(!c.Label12->isHidden(), "a failed load leaves the File: menu open");
+        QVERIFY2(!c.browseEntry->isHidden(), "a failed load leaves the File: menu open");
         QCOMPARE(fixture.form().runLoop().state().currentDay, 0);
     }
 
     void tickersWithFewerValuesAreReportedInListOrder()
     {
         DataSideFixture fixture;
-        Form1Controls &c = fixture.controls();
+        MainWindowControls &c = fixture.controls();
         const std::string path = fixture.useQuoteFile(
             "quotes.txt", quoteLines("INTC", 3) + quoteLines("AMD", 2, 2), "INTC, AMD, CSCO");
         fixture.openFileMenu();
-        fixture.form().ddd();
+        fixture.form().loadQuotes();
         QCOMPARE(
             fixture.messages.texts,
             (std::vector<std::string>{
@@ -90,13 +90,13 @@ private slots:
         QCOMPARE(store.dayCount, 3);
         QCOMPARE(store.loadedFileName, path);
         QCOMPARE(store.loadState, std::string("done"));
-        QCOMPARE(itemsOf(c.Combo2), (QStringList{"INTC", "AMD", "CSCO"}));
-        QCOMPARE(c.Combo2->currentText(), QStringLiteral("TK"));
-        QCOMPARE(c.Text3->text(), QStringLiteral("  Loaded until date 20080103"));
-        QCOMPARE(c.Text1->text(), QStringLiteral(" done"));
-        QCOMPARE(colours::foreColor(c.Text1), (Rgb{0, 128, 0}));
-        QCOMPARE(c.Shape1->fillColor(), (Rgb{255, 80, 0}));
-        QCOMPARE(c.Shape4->fillColor(), (Rgb{255, 80, 0}));
+        QCOMPARE(itemsOf(c.tickerChooser), (QStringList{"INTC", "AMD", "CSCO"}));
+        QCOMPARE(c.tickerChooser->currentText(), QStringLiteral("TK"));
+        QCOMPARE(c.loadedUntilBox->text(), QStringLiteral("  Loaded until date 20080103"));
+        QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));
+        QCOMPARE(colours::foreColor(c.statusBox), (Rgb{0, 128, 0}));
+        QCOMPARE(c.matchLamp->fillColor(), (Rgb{255, 80, 0}));
+        QCOMPARE(c.sensitivityLamp->fillColor(), (Rgb{255, 80, 0}));
         QVERIFY(fileMenuHidden(c));
         QCOMPARE(fixture.form().runLoop().state().currentDay, 1);
     }
@@ -105,37 +105,37 @@ private slots:
     void loadAskedForDuringALoadDoesNotLoad()
     {
         DataSideFixture fixture;
-        Form1Controls &c = fixture.controls();
+        MainWindowControls &c = fixture.controls();
         fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 5) + quoteLines("AMD", 4, 2), "INTC, AMD");
         QString statusAfterSecondRequest;
         std::string loadStateAfterSecondRequest;
         QTimer::singleShot(0, [&] {
-            fixture.form().ddd();
-            statusAfterSecondRequest = c.Text1->text();
+            fixture.form().loadQuotes();
+            statusAfterSecondRequest = c.statusBox->text();
             loadStateAfterSecondRequest = fixture.form().store.loadState;
         });
-        fixture.form().ddd();
+        fixture.form().loadQuotes();
         QVERIFY2(statusAfterSecondRequest.startsWith(QStringLiteral("loading")),
                  qPrintable(statusAfterSecondRequest));
         QCOMPARE(loadStateAfterSecondRequest, std::string("notdone"));
         QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
         QCOMPARE(fixture.form().store.tickerCount, 2);
-        QCOMPARE(c.Text1->text(), QStringLiteral(" done"));
+        QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));
     }
 
     void overCapacityTickerFailsTheLoadAfterItsMessage()
     {
         DataSideFixture fixture;
-        Form1Controls &c = fixture.controls();
+        MainWindowControls &c = fixture.controls();
         fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 2001), "INTC");
-        fixture.form().ddd();
+        fixture.form().loadQuotes();
         QCOMPARE(fixture.messages.texts,
                  std::vector<std::string>{
                      "Error: More than 2 thousand values of INTC were loaded. This is the limit "
                      "of the data capacity of this version.\nPlease restart the program and use "
                      "it with data sets having fewer points."});
         QCOMPARE(fixture.form().store.tickerCount, 0);
-        QCOMPARE(c.Text1->text(), QString());
+        QCOMPARE(c.statusBox->text(), QString());
         QCOMPARE(fixture.form().store.loadState, std::string("done"));
     }
 
@@ -143,17 +143,17 @@ private slots:
     void viewerTextBoxIsEmptiedWhenTheFileIsFound()
     {
         DataSideFixture fixture;
-        Form1Controls &c = fixture.controls();
-        QPlainTextEdit *viewerText = fixture.form().form2().controls().Text1;
+        MainWindowControls &c = fixture.controls();
+        QPlainTextEdit *viewerText = fixture.form().viewer().controls().pageBox;
         viewerText->setPlainText(QStringLiteral("earlier page"));
-        c.Text2->setText(fixture.files.filePath(QStringLiteral("nosuch.txt")));
-        fixture.form().ddd();
+        c.quoteFileBox->setText(fixture.files.filePath(QStringLiteral("nosuch.txt")));
+        fixture.form().loadQuotes();
         QCOMPARE(viewerText->toPlainText(), QStringLiteral("earlier page"));
-        fixture.useQuoteFile("other.txt", quoteLines("IBM", 2), c.Text9->text());
-        fixture.form().ddd();
+        fixture.useQuoteFile("other.txt", quoteLines("IBM", 2), c.tickerGroupBox->text());
+        fixture.form().loadQuotes();
         QCOMPARE(viewerText->toPlainText(), QString());
         QCOMPARE(fixture.messages.texts.size(), std::size_t(2));
-        QCOMPARE(c.Text1->text(), QStringLiteral(" done"));
+        QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));
     }
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "form1fixture.h"
+#include "mainwindowfixture.h"
 
 #include "net/runloop.h"
-#include "ui/form1.h"
-#include "ui/colours.h"
-#include "ui/qtcanvas.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/platform/colours.h"
+#include "ui/widgets/qtcanvas.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,32 +52,32 @@ public:
     DataSideFixture()
     {
         qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-        form_ = std::make_unique<Form1>(messages, choices, [] {});
-        form_->Form_Load();
-        form_->controls().Picture1->setBackColor(colours::white);
+        form_ = std::make_unique<MainWindow>(messages, choices, [] {});
+        form_->startUp();
+        form_->controls().display->setBackColor(colours::white);
         QObject::connect(&pauser_, &QTimer::timeout, [this] { form_->runLoop().state().runState = "stop"; });
         pauser_.start(0);
     }
 
-    Form1 &form() { return *form_; }
-    Form1Controls &controls() { return form_->controls(); }
+    MainWindow &form() { return *form_; }
+    MainWindowControls &controls() { return form_->controls(); }
 
     std::string dataFolder() const { return dataHome.filePath(QStringLiteral("Orvenix")).toStdString(); }
 
     void openFileMenu()
     {
-        const Form1Controls &c = form_->controls();
+        const MainWindowControls &c = form_->controls();
         for (QWidget *entry :
-             std::initializer_list<QWidget *>{c.Label12, c.Label13, c.Label27, c.label28, c.label29})
+             std::initializer_list<QWidget *>{c.browseEntry, c.viewDataEntry, c.reloadEntry, c.internetEntry, c.importFolderEntry})
             entry->show();
     }
 
-    // A quote file among the test's files, named in Text2, with the tickers in Text9; its path.
+    // A quote file among the test's files, named in quoteFileBox, with the tickers in tickerGroupBox; its path.
     std::string useQuoteFile(const QString &name, const QByteArray &bytes, const QString &tickers)
     {
         const std::string path = writeFile(files, name, bytes);
-        form_->controls().Text2->setText(QString::fromStdString(path));
-        form_->controls().Text9->setText(tickers);
+        form_->controls().quoteFileBox->setText(QString::fromStdString(path));
+        form_->controls().tickerGroupBox->setText(tickers);
         return path;
     }
 
@@ -94,10 +94,10 @@ public:
 
     QTemporaryDir dataHome;
     QTemporaryDir files;
-    Form1Fixture::Messages messages;
+    MainWindowFixture::Messages messages;
     Choices choices;
 
 private:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     QTimer pauser_;
 };

@@ -1,12 +1,12 @@
-#include "form1fixture.h"
+#include "mainwindowfixture.h"
 
 #include "net/runloop.h"
-#include "ui/displaypower.h"
-#include "ui/form1runhost.h"
-#include "ui/form3.h"
-#include "ui/helppages.h"
-#include "ui/productaddress.h"
-#include "ui/qtcanvas.h"
+#include "ui/display/displaypower.h"
+#include "ui/run/windowrunhost.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/display/helppages.h"
+#include "ui/display/productaddress.h"
+#include "ui/widgets/qtcanvas.h"
 
 #include "support/testregistry.h"
 
@@ -34,19 +34,19 @@ struct Step {
 // A started window whose pauses take no time and write down each step; a script acts at the
 // pause of a given step (counted from 0) to press or release buttons.
 struct PowerRig {
-    Form1Fixture fixture;
-    Form1 &form = fixture.form();
-    const Form1Controls &c = form.controls();
-    const Form3Controls &m = form.form3().controls();
+    MainWindowFixture fixture;
+    MainWindow &form = fixture.form();
+    const MainWindowControls &c = form.controls();
+    const MagnifierControls &m = form.magnifier().controls();
     std::vector<Step> steps;
     std::map<std::size_t, std::function<void()>> script;
 
     PowerRig()
     {
-        form.Form_Load();
+        form.startUp();
         form.runHost().setPause([this](int) {
-            steps.push_back({c.Picture1->backColor(), m.Picture1->backColor(), c.Picture1->foreColor(),
-                             m.Picture1->foreColor(), !c.Text14->isHidden() && !m.Label1->isHidden()});
+            steps.push_back({c.display->backColor(), m.display->backColor(), c.display->foreColor(),
+                             m.display->foreColor(), !c.upperPriceLabel->isHidden() && !m.sdLegend->isHidden()});
             if (auto action = script.find(steps.size() - 1); action != script.end())
                 action->second();
         });
@@ -54,8 +54,8 @@ struct PowerRig {
 
     void switchDisplayOn()
     {
-        c.Picture1->setBackColor(white);
-        m.Picture1->setBackColor(white);
+        c.display->setBackColor(white);
+        m.display->setBackColor(white);
     }
 
     std::vector<Rgb> texts(std::size_t from, std::size_t to) const
@@ -88,8 +88,8 @@ private slots:
     void firstHelpPressSwitchesTheDisplayOn()
     {
         PowerRig rig;
-        rig.script[79] = [&] { release(rig.c.Command4); };
-        press(rig.c.Command4);
+        rig.script[79] = [&] { release(rig.c.sensitivityHelpButton); };
+        press(rig.c.sensitivityHelpButton);
         QCOMPARE(rig.steps.size(), std::size_t(180));
         QCOMPARE(rig.steps[0].back, (Rgb{3, 62, 42}));
         QCOMPARE(rig.steps[0].magnifierBack, (Rgb{3, 62, 42}));
@@ -117,8 +117,8 @@ private slots:
     {
         PowerRig rig;
         rig.switchDisplayOn();
-        rig.script[200] = [&] { release(rig.c.Command5); };
-        press(rig.c.Command5);
+        rig.script[200] = [&] { release(rig.c.resetHelpButton); };
+        press(rig.c.resetHelpButton);
         QCOMPARE(rig.steps.size(), std::size_t(301));
         QCOMPARE(rig.steps[0].text, white);
         QCOMPARE(rig.steps[0].magnifierText, (Rgb{255, 255, 116}));
@@ -147,10 +147,10 @@ private slots:
         PowerRig rig;
         rig.switchDisplayOn();
         auto *second = rig.form.findChild<QPushButton *>(again);
-        rig.script[200] = [&] { release(rig.c.Command7); };
+        rig.script[200] = [&] { release(rig.c.runHelpButton); };
         rig.script[210] = [&] { press(second); };
         rig.script[240] = [&] { release(second); };
-        press(rig.c.Command7);
+        press(rig.c.runHelpButton);
         QCOMPARE(rig.steps.size(), totalSteps);
         QCOMPARE(rig.steps[210].text, (Rgb{26, 80, 62}));
         QCOMPARE(rig.texts(211, 211 + darkSteps), std::vector<Rgb>(darkSteps, Rgb{5, 64, 44}));
@@ -187,8 +187,8 @@ private slots:
 
     void theRunButtonsPageNamesTheAddressOfLabel31()
     {
-        Form1Fixture fixture;
-        const QString caption = fixture.form().controls().Label31->text();
+        MainWindowFixture fixture;
+        const QString caption = fixture.form().controls().instructionsLabel->text();
         QVERIFY(caption.startsWith(QStringLiteral("   Instructions at ")));
         QVERIFY(QString::fromLatin1(helpPage(7)).endsWith(caption.mid(19)));
     }

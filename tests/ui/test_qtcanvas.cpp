@@ -1,4 +1,4 @@
-#include "ui/qtcanvas.h"
+#include "ui/widgets/qtcanvas.h"
 
 #include "support/testregistry.h"
 

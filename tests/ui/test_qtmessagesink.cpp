@@ -1,4 +1,4 @@
-#include "ui/qtmessagesink.h"
+#include "ui/platform/qtmessagesink.h"
 
 #include "support/testregistry.h"
 

@@ -1,12 +1,12 @@
-#include "form1fixture.h"
+#include "mainwindowfixture.h"
 #include "test_chart_support.h"
 
 #include "net/runloop.h"
-#include "ui/colours.h"
-#include "ui/form1runhost.h"
-#include "ui/form3.h"
-#include "ui/qtcanvas.h"
-#include "ui/runcontrols.h"
+#include "ui/platform/colours.h"
+#include "ui/run/windowrunhost.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/widgets/qtcanvas.h"
+#include "ui/run/runcontrols.h"
 
 #include "support/testregistry.h"
 
@@ -22,23 +22,23 @@ namespace {
 
 constexpr Rgb white{255, 255, 255};
 
-using Act = std::function<void(const Form1Controls &)>;
+using Act = std::function<void(const MainWindowControls &)>;
 using Read = std::function<int(const RunState &)>;
 
 // A started window holding two tickers over 80 days, its display on and its pauses instant;
 // a script runs at the pause that ends each day.
 struct RunRig {
-    Form1Fixture fixture;
-    Form1 &form = fixture.form();
-    const Form1Controls &c = form.controls();
+    MainWindowFixture fixture;
+    MainWindow &form = fixture.form();
+    const MainWindowControls &c = form.controls();
     std::function<void(int day)> atDayEnd;
 
     RunRig()
     {
-        form.Form_Load();
+        form.startUp();
         chartsupport::loadInto(form, {"AAA", "BBB"}, 80);
-        c.Picture1->setBackColor(white);
-        form.form3().controls().Picture1->setBackColor(white);
+        c.display->setBackColor(white);
+        form.magnifier().controls().display->setBackColor(white);
         form.runHost().setPause([this](int) {
             if (atDayEnd)
                 atDayEnd(form.runLoop().state().currentDay);
@@ -78,21 +78,21 @@ private slots:
         std::vector<int> daysAfterReset;
         bool resetDone = false;
         const auto reset = [&] {
-            rig.c.VScroll1->setValue(25000);
-            rig.c.Text17->show();
+            rig.c.sensitivityBar->setValue(25000);
+            rig.c.adviceBox->show();
             resetDone = true;
-            click(rig.c.Command3);
+            click(rig.c.resetButton);
         };
         const float weightBefore = rig.form.net.weight(1, 1, 1);
         rig.atDayEnd = [&](int day) {
             if (resetDone)
                 daysAfterReset.push_back(day);
             if (day == 37 && !resetDone)
-                whileRunning ? reset() : click(rig.c.Command1);
+                whileRunning ? reset() : click(rig.c.runPauseButton);
             else if (day == 41)
-                click(rig.c.Command1);
+                click(rig.c.runPauseButton);
         };
-        click(rig.c.Command1);
+        click(rig.c.runPauseButton);
         if (!whileRunning)
             reset();
         QVERIFY(!daysAfterReset.empty());
@@ -101,8 +101,8 @@ private slots:
         QCOMPARE(rig.state().runState, std::string("stop"));
         QVERIFY(!rig.form.runLoop().active());
         QVERIFY(rig.form.net.weight(1, 1, 1) != weightBefore);
-        QCOMPARE(rig.c.VScroll1->value(), 20000);
-        QVERIFY(rig.c.Text17->isHidden());
+        QCOMPARE(rig.c.sensitivityBar->value(), 20000);
+        QVERIFY(rig.c.adviceBox->isHidden());
     }
 
     // Typing 4 levels with empty levels 3 and 4 marks both green and arms the reshape, which a
@@ -110,26 +110,26 @@ private slots:
     void shapeFieldEditsArmTheReshape()
     {
         RunRig rig;
-        const Form1Controls &c = rig.c;
-        c.Text5->setText(QStringLiteral(" 0"));
-        c.Text7->clear();
-        QTest::keyClick(c.Text7, Qt::Key_4);
-        QCOMPARE(colours::backColor(c.Text5), (Rgb{150, 255, 150}));
-        QCOMPARE(colours::backColor(c.Text6), (Rgb{150, 255, 150}));
-        QVERIFY(c.Timer3->isActive());
+        const MainWindowControls &c = rig.c;
+        c.level3SizeBox->setText(QStringLiteral(" 0"));
+        c.levelCountBox->clear();
+        QTest::keyClick(c.levelCountBox, Qt::Key_4);
+        QCOMPARE(colours::backColor(c.level3SizeBox), (Rgb{150, 255, 150}));
+        QCOMPARE(colours::backColor(c.level4SizeBox), (Rgb{150, 255, 150}));
+        QVERIFY(c.reshapeTimer->isActive());
         // Longer than the coarse timer's slack of 5 % either way.
         QTest::qWait(500);
-        const int before = c.Timer3->remainingTime();
-        QTest::keyClick(c.Text4, Qt::Key_Shift);
-        QVERIFY(c.Timer3->remainingTime() > before);
-        QCOMPARE(colours::backColor(c.Text4), (Rgb{200, 255, 200}));
-        rig.form.runHost().runControls().Timer3_Timer();
-        QVERIFY(!c.Timer3->isActive());
-        QCOMPARE(colours::backColor(c.Text5), (Rgb{255, 150, 150}));
-        for (QLineEdit *box : {c.Text4, c.Text6, c.Text7, c.Text8})
+        const int before = c.reshapeTimer->remainingTime();
+        QTest::keyClick(c.level2SizeBox, Qt::Key_Shift);
+        QVERIFY(c.reshapeTimer->remainingTime() > before);
+        QCOMPARE(colours::backColor(c.level2SizeBox), (Rgb{200, 255, 200}));
+        rig.form.runHost().runControls().reshapeNow();
+        QVERIFY(!c.reshapeTimer->isActive());
+        QCOMPARE(colours::backColor(c.level3SizeBox), (Rgb{255, 150, 150}));
+        for (QLineEdit *box : {c.level2SizeBox, c.level4SizeBox, c.levelCountBox, c.level1SizeBox})
             QCOMPARE(colours::backColor(box), white);
-        QCOMPARE(c.Text7->text(), QStringLiteral(" 4"));
-        QCOMPARE(c.Text6->text(), QStringLiteral(" 2"));
+        QCOMPARE(c.levelCountBox->text(), QStringLiteral(" 4"));
+        QCOMPARE(c.level4SizeBox->text(), QStringLiteral(" 2"));
         QCOMPARE(rig.form.net.levelCount, 4.0);
         QCOMPARE(rig.state().runState, std::string("stop"));
     }
@@ -148,8 +148,8 @@ private slots:
         QFETCH(int, action);
         QFETCH(int, value);
         RunRig rig;
-        rig.c.VScroll1->triggerAction(QAbstractSlider::SliderAction(action));
-        QCOMPARE(rig.c.VScroll1->value(), value);
+        rig.c.sensitivityBar->triggerAction(QAbstractSlider::SliderAction(action));
+        QCOMPARE(rig.c.sensitivityBar->value(), value);
         QCOMPARE(rig.form.runLoop().advice().adviceState, 9);
     }
 
@@ -160,19 +160,19 @@ private slots:
         QTest::addColumn<int>("expected");
         const Read speed = [](const RunState &s) { return s.speedHeld; };
         const Read focus = [](const RunState &s) { return s.tickerListFocused; };
-        QTest::newRow("speed pressed") << Act([](const Form1Controls &c) { QTest::mousePress(c.Command2, Qt::LeftButton); })
+        QTest::newRow("speed pressed") << Act([](const MainWindowControls &c) { QTest::mousePress(c.speedButton, Qt::LeftButton); })
                                        << speed << 1;
-        QTest::newRow("speed released") << Act([](const Form1Controls &c) {
-            QTest::mousePress(c.Command2, Qt::LeftButton);
-            QTest::mouseRelease(c.Command2, Qt::LeftButton);
+        QTest::newRow("speed released") << Act([](const MainWindowControls &c) {
+            QTest::mousePress(c.speedButton, Qt::LeftButton);
+            QTest::mouseRelease(c.speedButton, Qt::LeftButton);
         }) << speed << 0;
-        QTest::newRow("ticker group focused") << Act([](const Form1Controls &c) {
+        QTest::newRow("ticker group focused") << Act([](const MainWindowControls &c) {
             QFocusEvent in(QEvent::FocusIn);
-            QCoreApplication::sendEvent(c.Text9, &in);
+            QCoreApplication::sendEvent(c.tickerGroupBox, &in);
         }) << focus << 1;
-        QTest::newRow("ticker chosen") << Act([](const Form1Controls &c) {
-            c.Combo2->setCurrentIndex(1);
-            emit c.Combo2->activated(1);
+        QTest::newRow("ticker chosen") << Act([](const MainWindowControls &c) {
+            c.tickerChooser->setCurrentIndex(1);
+            emit c.tickerChooser->activated(1);
         }) << Read([](const RunState &s) { return s.chosenTicker; }) << 2;
     }
 

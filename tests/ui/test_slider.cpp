@@ -1,7 +1,7 @@
 #include "test_loadsupport.h"
 
-#include "ui/daysslider.h"
-#include "ui/twips.h"
+#include "ui/run/daysslider.h"
+#include "ui/platform/twips.h"
 
 #include "support/testregistry.h"
 
@@ -19,10 +19,10 @@ double twipsWide(const QWidget *control)
 
 // The pointer's place, in twips from the knob's left edge, that asks for the knob's left edge at
 // the given share of the track.
-double pointerFor(const Form1Controls &c, double percent)
+double pointerFor(const MainWindowControls &c, double percent)
 {
-    const double target = percent * twipsWide(c.Slider1) / 100;
-    return target - twips::fromPixelsX(c.Image2->x()) + twipsWide(c.Image2) / 2;
+    const double target = percent * twipsWide(c.daysSliderArea) / 100;
+    return target - twips::fromPixelsX(c.sliderKnob->x()) + twipsWide(c.sliderKnob) / 2;
 }
 
 } // namespace
@@ -54,7 +54,7 @@ private slots:
         QFETCH(int, sliderDays);
         QFETCH(int, horizonDays);
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
+        MainWindow &form = fixture.form();
         form.daysSlider().trackKnob(1, pointerFor(fixture.controls(), percent));
         QCOMPARE(form.slider.sliderDays, sliderDays);
         QCOMPARE(form.slider.horizonDays, horizonDays);
@@ -63,24 +63,24 @@ private slots:
     void dragWithTheMouseFollowsThePointerAndReleasesTheRun()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        Form1Controls &c = fixture.controls();
+        MainWindow &form = fixture.form();
+        MainWindowControls &c = fixture.controls();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QLabel *knob = c.Image2;
+        QLabel *knob = c.sliderKnob;
         QTest::mousePress(knob, Qt::LeftButton, {}, QPoint(5, 10));
-        QVERIFY(c.Timer1->isActive());
+        QVERIFY(c.knobTimer->isActive());
         QCOMPARE(form.slider.drawEnabled, 0);
-        QTest::mouseMove(knob, QPoint(5 + c.Slider1->width(), 10));
+        QTest::mouseMove(knob, QPoint(5 + c.daysSliderArea->width(), 10));
         QVERIFY(form.slider.sliderDays > 100);
-        const int lastPlace = c.Slider1->width() - knob->width() - 2;
+        const int lastPlace = c.daysSliderArea->width() - knob->width() - 2;
         QTRY_COMPARE(knob->x(), lastPlace);
         form.runLoop().state().frameState = 1;
         QTest::mouseRelease(knob, Qt::LeftButton, {}, knob->mapFromGlobal(QCursor::pos()));
         RunState &run = form.runLoop().state();
         QCOMPARE(run.runState, std::string("go"));
         QCOMPARE(run.frameState, 0);
-        QVERIFY(!c.Timer1->isActive());
+        QVERIFY(!c.knobTimer->isActive());
         QCOMPARE(form.slider.drawEnabled, 1);
         QCOMPARE(knob->x(), lastPlace);
     }
@@ -102,12 +102,12 @@ private slots:
         QFETCH(double, percent);
         QFETCH(double, left);
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        const Form1Controls &c = fixture.controls();
-        QCOMPARE(twipsWide(c.Slider1), 5775.0);
-        form.daysSlider().image2_MouseDown(button, pointerFor(c, percent));
-        form.daysSlider().Timer1_Timer();
-        QCOMPARE(c.Image2->x(), twips::toPixelsX(std::nearbyint(left)));
+        MainWindow &form = fixture.form();
+        const MainWindowControls &c = fixture.controls();
+        QCOMPARE(twipsWide(c.daysSliderArea), 5775.0);
+        form.daysSlider().knobPressed(button, pointerFor(c, percent));
+        form.daysSlider().animateKnob();
+        QCOMPARE(c.sliderKnob->x(), twips::toPixelsX(std::nearbyint(left)));
     }
 
     void releaseLiftsASensitivityOfZeroRate_data()
@@ -124,11 +124,11 @@ private slots:
         QFETCH(int, before);
         QFETCH(int, after);
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        form.controls().VScroll1->setValue(before);
-        form.daysSlider().image2_MouseDown(1, 0);
-        form.daysSlider().image2_MouseUp(1, 0);
-        QCOMPARE(form.controls().VScroll1->value(), after);
+        MainWindow &form = fixture.form();
+        form.controls().sensitivityBar->setValue(before);
+        form.daysSlider().knobPressed(1, 0);
+        form.daysSlider().knobReleased(1, 0);
+        QCOMPARE(form.controls().sensitivityBar->value(), after);
     }
 };
 

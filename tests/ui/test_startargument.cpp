@@ -1,6 +1,6 @@
 #include "test_loadsupport.h"
 
-#include "ui/datasource.h"
+#include "ui/data/datasource.h"
 
 #include "support/testregistry.h"
 
@@ -24,7 +24,7 @@ private slots:
     {
         QTest::addColumn<bool>("inDataFolder");
         QTest::addColumn<QString>("argument");
-        QTest::addColumn<QString>("text2"); // "<absolute>" for the file's absolute path
+        QTest::addColumn<QString>("quoteFile"); // "<absolute>" for the file's absolute path
         QTest::newRow("relative path") << false << "sub/quotes.txt"
                                        << "<absolute>";
         QTest::newRow("data folder file") << true << "Internet.txt"
@@ -35,10 +35,10 @@ private slots:
     {
         QFETCH(bool, inDataFolder);
         QFETCH(QString, argument);
-        QFETCH(QString, text2);
+        QFETCH(QString, quoteFile);
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        form.controls().Text9->setText(QStringLiteral("INTC"));
+        MainWindow &form = fixture.form();
+        form.controls().tickerGroupBox->setText(QStringLiteral("INTC"));
         const QString folder =
             inDataFolder ? QString::fromStdString(fixture.dataFolder()) : fixture.files.path();
         const QString path =
@@ -48,8 +48,8 @@ private slots:
         QVERIFY(QDir::setCurrent(folder));
         form.dataSource().openStartFile(argument);
         QDir::setCurrent(startFolder);
-        const QString expected = text2 == "<absolute>" ? path : text2;
-        QCOMPARE(form.controls().Text2->text(), expected);
+        const QString expected = quoteFile == "<absolute>" ? path : quoteFile;
+        QCOMPARE(form.controls().quoteFileBox->text(), expected);
         QCOMPARE(form.store.loadedFileName, expected.toStdString());
         QCOMPARE(form.store.dayCount, 2);
         QCOMPARE(fixture.choices.titles, std::vector<std::string>());

@@ -1,8 +1,8 @@
 #include "test_loadsupport.h"
 
-#include "ui/datasource.h"
-#include "ui/form2.h"
-#include "ui/twips.h"
+#include "ui/data/datasource.h"
+#include "ui/data/loadeddataviewer.h"
+#include "ui/platform/twips.h"
 
 #include "support/testregistry.h"
 
@@ -17,9 +17,9 @@ namespace
 
 constexpr int pageSize = 65535;
 
-QString pageOnShow(Form2 &viewer)
+QString pageOnShow(LoadedDataViewer &viewer)
 {
-    return viewer.controls().Text1->toPlainText();
+    return viewer.controls().pageBox->toPlainText();
 }
 
 } // namespace
@@ -32,43 +32,43 @@ private slots:
     void onePageFillsTheWindowWithoutButtons()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
+        MainWindow &form = fixture.form();
         form.store.viewerText = std::string(pageSize, 'a');
         form.store.loadedFileName = "quotes.txt";
-        form.dataSource().Label13_Click();
-        Form2 &viewer = form.form2();
+        form.dataSource().viewLoadedData();
+        LoadedDataViewer &viewer = form.viewer();
         QVERIFY(viewer.isVisible());
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Contents of  quotes.txt"));
-        QVERIFY(!viewer.controls().Command1->isVisible());
-        QVERIFY(!viewer.controls().Command2->isVisible());
-        QCOMPARE(viewer.controls().Text1->geometry(), viewer.rect());
+        QVERIFY(!viewer.controls().previousPageButton->isVisible());
+        QVERIFY(!viewer.controls().nextPageButton->isVisible());
+        QCOMPARE(viewer.controls().pageBox->geometry(), viewer.rect());
         QCOMPARE(pageOnShow(viewer).size(), pageSize);
-        viewer.displaynext();
+        viewer.showNextPage();
         QCOMPARE(form.store.viewerPage, 0);
         viewer.resize(300, 200);
-        QCOMPARE(viewer.controls().Text1->geometry(), QRect(0, 0, 300, 200));
+        QCOMPARE(viewer.controls().pageBox->geometry(), QRect(0, 0, 300, 200));
     }
 
     void longerTextPagesBetweenItsEnds()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
+        MainWindow &form = fixture.form();
         form.store.viewerText = std::string(pageSize, 'a') + "b";
         form.store.loadedFileName = "quotes.txt";
         form.store.viewerPage = 1;
-        form.dataSource().Label13_Click();
-        Form2 &viewer = form.form2();
+        form.dataSource().viewLoadedData();
+        LoadedDataViewer &viewer = form.viewer();
         QCOMPARE(form.store.viewerPage, 0);
-        QVERIFY(viewer.controls().Command1->isVisible());
-        QVERIFY(viewer.controls().Command2->isVisible());
+        QVERIFY(viewer.controls().previousPageButton->isVisible());
+        QVERIFY(viewer.controls().nextPageButton->isVisible());
         const int strip = twips::toPixelsY(600);
-        QCOMPARE(viewer.controls().Text1->geometry(),
+        QCOMPARE(viewer.controls().pageBox->geometry(),
                  QRect(0, strip, viewer.width(), viewer.height() - twips::toPixelsY(800)));
         const std::pair<QPushButton *, QString> steps[] = {
-            {viewer.controls().Command2, "b"},
-            {viewer.controls().Command2, "b"},
-            {viewer.controls().Command1, QString(pageSize, 'a')},
-            {viewer.controls().Command1, QString(pageSize, 'a')}};
+            {viewer.controls().nextPageButton, "b"},
+            {viewer.controls().nextPageButton, "b"},
+            {viewer.controls().previousPageButton, QString(pageSize, 'a')},
+            {viewer.controls().previousPageButton, QString(pageSize, 'a')}};
         for (const auto &[button, page] : steps) {
             button->click();
             QCOMPARE(pageOnShow(viewer), page);
@@ -79,28 +79,28 @@ private slots:
     void showsTheLinesOfTheLastLoad()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
+        MainWindow &form = fixture.form();
         const std::string path = fixture.useQuoteFile(
             "quotes.txt", "20080102,\tINTC,\t1,\t1,\t1,\t20,\t100\r\nheader,IBM\r\n20080102,AMD,x,y\r\n",
-            form.controls().Text9->text());
-        form.ddd();
-        form.controls().Label13->show();
-        form.dataSource().Label13_Click();
-        QCOMPARE(form.form2().windowTitle(), QString::fromStdString("Contents of  " + path));
-        QCOMPARE(pageOnShow(form.form2()),
+            form.controls().tickerGroupBox->text());
+        form.loadQuotes();
+        form.controls().viewDataEntry->show();
+        form.dataSource().viewLoadedData();
+        QCOMPARE(form.viewer().windowTitle(), QString::fromStdString("Contents of  " + path));
+        QCOMPARE(pageOnShow(form.viewer()),
                  QStringLiteral("20080102,   INTC,   1,   1,   1,   20,   100\n20080102,   AMD,   x,   y\n"));
-        QVERIFY(form.controls().Label13->isHidden());
+        QVERIFY(form.controls().viewDataEntry->isHidden());
     }
 
     void withoutLoadedDataSaysSo()
     {
         DataSideFixture fixture;
-        Form1 &form = fixture.form();
-        form.controls().Label13->show();
-        form.dataSource().Label13_Click();
+        MainWindow &form = fixture.form();
+        form.controls().viewDataEntry->show();
+        form.dataSource().viewLoadedData();
         QCOMPARE(fixture.messages.texts, std::vector<std::string>{"No data has yet been loaded."});
-        QVERIFY(form.controls().Label13->isHidden());
-        QVERIFY(!form.form2().isVisible());
+        QVERIFY(form.controls().viewDataEntry->isHidden());
+        QVERIFY(!form.viewer().isVisible());
     }
 };
 

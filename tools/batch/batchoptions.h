@@ -20,8 +20,8 @@ struct BatchOptions {
     std::array<std::string, 4> positions{"2", "1", "6", "7"}; // ticker, date, close, volume
     std::optional<std::string> ticker;                          // none: the first of the group
     int sliderDays = 21;
-    std::optional<std::string> levels;                          // typed into Text7
-    std::optional<std::array<std::string, 4>> sizes;            // typed into Text8, Text4, Text5, Text6
+    std::optional<std::string> levels;                          // typed into levelCountBox
+    std::optional<std::array<std::string, 4>> sizes;            // typed into level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox
     std::vector<ScheduleStep> schedule{ScheduleStep{}};
 
     bool reshapes() const { return levels.has_value() || sizes.has_value(); }

@@ -35,12 +35,12 @@ void printMessage(const std::string &text)
 LoadRequest loadRequest(const BatchOptions &options)
 {
     LoadRequest request;
-    request.text2 = options.file;
-    request.text9 = options.tickers;
-    request.text10 = options.positions[0];
-    request.text11 = options.positions[1];
-    request.text12 = options.positions[2];
-    request.text13 = options.positions[3];
+    request.quoteFile = options.file;
+    request.tickerList = options.tickers;
+    request.tickerPosition = options.positions[0];
+    request.datePosition = options.positions[1];
+    request.closePosition = options.positions[2];
+    request.volumePosition = options.positions[3];
     request.dataFolder = datafolder::folderPath(datafolder::basePath());
     return request;
 }
@@ -67,13 +67,13 @@ void reshape(const BatchOptions &options, BatchHost &host, RunLoop &loop)
 {
     ShapeFields fields = host.shapeFields();
     if (options.levels)
-        fields.Text7 = *options.levels;
+        fields.levelCountBox = *options.levels;
     if (options.sizes) {
         const auto &sizes = *options.sizes;
-        fields.Text8 = sizes[0];
-        fields.Text4 = sizes[1];
-        fields.Text5 = sizes[2];
-        fields.Text6 = sizes[3];
+        fields.level1SizeBox = sizes[0];
+        fields.level2SizeBox = sizes[1];
+        fields.level3SizeBox = sizes[2];
+        fields.level4SizeBox = sizes[3];
     }
     host.writeShapeFields(fields);
     loop.renewNetwork();
@@ -125,14 +125,14 @@ int run(const BatchOptions &options)
         return noDataStatus;
     if (options.reshapes())
         reshape(options, host, loop);
-    host.combo2Text = options.ticker.value_or(store.tickerNames[1]);
-    if (!inGroup(store, host.combo2Text)) {
-        printMessage("orvenix-batch: the ticker " + host.combo2Text + " is not in the loaded group");
+    host.chosenTickerText = options.ticker.value_or(store.tickerNames[1]);
+    if (!inGroup(store, host.chosenTickerText)) {
+        printMessage("orvenix-batch: the ticker " + host.chosenTickerText + " is not in the loaded group");
         return usageStatus;
     }
-    loop.Combo2_Click();
+    loop.chooseTicker();
     host.startSchedule();
-    loop.Command1_Click();
+    loop.toggleRun();
     printClosingLines(host, loop, net);
     return 0;
 }

@@ -1,0 +1,78 @@
+#include "ui/data/downloaderwindow.h"
+
+#include "core/datafolder.h"
+#include "ui/widgets/controlfactory.h"
+#include "ui/widgets/pictures.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+using controlfactory::newButton;
+using controlfactory::newLabel;
+using controlfactory::newTextBox;
+
+namespace {
+
+constexpr QSize windowSize(356, 355);
+
+} // namespace
+
+DownloaderWindow::DownloaderWindow(QWidget *owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("xForm1"));
+    setWindowTitle(QStringLiteral("Dealcraft/Orvenix Quotewright"));
+    setFont(owner->font());
+    QPalette plate = palette();
+    plate.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(pictures::metalPlate(windowSize))));
+    setPalette(plate);
+    setAutoFillBackground(true);
+    createTickerControls();
+    createDateControls();
+    createRunControls();
+    startUp();
+}
+
+void DownloaderWindow::createTickerControls()
+{
+    controls_.tickersCaption = newLabel(this, "xLabel1", "    Tickers");
+    controls_.tickersCaption->setGeometry(24, 28, 200, 20);
+    controls_.tickerListBox = newTextBox(this, "xText9", "IBM,  MSFT");
+    controls_.tickerListBox->setGeometry(30, 50, 296, 28);
+}
+
+void DownloaderWindow::createDateControls()
+{
+    controls_.dateCaption = newLabel(this, "xLabel3", "    Today's date");
+    controls_.dateCaption->setGeometry(24, 100, 200, 20);
+    controls_.dateHeadings = newLabel(this, "xLabel2", "     m     /    d   /     y");
+    controls_.dateHeadings->setGeometry(30, 122, 200, 18);
+    controls_.monthBox = newTextBox(this, "xText7", "4");
+    controls_.monthBox->setGeometry(32, 142, 32, 28);
+    controls_.dayBox = newTextBox(this, "xText8", "11");
+    controls_.dayBox->setGeometry(72, 142, 30, 28);
+    controls_.yearBox = newTextBox(this, "xText3", "2006");
+    controls_.yearBox->setGeometry(106, 142, 46, 28);
+}
+
+void DownloaderWindow::createRunControls()
+{
+    controls_.loadButton = newButton(this, "xCommand1", "Load");
+    controls_.loadButton->setGeometry(30, 200, 110, 36);
+    controls_.downloadStatusBox = newTextBox(this, "xText1", "");
+    controls_.downloadStatusBox->setGeometry(30, 262, 296, 30);
+}
+
+void DownloaderWindow::startUp()
+{
+    const QDate today = QDate::currentDate();
+    appDataPath = datafolder::basePath();
+    controls_.monthBox->setText(QString::number(today.month()));
+    controls_.dayBox->setText(QString::number(today.day()));
+    controls_.yearBox->setText(QString::number(today.year()));
+    resize(windowSize);
+    downloadState = "done";
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/quoteloader.h"
+
+class MainWindow;
+
+// The loader as the main window runs it (loadQuotes): the quote file named in quoteFileBox, the tickers listed
+// in tickerGroupBox, the positions in tickerPositionBox to volumePositionBox. The load pumps events after every line and builds
+// the new data apart from the store, which receives it only when the load is over, so a run or
+// a handler active meanwhile never sees a half-built store. A load asked for while one runs does
+// not load: it only ends as a load ends (the pause, the downloader window closed, the File: menu
+// closed). A load that fails reports its message and ends there.
+class LoadController
+{
+public:
+    explicit LoadController(MainWindow &form);
+
+    // Loads, then closes the downloader window and the File: menu and performs Run/Pause on the
+    // new data.
+    void loadQuotes();
+    // The load itself, up to its " done"; false when it failed, which ends the request.
+    bool load();
+
+private:
+    LoadRequest request() const;
+    void showOutcome(const LoadOutcome &outcome);
+    void failLoad(LoadOutcome &outcome);
+    void finishLoad();
+    void endRequest();
+
+    MainWindow &form_;
+};

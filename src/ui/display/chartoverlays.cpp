@@ -1,0 +1,143 @@
+#include "ui/display/chartoverlays.h"
+
+#include "ui/platform/colours.h"
+#include "ui/mainwindow/mainwindowcontrols.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/platform/latin1.h"
+#include "ui/widgets/qtcanvas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+constexpr double legendOffset = 500;
+
+void moveLeft(QWidget *child, const QtCanvas *picture, double left)
+{
+    child->move(int(std::nearbyint(picture->toPixels(left, 0).x())), child->y());
+}
+
+void setPointSize(QWidget *control, double points)
+{
+    QFont font = control->font();
+    font.setPointSizeF(points);
+    control->setFont(font);
+}
+
+} // namespace
+
+ChartOverlays::ChartOverlays(const MainWindowControls &main, const MagnifierControls &magnifier)
+    : main_{main.display, main.upperPriceLabel, main.meanPriceLabel, main.lowerPriceLabel, main.adviceBox, main.weekLegendStrip},
+      magnifier_{magnifier.display, magnifier.upperPriceLabel, magnifier.meanPriceLabel, magnifier.lowerPriceLabel, magnifier.adviceBox,
+                 magnifier.weekLegendStrip},
+      legend_(magnifier.sdLegend)
+{
+}
+
+void ChartOverlays::hideChartTexts()
+{
+    for (const Window &w : {main_, magnifier_})
+        for (QWidget *child : std::initializer_list<QWidget *>{w.weekLegendStrip, w.upperPriceLabel, w.meanPriceLabel, w.lowerPriceLabel, w.adviceBox})
+            child->hide();
+}
+
+void ChartOverlays::hideChartTextsAndLegend()
+{
+    hideChartTexts();
+    legend_->hide();
+}
+
+void ChartOverlays::showPriceLabels()
+{
+    for (const Window &w : {main_, magnifier_})
+        for (QWidget *label : std::initializer_list<QWidget *>{w.upperPriceLabel, w.meanPriceLabel, w.lowerPriceLabel})
+            label->show();
+    legend_->show();
+}
+
+void ChartOverlays::placePriceLabels(double left)
+{
+    for (const Window &w : {main_, magnifier_})
+        for (QWidget *label : std::initializer_list<QWidget *>{w.upperPriceLabel, w.meanPriceLabel, w.lowerPriceLabel})
+            moveLeft(label, w.picture, left);
+    moveLeft(legend_, magnifier_.picture, left - legendOffset);
+}
+
+void ChartOverlays::setPriceTexts(const std::string &top, const std::string &middle, const std::string &bottom)
+{
+    for (const Window &w : {main_, magnifier_}) {
+        w.meanPriceLabel->setText(fromLatin1(middle));
+        w.upperPriceLabel->setText(fromLatin1(top));
+        w.lowerPriceLabel->setText(fromLatin1(bottom));
+    }
+}
+
+void ChartOverlays::renewWeekLegends()
+{
+    for (const Window &w : {main_, magnifier_}) {
+        w.weekLegendStrip->hide();
+        w.weekLegendStrip->show();
+        writeWeekLegend(w.weekLegendStrip);
+    }
+}
+
+void ChartOverlays::rewriteMagnifierWeekLegend()
+{
+    writeWeekLegend(magnifier_.weekLegendStrip);
+}
+
+void ChartOverlays::writeWeekLegend(QtCanvas *legend)
+{
+    legend->clear();
+    legend->printLine("--weeks--");
+}
+
+void ChartOverlays::copyFontSizes(double zoomFactor)
+{
+    magnifier_.picture->setFontSize(zoomFactor * main_.picture->fontSize());
+    magnifier_.weekLegendStrip->setFontSize(zoomFactor * main_.weekLegendStrip->fontSize());
+    const std::pair<QLineEdit *, QLineEdit *> texts[] = {{main_.upperPriceLabel, magnifier_.upperPriceLabel},
+                                                         {main_.meanPriceLabel, magnifier_.meanPriceLabel},
+                                                         {main_.lowerPriceLabel, magnifier_.lowerPriceLabel},
+                                                         {main_.adviceBox, magnifier_.adviceBox}};
+    for (const auto &[source, copy] : texts)
+        setPointSize(copy, zoomFactor * source->font().pointSizeF());
+}
+
+void ChartOverlays::setStripBackgrounds(Rgb colour)
+{
+    main_.weekLegendStrip->setBackColor(colour);
+    magnifier_.weekLegendStrip->setBackColor(colour);
+}
+
+void ChartOverlays::showAdvice()
+{
+    main_.adviceBox->show();
+    magnifier_.adviceBox->show();
+}
+
+void ChartOverlays::hideAdvice()
+{
+    main_.adviceBox->hide();
+    magnifier_.adviceBox->hide();
+}
+
+void ChartOverlays::hideMainAdvice()
+{
+    main_.adviceBox->hide();
+}
+
+void ChartOverlays::setAdviceText(const std::string &mainText, const std::string &magnifierText)
+{
+    main_.adviceBox->setText(fromLatin1(mainText));
+    magnifier_.adviceBox->setText(fromLatin1(magnifierText));
+}
+
+void ChartOverlays::setAdviceColour(Rgb colour)
+{
+    colours::setForeColor(main_.adviceBox, colour);
+    colours::setForeColor(magnifier_.adviceBox, colour);
+}

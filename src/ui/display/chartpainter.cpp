@@ -1,0 +1,127 @@
+#include "ui/display/chartpainter.h"
+
+#include "ui/display/chartoverlays.h"
+#include "ui/display/chartscale.h"
+
+#include "core/numberformat.h"
+#include "net/runloop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr int namePrefixBlanks = 61;
+
+ChartScale scaleOf(const ChartInputs &chart)
+{
+    return ChartScale(chart.store, chart.state.dayScale, chart.horizonDays, chart.state.chosenTicker);
+}
+
+std::string priceLabel(double value)
+{
+    return "--   " + formatOneDecimal(value);
+}
+
+} // namespace
+
+ChartInputs chartInputsOf(const RunLoop &loop)
+{
+    return {loop.store(), loop.net(), loop.state(), loop.horizon()};
+}
+
+ChartPainter::ChartPainter(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartOverlays &overlays)
+    : main_(main), magnifier_(magnifier), both_(main, magnifier, zoomFactor), overlays_(overlays)
+{
+}
+
+void ChartPainter::drawScaleAndLabels(const ChartInputs &chart)
+{
+    const int k0 = chart.state.chosenTicker;
+    const double end = scaleOf(chart).rightEnd();
+    if (k0 != 0) {
+        drawMinorMarks(end, chart.store.chartUnits[2 * k0 - 1]);
+        for (int i = 0; i <= 2; ++i)
+            segment(end + 40, 575.0 * i + 725, end + 100, 575.0 * i + 725);
+    }
+    overlays_.placePriceLabels(end + 280);
+}
+
+// Marks every 10^floor(log10(u)) in price from the top price level down. The loop counts in
+// whole steps of at least 1, so a tiny chart unit cannot make it endless.
+void ChartPainter::drawMinorMarks(double rightEnd, double unit)
+{
+    const double step = std::max(1.0, std::nearbyint(std::pow(10.0, std::floor(std::log(unit) / std::log(10.0) + 2))));
+    const double last = std::nearbyint(200 * unit);
+    for (double v = 0; v <= last; v += step) {
+        const double y = 755 + 575 * (v / 100) / unit - 30;
+        segment(rightEnd + 75, y, rightEnd + 100, y);
+    }
+}
+
+void ChartPainter::drawPassEnd(const ChartInputs &chart)
+{
+    const double x = scaleOf(chart).x(chart.store.dayCount);
+    both_.setForeColor(palette::lightCyan);
+    segment(x, 400, x, 2500);
+    const std::int64_t count = chart.net.iterationCount;
+    const std::string iterations = (count >= 0 ? " " : "") + std::to_string(count) + " iterations";
+    main_.printLine("   Based on " + iterations);
+    magnifier_.printLine("    Based on " + iterations);
+}
+
+void ChartPainter::drawDayCurves(const ChartInputs &chart)
+{
+    const RunState &state = chart.state;
+    const MarketDataStore &store = chart.store;
+    const ChartScale scale = scaleOf(chart);
+    const int d = state.currentDay, h = chart.horizonDays, k0 = state.chosenTicker, k = 2 * k0 - 1;
+    both_.setForeColor(palette::lightRed);
+    both_.setDrawWidth(2);
+    segment(scale.x(d - 1), scale.yR(state.lastClose), scale.x(d), scale.yR(store.series(k, d)));
+    both_.setForeColor(palette::black);
+    both_.setDrawWidth(1);
+    segment(scale.x(d), 2400, scale.x(d), scale.yV(d));
+    both_.setForeColor(palette::green);
+    both_.setDrawWidth(1);
+    segment(scale.x(d + h - 1), scale.yR(state.outputScale * state.lastOutput), scale.x(d + h),
+            scale.yR(state.outputScale * chart.net.output(k0)));
+    if (d > store.dayCount - h)
+        return;
+    both_.setForeColor(palette::blue);
+    both_.setDrawWidth(1);
+    segment(scale.x(d + h - 1), scale.yB(state.lastFutureClose), scale.x(d + h), scale.yB(store.series(k, d + h)));
+}
+
+void ChartPainter::drawFrame(const ChartInputs &chart, const std::string &tickerText)
+{
+    const MarketDataStore &store = chart.store;
+    const int k = 2 * chart.state.chosenTicker - 1;
+    both_.clear();
+    both_.setForeColor(palette::black);
+    overlays_.showPriceLabels();
+    both_.printLine("");
+    both_.printLine(std::string(namePrefixBlanks, ' ') + tickerText);
+    const double mean = store.columnMeans[k], unit = store.chartUnits[k];
+    overlays_.setPriceTexts(priceLabel(unit + mean), priceLabel(mean), priceLabel(mean - unit));
+    overlays_.renewWeekLegends();
+    const ChartScale scale = scaleOf(chart);
+    for (int t = 0; t <= 20 * store.dayCount - 20; t += 100) {
+        const double x = scale.weekMark(t);
+        segment(x, 2550, x, 2600);
+    }
+}
+
+void ChartPainter::clearForNewTicker()
+{
+    both_.clear();
+    overlays_.hideChartTextsAndLegend();
+}
+
+void ChartPainter::segment(double x1, double y1, double x2, double y2)
+{
+    const auto a = chartCoordinate(x1), b = chartCoordinate(y1), c = chartCoordinate(x2), d = chartCoordinate(y2);
+    if (a && b && c && d)
+        both_.drawLine(*a, *b, *c, *d);
+}

@@ -1,0 +1,191 @@
+#include "ui/display/displaypower.h"
+
+#include "ui/display/chartoverlays.h"
+#include "ui/display/helppages.h"
+#include "ui/widgets/qtcanvas.h"
+
+#include "net/runloop.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int stepMilliseconds = 30;
+constexpr Rgb pageColour{0, 60, 40};
+
+// A fade's colour for loop counter i: red = redStep i, green = greenBase + greenStep i,
+// blue = blueBase + blueStep i, each rounded halves to even and limited to 255.
+struct Ramp {
+    double redStep, greenBase, greenStep, blueBase, blueStep;
+
+    Rgb at(int i) const
+    {
+        const auto component = [](double value) { return int(std::min(255.0, std::nearbyint(value))); };
+        return {component(redStep * i), component(greenBase + greenStep * i), component(blueBase + blueStep * i)};
+    }
+};
+
+constexpr Ramp powerOnDisplay{2.55, 60, 1.95, 40, 2.15};
+constexpr Ramp powerOnMagnifier{2.55, 60, 2.4375, 40, 2.15};
+constexpr Ramp fadeInDisplay{2.55, 60, 1.95, 110, 2.15};
+constexpr Ramp fadeInMagnifier{2.55, 60, 1.95, 110, 0.06375};
+constexpr Ramp fadeOutDisplay{2.55, 60, 1.95, 40, 2.15};
+constexpr Ramp fadeOutMagnifier{2.55, 60, 1.95, 40, 0.06375};
+
+} // namespace
+
+DisplayPower::DisplayPower(QtCanvas &display, QtCanvas &magnifier, ChartOverlays &overlays, RunHost &host,
+                           RunLoop &loop)
+    : display_(display), magnifier_(magnifier), overlays_(overlays), host_(host), loop_(loop)
+{
+}
+
+void DisplayPower::pressHelp(int button)
+{
+    helpReleased = 0;
+    if (powerBusy == 1) {
+        againFlag(button) = 1;
+        return;
+    }
+    helpButton = std::int16_t(button);
+    overlays_.hideMainAdvice();
+    clearBoth();
+    loop_.state().chartState = "blank";
+    setForeColours(display_.backColor(), display_.backColor());
+    helpText = helpPage(button);
+    powerUp(helpText);
+}
+
+void DisplayPower::releaseHelp()
+{
+    helpReleased = 1;
+}
+
+void DisplayPower::powerUp(const std::string &text)
+{
+    powerBusy = 1;
+    if (displayIsOn())
+        fadeIn(text);
+    else
+        switchOn(text);
+    if (!text.empty()) {
+        holdWhileDown();
+        fadeOut(text);
+    }
+    clearBoth();
+    RunState &state = loop_.state();
+    state.chartState = "blank";
+    state.frameState = 0;
+    state.runState = "stop";
+    powerBusy = 0;
+    loop_.toggleRun();
+}
+
+bool DisplayPower::displayIsOn() const
+{
+    return display_.backColor() == colours::white;
+}
+
+// On a lit display a text written in the background colour fades in, then stays 3 seconds.
+void DisplayPower::fadeIn(const std::string &text)
+{
+    overlays_.hideChartTextsAndLegend();
+    if (display_.foreColor() == colours::white) {
+        for (int i = 100; i >= 1; --i) {
+            clearBoth();
+            setForeColours(fadeInDisplay.at(i), fadeInMagnifier.at(i));
+            printBoth(text);
+            step();
+        }
+        for (int wait = 0; wait < 100; ++wait)
+            step();
+    }
+    setForeColours(pageColour, pageColour);
+}
+
+void DisplayPower::switchOn(const std::string &text)
+{
+    setForeColours(pageColour, pageColour);
+    for (int i = 1; i <= 99; i += 2) {
+        display_.setBackColor(powerOnDisplay.at(i));
+        magnifier_.setBackColor(powerOnMagnifier.at(i));
+        overlays_.setStripBackgrounds(display_.backColor());
+        clearBoth();
+        printBoth(text);
+        step();
+    }
+    display_.setBackColor(colours::white);
+    magnifier_.setBackColor(colours::white);
+    overlays_.setStripBackgrounds(display_.backColor());
+    clearBoth();
+    printBoth(text);
+    for (int wait = 0; wait < 20; ++wait)
+        step();
+    overlays_.showPriceLabels();
+}
+
+void DisplayPower::holdWhileDown()
+{
+    while (helpReleased != 1) {
+        host_.yield();
+        host_.pause(stepMilliseconds);
+    }
+}
+
+// Pressing the page's own button again sets the fade back to its darkest step for as long as
+// the button stays down.
+void DisplayPower::fadeOut(const std::string &text)
+{
+    helpReleased = 0;
+    helpAgain = {};
+    for (int i = 1; i <= 100; ++i) {
+        setForeColours(fadeOutDisplay.at(i), fadeOutMagnifier.at(i));
+        clearBoth();
+        printBoth(text);
+        step();
+        if (againFlag(helpButton) == 1) {
+            i = 1;
+            if (helpReleased == 1) {
+                helpAgain = {};
+                helpReleased = 0;
+            }
+        }
+    }
+}
+
+void DisplayPower::step()
+{
+    host_.pause(stepMilliseconds);
+    host_.yield();
+}
+
+void DisplayPower::clearBoth()
+{
+    display_.clear();
+    magnifier_.clear();
+}
+
+void DisplayPower::printBoth(const std::string &text)
+{
+    display_.printLine(text);
+    magnifier_.printLine(text);
+}
+
+void DisplayPower::setForeColours(Rgb display, Rgb magnifier)
+{
+    display_.setForeColor(display);
+    magnifier_.setForeColor(magnifier);
+}
+
+std::int16_t &DisplayPower::againFlag(int button)
+{
+    switch (button) {
+    case 4:
+        return helpAgain[0];
+    case 5:
+        return helpAgain[1];
+    default:
+        return helpAgain[2];
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/rgb.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class ChartOverlays;
+class QtCanvas;
+class RunHost;
+class RunLoop;
+
+// The display's power and the help pages. The display is off (dark) until the first powerUp,
+// which fades it to white; a help button prints its page into the display, holds it while the
+// button is down and fades it out after the release. Every fade step pauses 30 ms and pumps
+// events through the host, so any handler may run in between; presses arriving meanwhile only
+// set flags. powerUp ends by performing Run/Pause.
+class DisplayPower {
+public:
+    DisplayPower(QtCanvas &display, QtCanvas &magnifier, ChartOverlays &overlays, RunHost &host, RunLoop &loop);
+
+    // A help button pressed: 4 sensitivityHelpButton, 5 resetHelpButton, 7 runHelpButton.
+    void pressHelp(int button);
+    // The help button released.
+    void releaseHelp();
+    // Switches the display on, or fades text in on a lit display; with a text, holds it until a
+    // help button is released and fades it out. Then clears the display, asks for a new frame,
+    // sets the run state to "stop" and performs Run/Pause.
+    void powerUp(const std::string &text);
+
+    std::int16_t powerBusy = 0;
+    std::int16_t helpButton = 0;
+    std::array<std::int16_t, 3> helpAgain{};  // buttons 4, 5, 7
+    std::int16_t helpReleased = 0;
+    std::string helpText;
+
+private:
+    bool displayIsOn() const;
+    void fadeIn(const std::string &text);
+    void switchOn(const std::string &text);
+    void holdWhileDown();
+    void fadeOut(const std::string &text);
+    void step();
+    void clearBoth();
+    void printBoth(const std::string &text);
+    void setForeColours(Rgb display, Rgb magnifier);
+    std::int16_t &againFlag(int button);
+
+    QtCanvas &display_;
+    QtCanvas &magnifier_;
+    ChartOverlays &overlays_;
+    RunHost &host_;
+    RunLoop &loop_;
+};

@@ -1,0 +1,77 @@
+#include "ui/display/magnifierwindow.h"
+
+#include "ui/widgets/controlfactory.h"
+#include "ui/widgets/qtcanvas.h"
+#include "ui/platform/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using controlfactory::newLabel;
+using controlfactory::newPictureBox;
+using controlfactory::newTextBox;
+
+namespace {
+
+constexpr double displayUnitsWide = 12015;
+constexpr double displayUnitsHigh = 2775;
+// Design sizes of the overlays, in twips.
+constexpr double priceLabelWidth = 1215;
+constexpr double priceLabelHeight = 495;
+constexpr double legendWidth = 1215;
+constexpr double legendHeight = 200;
+
+// A child placed at a position in the picture's units with a size in twips.
+void placeAt(const QtCanvas *picture, QWidget *child, double left, double top, double widthTwips,
+             double heightTwips)
+{
+    const QPoint corner = picture->toPixels(left, top).toPoint();
+    child->setGeometry(QRect(corner, QSize(twips::toPixelsX(widthTwips), twips::toPixelsY(heightTwips))));
+}
+
+} // namespace
+
+MagnifierWindow::MagnifierWindow(QWidget *owner) : QWidget(owner, Qt::Tool)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral(" Magnifier (resizeable and moveable)"));
+    setFont(owner->font());
+    createPicture();
+    createOverlays();
+}
+
+void MagnifierWindow::createPicture()
+{
+    controls_.display = newPictureBox(this, "Picture1");
+    controls_.display->setScale(displayUnitsWide, displayUnitsHigh);
+}
+
+void MagnifierWindow::createOverlays()
+{
+    QtCanvas *picture = controls_.display;
+    controls_.adviceBox = newTextBox(picture, "Text17", "");
+    controls_.upperPriceLabel = newTextBox(picture, "Text14", "");
+    controls_.meanPriceLabel = newTextBox(picture, "Text15", "");
+    controls_.lowerPriceLabel = newTextBox(picture, "Text16", "");
+    for (QLineEdit *overlay : {controls_.upperPriceLabel, controls_.meanPriceLabel, controls_.lowerPriceLabel, controls_.adviceBox})
+        overlay->setFrame(false);
+    controls_.weekLegendStrip = newPictureBox(picture, "label16");
+    controls_.sdLegend = newLabel(picture, "Label1", "(mean  +/-  1 sd)");
+}
+
+void MagnifierWindow::placePicture(QSize displayPixels, double zoomFactor, double adviceBoxHeight)
+{
+    QtCanvas *picture = controls_.display;
+    picture->setGeometry(QRect(QPoint(0, 0), displayPixels * zoomFactor));
+    picture->setScale(displayUnitsWide, displayUnitsHigh);
+    controls_.adviceBox->setGeometry(picture->pixelRect(4045, 200, 6000, adviceBoxHeight));
+    placeAt(picture, controls_.upperPriceLabel, 11216, 617, priceLabelWidth, priceLabelHeight);
+    placeAt(picture, controls_.meanPriceLabel, 11216, 1192, priceLabelWidth, priceLabelHeight);
+    placeAt(picture, controls_.lowerPriceLabel, 11216, 1767, priceLabelWidth, priceLabelHeight);
+    const QRect strip = picture->pixelRect(1500, displayUnitsHigh - 320, 1, 200);
+    controls_.weekLegendStrip->setGeometry(QRect(strip.topLeft(), QSize(twips::toPixelsX(legendWidth), strip.height())));
+    // The legend's left edge belongs to the chart drawing, which keeps it beside the price labels.
+    const QPoint legend(controls_.sdLegend->x(), int(picture->toPixels(0, 2105).y()));
+    controls_.sdLegend->setGeometry(
+        QRect(legend, QSize(twips::toPixelsX(legendWidth), twips::toPixelsY(legendHeight))));
+}

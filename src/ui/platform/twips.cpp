@@ -1,0 +1,55 @@
+#include "ui/platform/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+namespace twips {
+
+namespace {
+
+constexpr double twipsPerInch = 1440;
+constexpr double fallbackDpi = 96;
+
+double screenDpi(bool horizontal)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return fallbackDpi;
+    return horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
+}
+
+} // namespace
+
+double perPixelX()
+{
+    return twipsPerInch / screenDpi(true);
+}
+
+double perPixelY()
+{
+    return twipsPerInch / screenDpi(false);
+}
+
+int toPixelsX(double twips)
+{
+    return int(std::nearbyint(twips / perPixelX()));
+}
+
+int toPixelsY(double twips)
+{
+    return int(std::nearbyint(twips / perPixelY()));
+}
+
+double fromPixelsX(double pixels)
+{
+    return pixels * perPixelX();
+}
+
+double fromPixelsY(double pixels)
+{
+    return pixels * perPixelY();
+}
+
+} // namespace twips

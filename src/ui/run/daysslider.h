@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+
+class MainWindow;
+
+// The days slider: the knob sliderKnob dragged along the track sliderTrack inside daysSliderArea. While the knob
+// is pressed the values follow the pointer (sliderDays: the knob's requested left edge as a
+// percentage of the track's width, rounded halves to even and not limited; horizonDays:
+// floor(sliderDays x 5 / 7), at least 0), the chart draws nothing, and knobTimer moves the knob
+// every 10 ms. The release hands the new horizon to the run (runState "go", frame drawn anew).
+// The values are 32-bit, so no pointer position can overflow them.
+class DaysSlider : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DaysSlider(MainWindow &form);
+
+    // button: the program's button code (1 left, 2 right, 4 middle); x: the pointer in twips from
+    // the knob's left edge.
+    void trackKnob(int button, double x);
+    void knobPressed(int button, double x);
+    void knobMoved(int button, double x);
+    void knobReleased(int button, double x);
+    // A left-button drag keeps the knob under the pointer within the track; any other button
+    // parks it at the track's left end.
+    void animateKnob();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    MainWindow &form_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "net/shapefields.h"
+
+#include <QObject>
+
+class MainWindow;
+class WindowRunHost;
+class QLineEdit;
+class RunLoop;
+
+// The handlers of the main window's run controls: Run/Pause, speed, Reset, the three help
+// buttons, the sensitivity scroll bar, the ticker list tickerChooser, the focus of the ticker group
+// tickerGroupBox, and the shape fields with their delayed reshape reshapeTimer.
+class RunControls : public QObject {
+    Q_OBJECT
+
+public:
+    RunControls(MainWindow &form, RunLoop &loop, WindowRunHost &host);
+
+    // Reset: no pass counted, run state "stop", the sensitivity back at 20000, the advice hidden,
+    // the shape the fields ask for with new weights and a new frame, the focus on Run/Pause unless
+    // the speed button is held, then Run/Pause; a running pass goes on at its day.
+    void resetNetwork();
+    // A key released in a shape field: its colour feedback, and the reshape armed for three
+    // seconds from this release.
+    void shapeFieldKeyUp(ShapeField field);
+    // The delayed reshape: the fields' colours, then the network renewed from the fields; the
+    // run state is left alone.
+    void reshapeNow();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectButtons();
+    void connectInputs();
+    QLineEdit *fieldBox(ShapeField field) const;
+    void applyColours(const std::vector<FieldColour> &changes);
+
+    MainWindow &form_;
+    RunLoop &loop_;
+    WindowRunHost &host_;
+};

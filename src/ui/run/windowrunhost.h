@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ui/display/chartoverlays.h"
+#include "ui/display/chartpainter.h"
+#include "ui/display/statusscreens.h"
+
+#include "net/runhost.h"
+
+#include <functional>
+#include <memory>
+
+class DisplayPower;
+class MainWindow;
+class RunControls;
+
+// The main window as the run loop sees it: the event pump and pauses, the controls the loop
+// reads and writes, the chart and status screens on the display and the magnifier, the lamps
+// and the advice text. It also holds the display's power and the handlers of the run controls.
+class WindowRunHost : public RunHost {
+public:
+    explicit WindowRunHost(MainWindow &form);
+    ~WindowRunHost() override;
+
+    // Creates the parts that act on the loop and connects the window's run controls to it.
+    void attach(RunLoop &loop);
+    DisplayPower &power() { return *power_; }
+    RunControls &runControls() { return *controls_; }
+    // Replaces the pause (a sleep of the GUI thread); tests make it instant and watch each step.
+    void setPause(std::function<void(int)> pause) { pause_ = std::move(pause); }
+
+    void yield() override;
+    void pause(int milliseconds) override;
+
+    int sensitivity() const override;
+    void setSensitivity(int value) override;
+    int horizonDays() const override;
+    int sliderDays() const override;
+    void setHorizonDays(int days) override;
+    int drawEnabled() const override;
+    std::string tickerText() const override;
+    bool displayOn() const override;
+    void powerUp() override;
+
+    void focusTickerList() override;
+    void focusSensitivity() override;
+    void focusRunButton() override;
+
+    void writeShapeFields(const ShapeFields &fields) override;
+    ShapeFields shapeFields() const override;
+    void restoreTickerHeading() override;
+
+    void drawScaleAndLabels(const RunLoop &loop) override { painter_.drawScaleAndLabels(chartInputsOf(loop)); }
+    void drawPassEnd(const RunLoop &loop) override { painter_.drawPassEnd(chartInputsOf(loop)); }
+    void drawDayCurves(const RunLoop &loop) override { painter_.drawDayCurves(chartInputsOf(loop)); }
+    void drawFrame(const RunLoop &loop) override { painter_.drawFrame(chartInputsOf(loop), tickerText()); }
+    void showInstructions() override { screens_.showInstructions(); }
+    void showRunning(const RunLoop &loop) override { screens_.showRunning(loop); }
+    void showPaused() override { screens_.showPaused(); }
+    void holdStep() override;
+    void clearForNewTicker() override { painter_.clearForNewTicker(); }
+
+    void setMatchLamp(Rgb colour) override;
+    void setSensitivityLamp(Rgb colour) override;
+    void showAdvice() override { overlays_.showAdvice(); }
+    void hideAdvice() override { overlays_.hideAdvice(); }
+    void setAdviceText(const std::string &mainText, const std::string &magnifierText) override
+    {
+        overlays_.setAdviceText(mainText, magnifierText);
+    }
+    void setAdviceColour(Rgb colour) override { overlays_.setAdviceColour(colour); }
+
+private:
+    MainWindow &form_;
+    ChartOverlays overlays_;
+    ChartPainter painter_;
+    StatusScreens screens_;
+    std::unique_ptr<DisplayPower> power_;
+    std::unique_ptr<RunControls> controls_;
+    std::function<void(int)> pause_;
+};

@@ -1,0 +1,156 @@
+#include "ui/widgets/qtcanvas.h"
+
+#include "ui/platform/colours.h"
+#include "ui/platform/latin1.h"
+#include "ui/platform/twips.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double metresPerInch = 0.0254;
+constexpr double smallestFontPoints = 1;
+
+} // namespace
+
+QtCanvas::QtCanvas(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void QtCanvas::setScale(double width, double height)
+{
+    scale_ = QSizeF(width, height);
+}
+
+double QtCanvas::scaleWidth() const
+{
+    return scale_ ? scale_->width() : twips::fromPixelsX(width());
+}
+
+double QtCanvas::scaleHeight() const
+{
+    return scale_ ? scale_->height() : twips::fromPixelsY(height());
+}
+
+QPointF QtCanvas::toPixels(double x, double y) const
+{
+    return {x * width() / scaleWidth(), y * height() / scaleHeight()};
+}
+
+QRect QtCanvas::pixelRect(double left, double top, double width, double height) const
+{
+    const QPointF topLeft = toPixels(left, top);
+    const QPointF bottomRight = toPixels(left + width, top + height);
+    const QPoint corner(int(std::nearbyint(topLeft.x())), int(std::nearbyint(topLeft.y())));
+    return {corner, QPoint(int(std::nearbyint(bottomRight.x())) - 1, int(std::nearbyint(bottomRight.y())) - 1)};
+}
+
+const QImage &QtCanvas::image() const
+{
+    fitImage();
+    return image_;
+}
+
+void QtCanvas::clear()
+{
+    fitImage();
+    image_.fill(colours::toQColor(backColor_));
+    position_ = {};
+    update();
+}
+
+void QtCanvas::setForeColor(Rgb colour)
+{
+    foreColor_ = colour;
+}
+
+void QtCanvas::setBackColor(Rgb colour)
+{
+    backColor_ = colour;
+    fitImage();
+    image_.fill(colours::toQColor(backColor_));
+    update();
+}
+
+void QtCanvas::setDrawWidth(int pixels)
+{
+    drawWidth_ = pixels;
+}
+
+void QtCanvas::setFontSize(double points)
+{
+    fontSize_ = points;
+}
+
+void QtCanvas::drawLine(int x1, int y1, int x2, int y2)
+{
+    fitImage();
+    QPainter painter(&image_);
+    painter.setPen(QPen(colours::toQColor(foreColor_), std::max(1, drawWidth_)));
+    painter.drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    position_ = {double(x2), double(y2)};
+    update();
+}
+
+void QtCanvas::printLine(const std::string &text)
+{
+    fitImage();
+    QPainter painter(&image_);
+    painter.setFont(textFont());
+    painter.setPen(colours::toQColor(foreColor_));
+    const double ascent = QFontMetricsF(textFont(), &image_).ascent();
+    const double step = lineHeight();
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        const QPointF at = toPixels(position_.x, position_.y);
+        painter.drawText(QPointF(at.x(), at.y() + ascent), fromLatin1(text.substr(start, end - start)));
+        position_ = {0, position_.y + step};
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    update();
+}
+
+double QtCanvas::lineHeight() const
+{
+    fitImage();
+    const double pixels = QFontMetricsF(textFont(), &image_).lineSpacing();
+    return height() > 0 ? pixels * scaleHeight() / height() : 0;
+}
+
+void QtCanvas::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, image());
+}
+
+QFont QtCanvas::textFont() const
+{
+    QFont font = this->font();
+    font.setPointSizeF(std::max(smallestFontPoints, fontSize_));
+    return font;
+}
+
+void QtCanvas::fitImage() const
+{
+    const QSize pixels(std::max(1, width()), std::max(1, height()));
+    if (image_.size() == pixels)
+        return;
+    QImage fitted(pixels, QImage::Format_RGB32);
+    fitted.setDotsPerMeterX(int(std::nearbyint(logicalDpiX() / metresPerInch)));
+    fitted.setDotsPerMeterY(int(std::nearbyint(logicalDpiY() / metresPerInch)));
+    fitted.fill(colours::toQColor(backColor_));
+    if (!image_.isNull()) {
+        QPainter painter(&fitted);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = fitted;
+}

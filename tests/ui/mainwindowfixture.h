@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/messagesink.h"
+#include "ui/platform/filechooser.h"
+#include "ui/mainwindow/mainwindow.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A main window whose data folder is a fresh temporary folder, with messages and dialogs
+// recorded instead of shown and the program's end only counted.
+class MainWindowFixture {
+public:
+    struct Messages : MessageSink {
+        std::vector<std::string> texts;
+        void showMessage(const std::string &text) override { texts.push_back(text); }
+    };
+    struct NoChoices : FileChooser {
+        std::optional<std::string> chooseFile(QWidget *, const std::string &, const std::string &,
+                                              const std::string &) override
+        {
+            return std::nullopt;
+        }
+        std::optional<std::string> chooseFolder(QWidget *, const std::string &, const std::string &) override
+        {
+            return std::nullopt;
+        }
+    };
+
+    MainWindowFixture() { qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit()); }
+
+    MainWindow &form()
+    {
+        if (!form_)
+            form_ = std::make_unique<MainWindow>(messages, chooser, [this] { ++programEnds; });
+        return *form_;
+    }
+
+    QString settingsPath() const { return dataHome.filePath("Orvenix/orvenix.ini"); }
+
+    QTemporaryDir dataHome;
+    Messages messages;
+    NoChoices chooser;
+    int programEnds = 0;
+
+private:
+    std::unique_ptr<MainWindow> form_;
+};

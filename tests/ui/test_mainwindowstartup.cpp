@@ -1,0 +1,223 @@
+#include "mainwindowfixture.h"
+
+#include "core/settingsrecord.h"
+#include "ui/platform/colours.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/widgets/qtcanvas.h"
+#include "ui/widgets/shapewidget.h"
+#include "ui/data/downloaderwindow.h"
+
+#include "support/testregistry.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+QString textOf(QWidget &window, const QString &name)
+{
+    QWidget *control = window.findChild<QWidget *>(name);
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        return box->text();
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        return list->currentText();
+    return control != nullptr ? control->property("text").toString() : QStringLiteral("<missing>");
+}
+
+void writeRecord(const QString &path, const SettingsRecord &record)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(record.writeFile(path.toStdString()));
+}
+
+QByteArray bytesOf(const std::string &text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+class TestMainWindowStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsShowTheirInitialTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const std::pair<const char *, const char *> rows[] = {
+            {"Command6", "File:"}, {"Command1", "Run/Pause"}, {"Command2", "speed"}, {"Command3", "Reset"},
+            {"Command4", "help"}, {"Label13", " View loaded data"}, {"Label12", " Browse for new file"},
+            {"Label7", " Number of levels"}, {"Label8", " neurons in level 4"}, {"Label9", "  sensitivity"},
+            {"Label32", " 0 -"}, {"Label11", "   Position in line of ascii text:"}, {"Label10", "  tick"},
+            {"Label14", "  Related Group of Tickers"}, {"Label15", "         (edit this list)"},
+            {"Label30", "  Prediction is not meaningful unless both indicators remain green"},
+            {"Label33", "+"}, {"Label34", "  magnifier"}, {"Label23", "42"}, {"Label3", "DAYS"},
+            {"Text7", "3"}, {"Text8", "128"}, {"Text6", "128"}, {"Text10", "2"}, {"Text11", "1"},
+            {"Text12", "6"}, {"Text13", "7"}, {"Text2", "sp500hst.txt"}, {"Text9", "INTC, CSCO, AMD, QQQQ"},
+            {"Combo2", "TK"}, {"Text1", " status: OK"}, {"Text3", ""},
+            {"Label27", " Load the tickers INTC, CSCO, AMD, QQQQ from the file sp500hst.txt"}};
+        for (const auto &[name, text] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(text);
+    }
+
+    void controlsShowTheirInitialTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        MainWindowFixture fixture;
+        fixture.form().startUp();
+        QCOMPARE(textOf(fixture.form(), name), text);
+    }
+
+    void startUpLeavesTheWindowIdleAndDark()
+    {
+        MainWindowFixture fixture;
+        MainWindow &form = fixture.form();
+        form.startUp();
+        const MainWindowControls &c = form.controls();
+        QCOMPARE(form.windowTitle(), QString::fromUtf8("   Orvenix\u00ae"));
+        QCOMPARE(form.size(), QSize(1062, 719));
+        QCOMPARE(form.formLoaded, 1);
+        QCOMPARE(c.display->backColor(), (Rgb{0, 60, 40}));
+        QCOMPARE(c.weekLegendStrip->backColor(), (Rgb{0, 60, 40}));
+        QCOMPARE(c.weekLegendStrip->foreColor(), (Rgb{0, 60, 40}));
+        QCOMPARE(form.magnifier().controls().display->backColor(), (Rgb{0, 60, 40}));
+        QCOMPARE(c.matchLamp->fillColor(), (Rgb{170, 170, 170}));
+        QCOMPARE(c.sensitivityLamp->fillColor(), (Rgb{170, 170, 170}));
+        QCOMPARE(colours::foreColor(c.statusBox), (Rgb{0, 128, 0}));
+        QCOMPARE(c.progressStrip->drawWidth(), 3);
+        QCOMPARE(c.progressStrip->foreColor(), (Rgb{0, 0, 255}));
+        for (QWidget *hidden : std::initializer_list<QWidget *>{c.browseEntry, c.viewDataEntry, c.reloadEntry, c.internetEntry,
+                                                                 c.importFolderEntry, c.upperPriceLabel, c.meanPriceLabel, c.lowerPriceLabel,
+                                                                 form.magnifier().controls().sdLegend})
+            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+        QVERIFY(!c.knobTimer->isActive());
+        QCOMPARE(c.sensitivityBar->value(), 20000);
+        QCOMPARE(c.sensitivityBar->maximum(), 32767);
+        QCOMPARE(form.slider.sliderDays, 21);
+        QCOMPARE(form.slider.horizonDays, 15);
+        QCOMPARE(form.slider.knobMargin, 30);
+        QCOMPARE(form.slider.drawEnabled, 1);
+        QCOMPARE(form.store.tickerCount, 0);
+        QCOMPARE(form.store.lastQuoteFile, std::string("sp500hst.txt"));
+    }
+
+    void otherWindowsAreCreatedHidden()
+    {
+        MainWindowFixture fixture;
+        MainWindow &form = fixture.form();
+        form.startUp();
+        QVERIFY(form.magnifier().isHidden());
+        QCOMPARE(form.magnifier().windowTitle(), QStringLiteral(" Magnifier (resizeable and moveable)"));
+        DownloaderWindow &downloader = form.downloader();
+        QVERIFY(downloader.isHidden());
+        QCOMPARE(downloader.windowTitle(), QStringLiteral("Dealcraft/Orvenix Quotewright"));
+        QCOMPARE(downloader.size(), QSize(356, 355));
+        QCOMPARE(downloader.downloadState, std::string("done"));
+        QCOMPARE(downloader.controls().tickerListBox->text(), QStringLiteral("INTC, CSCO, AMD, QQQQ"));
+        const QDate today = QDate::currentDate();
+        QCOMPARE(downloader.controls().monthBox->text(), QString::number(today.month()));
+        QCOMPARE(downloader.controls().dayBox->text(), QString::number(today.day()));
+        QCOMPARE(downloader.controls().yearBox->text(), QString::number(today.year()));
+    }
+
+    void firstStartCreatesTheFolderAndAnEmptySettingsFile()
+    {
+        MainWindowFixture fixture;
+        qputenv("XDG_DATA_HOME", fixture.dataHome.filePath("fresh/home").toLocal8Bit());
+        fixture.form().startUp();
+        const QFileInfo settings(fixture.dataHome.filePath("fresh/home/Orvenix/orvenix.ini"));
+        QVERIFY(settings.exists());
+        QCOMPARE(settings.size(), 0);
+    }
+
+    void restoresSetFieldsWithTheirPadding()
+    {
+        MainWindowFixture fixture;
+        SettingsRecord record;
+        record.tickerList.assign("IBM,  MSFT");
+        record.tickColumn.assign("3");
+        record.quoteFile.assign("Internet.txt");
+        writeRecord(fixture.settingsPath(), record);
+        MainWindow &form = fixture.form();
+        form.startUp();
+        const MainWindowControls &c = form.controls();
+        QCOMPARE(c.tickerGroupBox->text(), QStringLiteral("IBM,  MSFT") + QString(90, ' '));
+        QCOMPARE(c.tickerPositionBox->text(), QStringLiteral("3") + QString(19, ' '));
+        QCOMPARE(c.volumePositionBox->text(), QStringLiteral("7"));
+        QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Internet.txt") + QString(88, ' '));
+        QCOMPARE(form.store.lastQuoteFile, "Internet.txt" + std::string(88, ' '));
+        QCOMPARE(form.downloader().controls().tickerListBox->text(), c.tickerGroupBox->text());
+        QVERIFY(c.tickerGroupHeading->isHidden());
+        QCOMPARE(c.tickerGroupHint->text(), QStringLiteral(" Related Group of Tickers"));
+        QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM,  MSFT from the file Internet.txt"));
+    }
+
+    void fileMenuCaptionFollowsTheSource_data()
+    {
+        QTest::addColumn<QString>("sourceKind");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("txt") << "txt" << " Load the tickers INTC, CSCO, AMD, QQQQ from the file sp500hst.txt";
+        QTest::newRow("csv") << "csv" << " Import the tickers INTC, CSCO, AMD, QQQQ from the folder /data/csv";
+    }
+
+    void fileMenuCaptionFollowsTheSource()
+    {
+        QFETCH(QString, sourceKind);
+        QFETCH(QString, caption);
+        MainWindowFixture fixture;
+        MainWindow &form = fixture.form();
+        form.startUp();
+        form.store.sourceKind = sourceKind.toStdString();
+        form.store.csvFolder = "/data/csv";
+        form.controls().tickerGroupBox->setText(QStringLiteral("  INTC, CSCO, AMD, QQQQ   "));
+        form.refreshFileMenu();
+        QCOMPARE(form.controls().reloadEntry->text(), caption);
+        QCOMPARE(form.controls().reloadEntry->width(), caption.size() * 80 / 15);
+    }
+
+    void closingWritesTheRecordAndEndsTheProgram()
+    {
+        MainWindowFixture fixture;
+        SettingsRecord previous;
+        previous.reserved = {1, 2, 3, 4};
+        writeRecord(fixture.settingsPath(), previous);
+        MainWindow &form = fixture.form();
+        form.startUp();
+        const QString list120 = QString("AAPL, ").repeated(20);
+        form.controls().tickerGroupBox->setText(list120);
+        form.controls().closePositionBox->setText(QStringLiteral("5"));
+        form.controls().quoteFileBox->setText(QStringLiteral("Internet.txt"));
+        form.close();
+        QCOMPARE(fixture.programEnds, 1);
+        QCOMPARE(form.formLoaded, 0);
+        QCOMPARE(QFileInfo(fixture.settingsPath()).size(), 284);
+        const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString());
+        QCOMPARE(bytesOf(saved.tickerList.text()), list120.left(100).toLatin1());
+        QCOMPARE(bytesOf(saved.closeColumn.text()), "5" + QByteArray(19, ' '));
+        QCOMPARE(bytesOf(saved.tickColumn.text()), "2" + QByteArray(19, ' '));
+        QCOMPARE(bytesOf(saved.quoteFile.text()), "sp500hst.txt" + QByteArray(88, ' '));
+        QCOMPARE(saved.reserved, (std::array<unsigned char, 4>{1, 2, 3, 4}));
+    }
+
+    void latin1TextsSurviveTheRoundTrip()
+    {
+        MainWindowFixture fixture;
+        fixture.form().startUp();
+        fixture.form().controls().tickerGroupBox->setText(QString::fromLatin1("B\xc4R, \xa9"));
+        fixture.form().close();
+        const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString());
+        QCOMPARE(bytesOf(saved.tickerList.text()).left(6), QByteArray("B\xc4R, \xa9"));
+    }
+};
+
+ORVENIX_TEST(TestMainWindowStartup)
+#include "test_mainwindowstartup.moc"
