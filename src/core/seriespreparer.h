@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/quoteloader.h"
+#include "core/loadoutcome.h"
+#include "core/loadrequest.h"
 
 // Turns the collected values into the prepared store: each ticker's values moved to the last
 // days, columns centred on their means and scaled to a root mean square of about sqrt(N), the
