@@ -1,5 +1,6 @@
 // Quote loader throughput: the scan of a 125,000-line quote file and the preparation of the
 // store, for the default group of 4 tickers and for the full 24; and the same from the file.
+#include "core/loadobserver.h"
 #include "core/quoteloader.h"
 
 #include "tools/quotegenerator.h"
@@ -11,12 +12,6 @@
 #include <string>
 
 namespace {
-
-class SilentObserver : public LoadObserver {
-public:
-    void statusChanged(const std::string &) override {}
-    void lineRead(double percent) override { benchmark::DoNotOptimize(percent); }
-};
 
 // The quote file, written into a temporary folder once per run.
 const std::string &quoteFile()
@@ -70,7 +65,7 @@ void scanAndPrepare(benchmark::State &state)
 {
     const std::string &text = quoteText();
     const LoadRequest request = requestFor(static_cast<int>(state.range(0)));
-    SilentObserver observer;
+    NullLoadObserver observer;
     for (auto _ : state) {
         LoadOutcome outcome = QuoteLoader::loadText(text, request, observer);
         checkLoaded(state, outcome);
@@ -82,7 +77,7 @@ void scanAndPrepare(benchmark::State &state)
 void loadFromFile(benchmark::State &state)
 {
     const LoadRequest request = requestFor(static_cast<int>(state.range(0)));
-    SilentObserver observer;
+    NullLoadObserver observer;
     for (auto _ : state) {
         LoadOutcome outcome = QuoteLoader::load(request, observer);
         checkLoaded(state, outcome);

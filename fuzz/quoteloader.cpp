@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the whole load on text: the first five bytes choose the ticker list
 // and the four field positions, the rest is the quote text. Any crash, hang, sanitizer report or
 // broken store invariant is a finding.
+#include "core/loadobserver.h"
 #include "core/quoteloader.h"
 
 #include <array>
@@ -11,12 +12,6 @@
 #include <string_view>
 
 namespace {
-
-class SilentObserver : public LoadObserver {
-public:
-    void statusChanged(const std::string &) override {}
-    void lineRead(double) override {}
-};
 
 // Positions from -1 to 51 in halves, so rounding and both ends of the range are reached.
 std::string positionText(std::uint8_t byte)
@@ -58,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     request.datePosition = positionText(bytes[2]);
     request.closePosition = positionText(bytes[3]);
     request.volumePosition = positionText(bytes[4]);
-    SilentObserver observer;
+    NullLoadObserver observer;
     checkStore(QuoteLoader::loadText(text, request, observer));
     return 0;
 }

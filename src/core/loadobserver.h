@@ -14,3 +14,10 @@ public:
     // The import starts the strip afresh for every file it reads.
     virtual void progressCleared() {}
 };
+
+// An observer that shows nothing, for loads without a window (orvenix-batch, benchmarks, fuzzing).
+class NullLoadObserver : public LoadObserver {
+public:
+    void statusChanged(const std::string &) override {}
+    void lineRead(double) override {}
+};

@@ -4,6 +4,7 @@
 #include "net/neuralnet.h"
 #include "net/runloop.h"
 #include "core/marketdatastore.h"
+#include "core/loadobserver.h"
 #include "core/quoteloader.h"
 #include "core/quotetext.h"
 
@@ -35,10 +36,7 @@ inline std::string quoteText(const std::vector<std::string> &tickers, int days)
 
 inline LoadOutcome loadOutcome(const std::string &text, const std::string &tickers)
 {
-    struct QuietObserver : LoadObserver {
-        void statusChanged(const std::string &) override {}
-        void lineRead(double) override {}
-    } observer;
+    NullLoadObserver observer;
     return QuoteLoader::loadText(text, defaultRequest(tickers), observer);
 }
 

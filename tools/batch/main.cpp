@@ -5,6 +5,7 @@
 #include "net/neuralnet.h"
 #include "net/runloop.h"
 #include "core/datafolder.h"
+#include "core/loadobserver.h"
 #include "core/marketdatastore.h"
 #include "core/quoteloader.h"
 
@@ -20,12 +21,6 @@ namespace {
 
 constexpr int usageStatus = 1;
 constexpr int noDataStatus = 2;
-
-class QuietObserver : public LoadObserver {
-public:
-    void statusChanged(const std::string &) override {}
-    void lineRead(double) override {}
-};
 
 void printMessage(const std::string &text)
 {
@@ -49,7 +44,7 @@ LoadRequest loadRequest(const BatchOptions &options)
 // the load yields no data.
 bool loadQuotes(const BatchOptions &options, MarketDataStore &store, RunLoop &loop)
 {
-    QuietObserver observer;
+    NullLoadObserver observer;
     LoadOutcome outcome = QuoteLoader::load(loadRequest(options), observer);
     for (const std::string &message : outcome.messages)
         printMessage(message);
