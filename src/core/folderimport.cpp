@@ -5,6 +5,7 @@
 #include "core/numberformat.h"
 #include "core/numbertext.h"
 #include "core/quotescanner.h"
+#include "core/textutil.h"
 #include "core/tickerlist.h"
 
 namespace {
@@ -82,8 +83,8 @@ std::string FolderImport::dialogTitle(const std::string &tickerPosition, const s
 {
     return "Looking for:    date:" + fileColumn(boxValue(datePosition), true) + "(optional), close:"
         + fileColumn(boxValue(closePosition), false) + ", vol:" + fileColumn(boxValue(volumePosition), true) + " (optional)\n"
-        + "Create tick:" + LoadMessages::trimmed(tickerPosition) + ", date:" + LoadMessages::trimmed(datePosition)
-        + "(optional), close: " + LoadMessages::trimmed(closePosition) + ", vol: " + LoadMessages::trimmed(volumePosition)
+        + "Create tick:" + trimBlanks(tickerPosition) + ", date:" + trimBlanks(datePosition)
+        + "(optional), close: " + trimBlanks(closePosition) + ", vol: " + trimBlanks(volumePosition)
         + " (optional)";
 }
 

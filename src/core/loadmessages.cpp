@@ -2,6 +2,7 @@
 
 #include "core/errornumbers.h"
 #include "core/numberformat.h"
+#include "core/textutil.h"
 
 namespace {
 
@@ -88,9 +89,9 @@ std::string LoadMessages::noValueFolder(const std::string &csvFolder, double clo
 std::string LoadMessages::noValueFile(const std::string &quoteFile, const std::string &tickerPosition,
                                       const std::string &closePosition)
 {
-    return "None of the selected tickers were loaded from the selected file  " + trimmed(quoteFile) + "." + lf
-        + "According to your settings the tickers should be listed in column " + trimmed(tickerPosition)
-        + " and the column " + trimmed(closePosition) + " must contain numeric data." + lf
+    return "None of the selected tickers were loaded from the selected file  " + trimBlanks(quoteFile) + "." + lf
+        + "According to your settings the tickers should be listed in column " + trimBlanks(tickerPosition)
+        + " and the column " + trimBlanks(closePosition) + " must contain numeric data." + lf
         + "Go to Browse for new file,  right click on the filename and inspect the file with a text "
           "editor such as Wordpad or Notepad.";
 }
@@ -118,12 +119,4 @@ std::string LoadMessages::tickerNotLoadedFile(const std::string &name, const std
         + "Results otherwise will be correct." + lf
         + "To view the data obtained from the file choose 'View Loaded Data' from the File: menu." + lf
         + " According to the current settings the ticker name should be in column number " + tickerPosition + ".";
-}
-
-std::string LoadMessages::trimmed(const std::string &text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }

@@ -26,7 +26,4 @@ public:
                                              double closePos);
     static std::string tickerNotLoadedFile(const std::string &name, const std::string &quoteFile,
                                            const std::string &tickerPosition);
-
-    // Leading and trailing blanks removed.
-    static std::string trimmed(const std::string &text);
 };

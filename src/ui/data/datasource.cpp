@@ -2,9 +2,9 @@
 
 #include "core/canvas.h"
 #include "core/datafolder.h"
-#include "core/loadmessages.h"
 #include "core/messagesink.h"
 #include "core/numbertext.h"
+#include "core/textutil.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/filechooser.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -32,7 +32,7 @@ std::string textOf(const QLineEdit *box)
 
 std::string trimmedText(const QLineEdit *box)
 {
-    return LoadMessages::trimmed(textOf(box));
+    return trimBlanks(textOf(box));
 }
 
 } // namespace

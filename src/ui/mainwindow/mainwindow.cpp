@@ -2,6 +2,7 @@
 
 #include "core/datafolder.h"
 #include "core/mirroringcanvas.h"
+#include "core/textutil.h"
 #include "net/advice.h"
 #include "net/runloop.h"
 #include "ui/platform/colours.h"
@@ -39,14 +40,6 @@ QFont windowFont()
     QFont font(QStringLiteral("DejaVu Sans"), 8);
     font.setStretch(82);
     return font;
-}
-
-std::string trimBlanks(const std::string &text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace
