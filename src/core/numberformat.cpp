@@ -94,3 +94,8 @@ std::string shortestDecimal(double value)
     std::snprintf(buffer, sizeof buffer, "%.15g", value);
     return buffer;
 }
+
+std::string numberWithSignBlank(double value)
+{
+    return (value >= 0 ? " " : "") + shortestDecimal(value);
+}

@@ -15,3 +15,7 @@ std::string formatTwoDecimals(double value);
 // The shortest decimal form of a number for messages: 6 -> "6", 2.5 -> "2.5", -1 -> "-1",
 // at most 15 significant digits, no leading blank.
 std::string shortestDecimal(double value);
+
+// A number written back into a box or a text: its shortest decimal form after a blank where a
+// minus sign would stand, 6 -> " 6", -1 -> "-1", 0 -> " 0".
+std::string numberWithSignBlank(double value);

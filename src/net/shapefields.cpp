@@ -29,18 +29,11 @@ int horizonFromSlider(double sliderDays)
     return static_cast<int>(std::max(0.0, std::floor(sliderDays * 5 / 7)));
 }
 
-std::string fieldText(double value)
-{
-    if (value == 0)
-        value = 0; // no negative zero
-    return (value >= 0 ? " " : "") + shortestDecimal(value);
-}
-
 ShapeFields shapeFieldTexts(const NetworkShape &shape)
 {
     const auto &n = shape.levelSizes;
-    return ShapeFields{fieldText(shape.levelCount), fieldText(n[1]), fieldText(n[2]), fieldText(n[3]),
-                       fieldText(n[4])};
+    return ShapeFields{numberWithSignBlank(shape.levelCount), numberWithSignBlank(n[1]), numberWithSignBlank(n[2]),
+                       numberWithSignBlank(n[3]), numberWithSignBlank(n[4])};
 }
 
 AppliedShape applyShapeFields(const ShapeFields &fields, int tickerCount, double sliderDays)

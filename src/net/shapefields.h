@@ -43,9 +43,6 @@ NetworkShape defaultShape(int tickerCount);
 // The horizon in business days for the days slider: floor(sliderDays x 5 / 7), at least 0.
 int horizonFromSlider(double sliderDays);
 
-// A number as a field shows it: its shortest decimal form, after a blank when not negative.
-std::string fieldText(double value);
-
 // The five texts showing shape; a load writes them in the order levelCountBox, level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox.
 ShapeFields shapeFieldTexts(const NetworkShape &shape);
 

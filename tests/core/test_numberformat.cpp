@@ -82,6 +82,25 @@ private slots:
         QCOMPARE(QString::fromStdString(shortestDecimal(value)), text);
     }
 
+    void signBlank_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("positive") << 6.0 << " 6";
+        QTest::newRow("fraction") << 2.5 << " 2.5";
+        QTest::newRow("negative") << -1.0 << "-1";
+        QTest::newRow("zero") << 0.0 << " 0";
+        QTest::newRow("negative zero") << -0.0 << " 0";
+        QTest::newRow("a 32-bit count") << 2147483647.0 << " 2147483647";
+    }
+
+    void signBlank()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(numberWithSignBlank(value)), text);
+    }
+
     void numericField_data()
     {
         QTest::addColumn<QString>("field");
