@@ -15,12 +15,6 @@ constexpr std::size_t pageSize = MarketDataStore::viewerPageSize;
 constexpr double buttonStripHeight = 600;
 constexpr double textBoxMargin = 800;
 
-void place(QWidget *control, double left, double top, double width, double height)
-{
-    control->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
-                         twips::toPixelsY(height));
-}
-
 } // namespace
 
 LoadedDataViewer::LoadedDataViewer(MarketDataStore &store, QWidget *owner) : QWidget(owner, Qt::Window), store_(store)
@@ -33,11 +27,11 @@ LoadedDataViewer::LoadedDataViewer(MarketDataStore &store, QWidget *owner) : QWi
     controls_.pageBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     controls_.pageBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     controls_.pageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(controls_.pageBox, 0, buttonStripHeight, 6855, 5655);
+    twips::place(controls_.pageBox, 0, buttonStripHeight, 6855, 5655);
     controls_.previousPageButton = controlfactory::newButton(this, "Command1", "Previous page");
-    place(controls_.previousPageButton, 1320, 120, 1455, 375);
+    twips::place(controls_.previousPageButton, 1320, 120, 1455, 375);
     controls_.nextPageButton = controlfactory::newButton(this, "Command2", "Next page");
-    place(controls_.nextPageButton, 3960, 120, 1455, 375);
+    twips::place(controls_.nextPageButton, 3960, 120, 1455, 375);
     connect(controls_.previousPageButton, &QPushButton::clicked, this, &LoadedDataViewer::showPreviousPage);
     connect(controls_.nextPageButton, &QPushButton::clicked, this, &LoadedDataViewer::showNextPage);
     resize(twips::toPixelsX(6855), twips::toPixelsY(buttonStripHeight + 5655));

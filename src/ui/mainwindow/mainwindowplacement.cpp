@@ -14,6 +14,12 @@
 
 #include <cmath>
 
+using twips::heightOf;
+using twips::leftOf;
+using twips::place;
+using twips::topOf;
+using twips::widthOf;
+
 namespace {
 
 constexpr double displayUnitsWide = 12015;
@@ -30,33 +36,6 @@ double px()
 double py()
 {
     return twips::perPixelY();
-}
-
-// Geometry in twips of the control's container.
-void place(QWidget *control, double left, double top, double width, double height)
-{
-    const int x = twips::toPixelsX(left), y = twips::toPixelsY(top);
-    control->setGeometry(x, y, twips::toPixelsX(left + width) - x, twips::toPixelsY(top + height) - y);
-}
-
-double leftOf(const QWidget *control)
-{
-    return twips::fromPixelsX(control->x());
-}
-
-double topOf(const QWidget *control)
-{
-    return twips::fromPixelsY(control->y());
-}
-
-double widthOf(const QWidget *control)
-{
-    return twips::fromPixelsX(control->width());
-}
-
-double heightOf(const QWidget *control)
-{
-    return twips::fromPixelsY(control->height());
 }
 
 // A child of the display at a place in its units, sized in twips.

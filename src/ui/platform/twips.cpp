@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <cmath>
 
@@ -50,6 +51,32 @@ double fromPixelsX(double pixels)
 double fromPixelsY(double pixels)
 {
     return pixels * perPixelY();
+}
+
+void place(QWidget *control, double left, double top, double width, double height)
+{
+    const int x = toPixelsX(left), y = toPixelsY(top);
+    control->setGeometry(x, y, toPixelsX(left + width) - x, toPixelsY(top + height) - y);
+}
+
+double leftOf(const QWidget *control)
+{
+    return fromPixelsX(control->x());
+}
+
+double topOf(const QWidget *control)
+{
+    return fromPixelsY(control->y());
+}
+
+double widthOf(const QWidget *control)
+{
+    return fromPixelsX(control->width());
+}
+
+double heightOf(const QWidget *control)
+{
+    return fromPixelsY(control->height());
 }
 
 } // namespace twips

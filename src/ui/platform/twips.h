@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 // Lengths of the user interface are twips (1/1440 inch); the screen's logical dots per inch
 // give the twips per pixel (15 at 96 dpi).
 namespace twips {
@@ -13,5 +15,13 @@ int toPixelsY(double twips);
 
 double fromPixelsX(double pixels);
 double fromPixelsY(double pixels);
+
+// A control's geometry in twips of its container. place() rounds the edges rather than the
+// size, so controls that meet in twips meet in pixels too.
+void place(QWidget *control, double left, double top, double width, double height);
+double leftOf(const QWidget *control);
+double topOf(const QWidget *control);
+double widthOf(const QWidget *control);
+double heightOf(const QWidget *control);
 
 } // namespace twips

@@ -38,11 +38,6 @@ int buttonCode(Qt::MouseButtons buttons)
            (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
-double twipsWide(const QWidget *control)
-{
-    return twips::fromPixelsX(control->width());
-}
-
 } // namespace
 
 DaysSlider::DaysSlider(MainWindow &form) : form_(form)
@@ -59,8 +54,8 @@ void DaysSlider::trackKnob(int button, double x)
     const MainWindowControls &c = form_.controls();
     SliderState &slider = form_.slider;
     slider.knobButton = std::int16_t(button);
-    slider.knobTarget = float(twips::fromPixelsX(c.sliderKnob->x()) - twipsWide(c.sliderKnob) / 2 + x);
-    slider.sliderDays = roundToInt32(double(slider.knobTarget) * 100 / twipsWide(c.daysSliderArea));
+    slider.knobTarget = float(twips::leftOf(c.sliderKnob) - twips::widthOf(c.sliderKnob) / 2 + x);
+    slider.sliderDays = roundToInt32(double(slider.knobTarget) * 100 / twips::widthOf(c.daysSliderArea));
     slider.horizonDays = std::max(0, int(std::floor(slider.sliderDays * 5.0 / 7.0)));
 }
 
@@ -99,10 +94,10 @@ void DaysSlider::animateKnob()
     const SliderState &slider = form_.slider;
     int position = 0;
     if (slider.knobButton == 1) {
-        const double trackWidth = twipsWide(c.daysSliderArea);
+        const double trackWidth = twips::widthOf(c.daysSliderArea);
         position = roundToInt32(slider.knobTarget);
         if (position > trackWidth)
-            position = roundToInt32(trackWidth - twipsWide(c.sliderKnob) - slider.knobMargin);
+            position = roundToInt32(trackWidth - twips::widthOf(c.sliderKnob) - slider.knobMargin);
         position = std::max(position, 0);
     }
     const int left = twips::toPixelsX(position);
