@@ -9,11 +9,12 @@ struct Rgb {
     friend bool operator==(const Rgb &, const Rgb &) = default;
 };
 
-// The entries of the classic 16-colour palette that the chart uses.
+// The entries of the classic 16-colour palette that the program uses.
 namespace palette {
 inline constexpr Rgb black{0, 0, 0};
 inline constexpr Rgb blue{0, 0, 128};
 inline constexpr Rgb green{0, 128, 0};
+inline constexpr Rgb lightBlue{0, 0, 255};
 inline constexpr Rgb lightCyan{0, 255, 255};
 inline constexpr Rgb lightRed{255, 0, 0};
 } // namespace palette

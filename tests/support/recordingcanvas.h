@@ -33,8 +33,8 @@ public:
 
 private:
     double lineHeight_;
-    Rgb foreColor_{};
-    Rgb backColor_{255, 255, 255};
+    Rgb foreColor_ = palette::black;
+    Rgb backColor_ = colours::white;
     double fontSize_ = 8;
     Point position_{};
 };

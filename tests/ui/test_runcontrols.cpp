@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr Rgb white{255, 255, 255};
-
 using Act = std::function<void(const MainWindowControls &)>;
 using Read = std::function<int(const RunState &)>;
 
@@ -37,8 +35,8 @@ struct RunRig {
     {
         form.startUp();
         chartsupport::loadInto(form, {"AAA", "BBB"}, 80);
-        c.display->setBackColor(white);
-        form.magnifier().controls().display->setBackColor(white);
+        c.display->setBackColor(colours::white);
+        form.magnifier().controls().display->setBackColor(colours::white);
         form.runHost().setPause([this](int) {
             if (atDayEnd)
                 atDayEnd(form.runLoop().state().currentDay);
@@ -127,7 +125,7 @@ private slots:
         QVERIFY(!c.reshapeTimer->isActive());
         QCOMPARE(colours::backColor(c.level3SizeBox), (Rgb{255, 150, 150}));
         for (QLineEdit *box : {c.level2SizeBox, c.level4SizeBox, c.levelCountBox, c.level1SizeBox})
-            QCOMPARE(colours::backColor(box), white);
+            QCOMPARE(colours::backColor(box), colours::white);
         QCOMPARE(c.levelCountBox->text(), QStringLiteral(" 4"));
         QCOMPARE(c.level4SizeBox->text(), QStringLiteral(" 2"));
         QCOMPARE(rig.form.net.levelCount, 4.0);

@@ -23,8 +23,6 @@
 namespace
 {
 
-constexpr Rgb markerColour{255, 0, 0};
-
 std::string textOf(const QLineEdit *box)
 {
     return toLatin1(box->text());
@@ -141,7 +139,7 @@ void DataSource::tickerGroupKeyReleased()
     form_.downloader().controls().tickerListBox->setText(c.tickerGroupBox->text());
     form_.refreshFileMenu();
     c.tickerGroupHeading->show();
-    colours::setBackColor(c.tickerGroupHint, markerColour);
+    colours::setBackColor(c.tickerGroupHint, palette::lightRed);
     c.tickerGroupHint->setText(QStringLiteral("  (Reload from File: menu)"));
     c.tickerGroupHeading->move(twips::toPixelsX(1920), twips::toPixelsY(180));
     c.tickerGroupHint->move(twips::toPixelsX(1920), twips::toPixelsY(480));

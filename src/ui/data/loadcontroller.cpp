@@ -24,8 +24,6 @@
 namespace
 {
 
-constexpr Rgb loadingRed{255, 0, 0};
-constexpr Rgb doneGreen{0, 128, 0};
 constexpr int endPauseMilliseconds = 500;
 
 // The load's progress: "loading" in red, and the viewer emptied once the file is found.
@@ -41,7 +39,7 @@ public:
     void statusChanged(const std::string &text) override
     {
         if (text == "loading") {
-            colours::setForeColor(form_.controls().statusBox, loadingRed);
+            colours::setForeColor(form_.controls().statusBox, palette::lightRed);
             if (fileExists(path_))
                 form_.viewer().controls().pageBox->clear();
         }
@@ -140,7 +138,7 @@ void LoadController::finishLoad()
     const MainWindowControls &c = form_.controls();
     RunState &run = form_.runLoop().state();
     c.statusBox->setText(QStringLiteral(" done"));
-    colours::setForeColor(c.statusBox, doneGreen);
+    colours::setForeColor(c.statusBox, palette::green);
     c.progressStrip->clear();
     if (!run.speedHeld)
         c.tickerChooser->setFocus();

@@ -123,7 +123,7 @@ void MainWindow::prepareDisplay()
 {
     MainWindowControls &c = controls_;
     c.progressStrip->setDrawWidth(3);
-    c.progressStrip->setForeColor({0, 0, 255});
+    c.progressStrip->setForeColor(palette::lightBlue);
     c.progressStrip->setBackColor(colours::backColor(c.mainPanel));
     colours::setBackColor(magnifier_, colours::backColor(this));
     c.matchLamp->setFillColor(lampColour::grey);
@@ -131,7 +131,7 @@ void MainWindow::prepareDisplay()
     c.knobTimer->stop();
     c.knobTimer->setInterval(10);
     placeKnob();
-    colours::setForeColor(c.statusBox, {0, 128, 0});
+    colours::setForeColor(c.statusBox, palette::green);
     c.statusBox->setText(QStringLiteral(" status: OK"));
     c.backgroundPlate->setGeometry(-1, 1, 1056, 690);
     resize(windowSize);

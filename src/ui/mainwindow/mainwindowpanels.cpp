@@ -19,9 +19,7 @@ using controlfactory::newTextBox;
 namespace {
 
 constexpr QSize plateSize(1056, 690);
-constexpr Rgb black{0, 0, 0};
 constexpr Rgb menuPictureColour{224, 224, 224};
-constexpr Rgb glint{255, 255, 255};
 // The line controls' border width, in pixels.
 constexpr int lineWidth = 2;
 
@@ -29,7 +27,7 @@ QWidget *newStrip(QWidget *parent, const char *name)
 {
     auto *strip = new QWidget(parent);
     strip->setObjectName(QString::fromLatin1(name));
-    colours::setBackColor(strip, black);
+    colours::setBackColor(strip, palette::black);
     return strip;
 }
 
@@ -115,8 +113,8 @@ void MainWindow::createLamps()
     MainWindowControls &c = controls_;
     c.matchLamp = newShape(this, "Shape1", Kind::circle, lampColour::grey, true);
     c.sensitivityLamp = newShape(this, "Shape4", Kind::circle, lampColour::grey, true);
-    c.matchLampGlint = newShape(this, "Shape2", Kind::oval, glint, false);
-    c.sensitivityLampGlint = newShape(this, "Shape3", Kind::oval, glint, false);
+    c.matchLampGlint = newShape(this, "Shape2", Kind::oval, colours::white, false);
+    c.sensitivityLampGlint = newShape(this, "Shape3", Kind::oval, colours::white, false);
     c.magnifierButtonRim = newShape(this, "Shape5", Kind::circle, {90, 92, 96}, true);
     c.magnifierButtonFace = newShape(this, "Shape6", Kind::circle, {214, 216, 220}, false);
 }

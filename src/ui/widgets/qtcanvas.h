@@ -58,8 +58,8 @@ private:
 
     mutable QImage image_;
     std::optional<QSizeF> scale_;
-    Rgb foreColor_{0, 0, 0};
-    Rgb backColor_{255, 255, 255};
+    Rgb foreColor_ = palette::black;
+    Rgb backColor_ = colours::white;
     int drawWidth_ = 1;
     double fontSize_ = 8;
     Point position_{};
