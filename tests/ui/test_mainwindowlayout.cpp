@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include "core/displayunits.h"
 #include "ui/display/magnifierwindow.h"
 #include "ui/widgets/qtcanvas.h"
 
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(c.adviceBox->geometry(), c.display->pixelRect(4045, 200, 6000, 330));
         const MagnifierControls &m = form.magnifier().controls();
         QCOMPARE(m.display->size(), c.display->size() * 2);
-        QCOMPARE(m.display->scaleWidth(), 12015.0);
+        QCOMPARE(m.display->scaleWidth(), displayunits::width);
         QCOMPARE(m.upperPriceLabel->geometry(), QRect(1495, 82, 81, 33));
         QCOMPARE(m.adviceBox->geometry(), QRect(539, 27, 800, 44));
     }

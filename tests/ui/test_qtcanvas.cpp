@@ -1,5 +1,7 @@
 #include "ui/widgets/qtcanvas.h"
 
+#include "core/displayunits.h"
+
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -136,7 +138,7 @@ private slots:
     {
         QtCanvas canvas;
         canvas.resize(801, 185);
-        canvas.setScale(12015, 2775);
+        canvas.setScale(displayunits::width, displayunits::height);
         QCOMPARE(canvas.pixelRect(1500, 2455, 735, 200), QRect(100, 164, 49, 13));
         QtCanvas twipCanvas;
         twipCanvas.resize(100, 20);

@@ -44,7 +44,7 @@ struct MainWindowControls {
     QComboBox *tickerChooser = nullptr;    // the ticker to predict
     QScrollBar *sensitivityBar = nullptr; // the sensitivity, 0 at the top to 32767 at the bottom
 
-    QtCanvas *display = nullptr;   // the display, 12015 x 2775 units
+    QtCanvas *display = nullptr;   // the display, in display units (core/displayunits.h)
     QtCanvas *progressStrip = nullptr;   // the progress strip, 100 x 100 units
     QtCanvas *weekLegendStrip = nullptr;    // status strip inside display
     QtCanvas *internetEntry = nullptr;    // File: menu entry inside display

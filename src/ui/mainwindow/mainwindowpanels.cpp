@@ -1,5 +1,6 @@
 #include "ui/mainwindow/mainwindow.h"
 
+#include "core/displayunits.h"
 #include "net/advice.h"
 #include "ui/platform/colours.h"
 #include "ui/widgets/controlfactory.h"
@@ -87,7 +88,7 @@ void MainWindow::createDisplay()
 {
     MainWindowControls &c = controls_;
     c.display = newPictureBox(this, "Picture1");
-    c.display->setScale(12015, 2775);
+    c.display->setScale(displayunits::width, displayunits::height);
     c.adviceBox = newOverlay(c.display, "Text17");
     c.adviceBox->hide();
     c.lowerPriceLabel = newOverlay(c.display, "Text16");

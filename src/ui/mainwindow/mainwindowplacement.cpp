@@ -1,5 +1,6 @@
 #include "ui/mainwindow/mainwindow.h"
 
+#include "core/displayunits.h"
 #include "ui/widgets/linewidget.h"
 #include "ui/widgets/qtcanvas.h"
 #include "ui/widgets/shapewidget.h"
@@ -22,8 +23,6 @@ using twips::widthOf;
 
 namespace {
 
-constexpr double displayUnitsWide = 12015;
-constexpr double displayUnitsHigh = 2775;
 constexpr double labelHeight = 255;
 // The advice text's height in display units; no design value binds it.
 constexpr double adviceHeight = 330;
@@ -100,8 +99,8 @@ void MainWindow::placeBackground(const DesignScale &scale)
 
 void MainWindow::placeDisplay(const DesignScale &scale)
 {
-    place(controls_.display, scale.X(1560), scale.Y(1200), scale.X(12015), scale.Y(2775));
-    controls_.display->setScale(displayUnitsWide, displayUnitsHigh);
+    place(controls_.display, scale.X(1560), scale.Y(1200), scale.X(displayunits::width), scale.Y(displayunits::height));
+    controls_.display->setScale(displayunits::width, displayunits::height);
 }
 
 // The overlays of the display, at places in its units.
@@ -113,7 +112,7 @@ void MainWindow::placeOverlays()
     placeInDisplay(display, c.lowerPriceLabel, 11216, 1767, 855, labelHeight);
     placeInDisplay(display, c.meanPriceLabel, 11216, 1192, 855, labelHeight);
     placeInDisplay(display, c.upperPriceLabel, 11216, 617, 855, labelHeight);
-    const QRect strip = display->pixelRect(1500, displayUnitsHigh - 320, 1, 200);
+    const QRect strip = display->pixelRect(1500, displayunits::height - 320, 1, 200);
     c.weekLegendStrip->setGeometry(QRect(strip.topLeft(), QSize(twips::toPixelsX(735), strip.height())));
 }
 
@@ -127,7 +126,7 @@ void MainWindow::placeFileMenu(const DesignScale &scale)
     place(c.browseEntry, scale.X(1700), displayTop - entryHeight, scale.X(1600), entryHeight);
     place(c.viewDataEntry, scale.X(1700), topOf(c.browseEntry) - entryHeight, scale.X(1600), entryHeight);
     place(c.reloadEntry, scale.X(1700), topOf(c.viewDataEntry) - entryHeight + py(), widthOf(c.reloadEntry), entryHeight);
-    const double unitsPerTwipY = displayUnitsHigh / heightOf(c.display);
+    const double unitsPerTwipY = displayunits::height / heightOf(c.display);
     placeInDisplay(c.display, c.internetEntry, 100, 0, 2500, scale.Y(256));
     placeInDisplay(c.display, c.importFolderEntry, 100, heightOf(c.internetEntry) * unitsPerTwipY, 1600, scale.Y(265));
 }
