@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tickerlist.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -8,16 +10,15 @@
 // Arrays are indexed from 1 (index 0 exists and is not used): ticker t, column c, day d.
 // Column 2t-1 holds ticker t's closes, column 2t its volumes, column 2T+1 the constant 1.
 struct MarketDataStore {
-    static constexpr int maxFields = 50;
-    static constexpr int maxNames = 50;
-    static constexpr int maxLoadableTickers = 24;
     static constexpr int maxValues = 2000;
     static constexpr int maxColumn = 50;
+    // Two columns a ticker and the constant column must fit in maxColumn.
+    static constexpr int maxLoadableTickers = (maxColumn - 1) / 2;
     static constexpr int viewerPageSize = 65535;
 
-    std::array<std::string, maxNames + 1> tickerNames;
+    std::array<std::string, TickerList::maxNames + 1> tickerNames;
     int tickerCount = 0;
-    std::array<int, maxNames + 1> valueCounts{};
+    std::array<int, TickerList::maxNames + 1> valueCounts{};
     int dayCount = 0;
 
     double &series(int column, int day) { return seriesData[index(column, day)]; }
