@@ -1,6 +1,5 @@
 #include "ui/data/downloaderwindow.h"
 
-#include "core/datafolder.h"
 #include "ui/widgets/controlfactory.h"
 #include "ui/widgets/pictures.h"
 
@@ -69,7 +68,6 @@ void DownloaderWindow::createRunControls()
 void DownloaderWindow::startUp()
 {
     const QDate today = QDate::currentDate();
-    appDataPath = datafolder::basePath();
     controls_.monthBox->setText(QString::number(today.month()));
     controls_.dayBox->setText(QString::number(today.day()));
     controls_.yearBox->setText(QString::number(today.year()));

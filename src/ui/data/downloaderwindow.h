@@ -32,10 +32,9 @@ public:
     DownloaderControls &controls() { return controls_; }
 
     // Start-up, run at creation and again each time the window is opened: today's date into the
-    // date boxes, the data folder, the window's size, and no download running.
+    // date boxes, the window's size, and no download running.
     void startUp();
 
-    std::string appDataPath;
     std::string downloadState = "done";
 
 private:

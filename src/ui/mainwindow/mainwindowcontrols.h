@@ -70,6 +70,5 @@ struct MainWindowControls {
     ShapeWidget *magnifierButtonFace = nullptr;  // magnifier button, inner circle
 
     QTimer *knobTimer = nullptr;       // slider knob animation, 10 ms, only while the knob is pressed
-    QTimer *lensTimer = nullptr;       // magnifier lens tracking, 10 ms
     QTimer *reshapeTimer = nullptr;       // delayed network reshape, 3000 ms
 };

@@ -19,12 +19,6 @@ void LineWidget::setEnds(QPointF from, QPointF to)
     update();
 }
 
-void LineWidget::setColor(Rgb colour)
-{
-    colour_ = colour;
-    update();
-}
-
 void LineWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -13,7 +13,6 @@ public:
     LineWidget(Rgb colour, int borderWidth, QWidget *parent);
 
     void setEnds(QPointF from, QPointF to);
-    void setColor(Rgb colour);
     int borderWidth() const { return borderWidth_; }
 
 protected:
