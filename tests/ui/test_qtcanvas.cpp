@@ -140,6 +140,10 @@ private slots:
         canvas.resize(801, 185);
         canvas.setScale(displayunits::width, displayunits::height);
         QCOMPARE(canvas.pixelRect(1500, 2455, 735, 200), QRect(100, 164, 49, 13));
+        // An overlay's corner at 2.5 pixels rounds away from zero; its size is in twips.
+        QWidget overlay(&canvas);
+        canvas.placeChild(&overlay, 37.5, 0, 735, 200);
+        QCOMPARE(overlay.geometry(), QRect(3, 0, 49, 13));
         QtCanvas twipCanvas;
         twipCanvas.resize(100, 20);
         QCOMPARE(twipCanvas.scaleWidth(), 1500.0);

@@ -37,14 +37,6 @@ double py()
     return twips::perPixelY();
 }
 
-// A child of the display at a place in its units, sized in twips.
-void placeInDisplay(const QtCanvas *display, QWidget *child, double left, double top, double width,
-                    double height)
-{
-    const QPoint corner = display->toPixels(left, top).toPoint();
-    child->setGeometry(QRect(corner, QSize(twips::toPixelsX(width), twips::toPixelsY(height))));
-}
-
 } // namespace
 
 void MainWindow::placeControls(const DesignScale &scale)
@@ -109,9 +101,9 @@ void MainWindow::placeOverlays()
     MainWindowControls &c = controls_;
     QtCanvas *display = c.display;
     c.adviceBox->setGeometry(display->pixelRect(4045, 200, 6000, adviceHeight));
-    placeInDisplay(display, c.lowerPriceLabel, 11216, 1767, 855, labelHeight);
-    placeInDisplay(display, c.meanPriceLabel, 11216, 1192, 855, labelHeight);
-    placeInDisplay(display, c.upperPriceLabel, 11216, 617, 855, labelHeight);
+    display->placeChild(c.lowerPriceLabel, 11216, 1767, 855, labelHeight);
+    display->placeChild(c.meanPriceLabel, 11216, 1192, 855, labelHeight);
+    display->placeChild(c.upperPriceLabel, 11216, 617, 855, labelHeight);
     const QRect strip = display->pixelRect(1500, displayunits::height - 320, 1, 200);
     c.weekLegendStrip->setGeometry(QRect(strip.topLeft(), QSize(twips::toPixelsX(735), strip.height())));
 }
@@ -127,8 +119,8 @@ void MainWindow::placeFileMenu(const DesignScale &scale)
     place(c.viewDataEntry, scale.X(1700), topOf(c.browseEntry) - entryHeight, scale.X(1600), entryHeight);
     place(c.reloadEntry, scale.X(1700), topOf(c.viewDataEntry) - entryHeight + py(), widthOf(c.reloadEntry), entryHeight);
     const double unitsPerTwipY = displayunits::height / heightOf(c.display);
-    placeInDisplay(c.display, c.internetEntry, 100, 0, 2500, scale.Y(256));
-    placeInDisplay(c.display, c.importFolderEntry, 100, heightOf(c.internetEntry) * unitsPerTwipY, 1600, scale.Y(265));
+    c.display->placeChild(c.internetEntry, 100, 0, 2500, scale.Y(256));
+    c.display->placeChild(c.importFolderEntry, 100, heightOf(c.internetEntry) * unitsPerTwipY, 1600, scale.Y(265));
 }
 
 void MainWindow::placeLampsAndMagnifierButton(const DesignScale &scale)

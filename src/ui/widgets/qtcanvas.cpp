@@ -51,6 +51,12 @@ QRect QtCanvas::pixelRect(double left, double top, double width, double height) 
     return {corner, QPoint(int(std::nearbyint(bottomRight.x())) - 1, int(std::nearbyint(bottomRight.y())) - 1)};
 }
 
+void QtCanvas::placeChild(QWidget *child, double left, double top, double widthTwips, double heightTwips) const
+{
+    const QPoint corner = toPixels(left, top).toPoint();
+    child->setGeometry(QRect(corner, QSize(twips::toPixelsX(widthTwips), twips::toPixelsY(heightTwips))));
+}
+
 const QImage &QtCanvas::image() const
 {
     fitImage();

@@ -27,6 +27,9 @@ public:
     // Logical units to widget pixels, at the widget's current size.
     QPointF toPixels(double x, double y) const;
     QRect pixelRect(double left, double top, double width, double height) const;
+    // A child (an overlay) with its top-left corner at a point in logical units, the corner
+    // rounded as QPointF::toPoint() rounds (halves away from zero), and its size in twips.
+    void placeChild(QWidget *child, double left, double top, double widthTwips, double heightTwips) const;
 
     // What has been drawn, at the widget's pixel size.
     const QImage &image() const;
