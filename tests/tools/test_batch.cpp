@@ -30,6 +30,15 @@ BatchResult runBatch(const QStringList &arguments)
     return result;
 }
 
+// The lines of a golden run, none when the file cannot be read.
+QStringList goldenLines(const QString &name)
+{
+    QFile file(QStringLiteral(ORVENIX_FIXTURES "/golden/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
 QStringList withFile(const QStringList &arguments)
 {
     return QStringList{"--file", quotes, "--tickers", "AAA, BBB, CCC"} + arguments;
@@ -74,11 +83,11 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, golden);
-        QFile expected(QStringLiteral(ORVENIX_FIXTURES "/golden/") + golden);
-        QVERIFY(expected.open(QIODevice::ReadOnly));
+        const QStringList expected = goldenLines(golden);
+        QVERIFY(!expected.isEmpty());
         const BatchResult result = runBatch(arguments);
         QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.lines, QString::fromLatin1(expected.readAll()).split('\n', Qt::SkipEmptyParts));
+        QCOMPARE(result.lines, expected);
     }
 
     void twoRunsGiveTheSameOutput()
@@ -108,13 +117,16 @@ private slots:
                  (QStringList{"255,80,0", "255,80,0", "255,255,0", "0,255,0", "0,255,0"}));
     }
 
+    // The reshape draws the four-level weights of the golden four-level run: that run charts
+    // another ticker, which the weights never see, and its second pass, at zero learning rate,
+    // leaves them as the first pass at 20000 left them.
     void reshapeDrawsNewWeights()
     {
-        const BatchResult plain = runBatch(withFile({"--schedule", "20000:1"}));
+        const QStringList golden = goldenLines("ccc-four-levels.out");
+        QVERIFY(!golden.isEmpty());
         const BatchResult reshaped = runBatch(withFile({"--schedule", "20000:1", "--levels", "4", "--sizes", "7,5,4,3"}));
-        QCOMPARE(plain.exitCode, 0);
         QCOMPARE(reshaped.exitCode, 0);
-        QVERIFY(plain.lines.last() != reshaped.lines.last());
+        QCOMPARE(reshaped.lines.last(), golden.last());
     }
 
     void failuresGiveTheirStatus_data()
