@@ -126,8 +126,11 @@ private slots:
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
         form.dataSource().importFolder();
         QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
-        QVERIFY2(fixture.messages.texts[0].find("error number 9") != std::string::npos,
-                 fixture.messages.texts[0].c_str());
+        const std::string folder = *fixture.choices.folder;
+        QCOMPARE(fixture.messages.texts[0],
+                 "The imported data is stored in a file called Combined.txt.\nAn error occurred with error number 9\n"
+                 "The most likely explanation is that one or more of the files in the folder " + folder
+                     + " is not in the correct format.");
         QCOMPARE(c.statusBox->text(), QString());
         QCOMPARE(form.store.sourceKind, std::string("txt"));
         QVERIFY(form.store.loadedFileName.empty());

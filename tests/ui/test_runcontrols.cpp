@@ -1,6 +1,7 @@
 #include "mainwindowfixture.h"
 #include "test_chart_support.h"
 
+#include "net/neuralnet.h"
 #include "net/runloop.h"
 #include "ui/platform/colours.h"
 #include "ui/run/windowrunhost.h"
@@ -81,7 +82,6 @@ private slots:
             resetDone = true;
             click(rig.c.resetButton);
         };
-        const float weightBefore = rig.form.net.weight(1, 1, 1);
         rig.atDayEnd = [&](int day) {
             if (resetDone)
                 daysAfterReset.push_back(day);
@@ -98,7 +98,12 @@ private slots:
         QCOMPARE(daysAfterReset.back(), 41);
         QCOMPARE(rig.state().runState, std::string("stop"));
         QVERIFY(!rig.form.runLoop().active());
-        QVERIFY(rig.form.net.weight(1, 1, 1) != weightBefore);
+        // The load drew the first weights and Reset the next ones from the same generator; level
+        // 4, which a three-level network never trains, still holds Reset's draw.
+        NeuralNet draws;
+        draws.randomizeWeights();
+        draws.randomizeWeights();
+        QCOMPARE(rig.form.net.weight(4, 1, 1), draws.weight(4, 1, 1));
         QCOMPARE(rig.c.sensitivityBar->value(), 20000);
         QVERIFY(rig.c.adviceBox->isHidden());
     }
