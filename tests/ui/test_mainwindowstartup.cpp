@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 QString textOf(QWidget &window, const QString &name)
@@ -42,7 +44,12 @@ QByteArray bytesOf(const std::string &text)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
+using ColourOf = std::function<Rgb(MainWindow &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(ColourOf)
+Q_DECLARE_METATYPE(Rgb)
 
 class TestMainWindowStartup : public QObject {
     Q_OBJECT
@@ -77,28 +84,61 @@ private slots:
         QCOMPARE(textOf(fixture.form(), name), text);
     }
 
-    void startUpLeavesTheWindowIdleAndDark()
+    void startUpShowsTheWindowLoaded()
+    {
+        MainWindowFixture fixture;
+        MainWindow &form = fixture.form();
+        form.startUp();
+        QCOMPARE(form.windowTitle(), QString::fromUtf8("   Orvenix\u00ae"));
+        QCOMPARE(form.size(), QSize(1062, 719));
+        QCOMPARE(form.formLoaded, 1);
+    }
+
+    // The display, its legend strip and the magnifier's picture start dark, the lamps grey.
+    void controlsStartInTheirColours_data()
+    {
+        QTest::addColumn<ColourOf>("colourOf");
+        QTest::addColumn<Rgb>("colour");
+        const Rgb dark{0, 60, 40};
+        const Rgb grey{170, 170, 170};
+        const auto row = [](const char *name, ColourOf colourOf, Rgb colour) { QTest::newRow(name) << colourOf << colour; };
+        row("display", [](MainWindow &f) { return f.controls().display->backColor(); }, dark);
+        row("legend strip", [](MainWindow &f) { return f.controls().weekLegendStrip->backColor(); }, dark);
+        row("legend strip text", [](MainWindow &f) { return f.controls().weekLegendStrip->foreColor(); }, dark);
+        row("magnifier", [](MainWindow &f) { return f.magnifier().controls().display->backColor(); }, dark);
+        row("match lamp", [](MainWindow &f) { return f.controls().matchLamp->fillColor(); }, grey);
+        row("sensitivity lamp", [](MainWindow &f) { return f.controls().sensitivityLamp->fillColor(); }, grey);
+        row("status text", [](MainWindow &f) { return colours::foreColor(f.controls().statusBox); }, Rgb{0, 128, 0});
+        row("progress strip", [](MainWindow &f) { return f.controls().progressStrip->foreColor(); }, Rgb{0, 0, 255});
+    }
+
+    void controlsStartInTheirColours()
+    {
+        QFETCH(ColourOf, colourOf);
+        QFETCH(Rgb, colour);
+        MainWindowFixture fixture;
+        fixture.form().startUp();
+        QCOMPARE(colourOf(fixture.form()), colour);
+    }
+
+    void menuAndOverlaysStartHidden()
     {
         MainWindowFixture fixture;
         MainWindow &form = fixture.form();
         form.startUp();
         const MainWindowControls &c = form.controls();
-        QCOMPARE(form.windowTitle(), QString::fromUtf8("   Orvenix\u00ae"));
-        QCOMPARE(form.size(), QSize(1062, 719));
-        QCOMPARE(form.formLoaded, 1);
-        QCOMPARE(c.display->backColor(), (Rgb{0, 60, 40}));
-        QCOMPARE(c.weekLegendStrip->backColor(), (Rgb{0, 60, 40}));
-        QCOMPARE(c.weekLegendStrip->foreColor(), (Rgb{0, 60, 40}));
-        QCOMPARE(form.magnifier().controls().display->backColor(), (Rgb{0, 60, 40}));
-        QCOMPARE(c.matchLamp->fillColor(), (Rgb{170, 170, 170}));
-        QCOMPARE(c.sensitivityLamp->fillColor(), (Rgb{170, 170, 170}));
-        QCOMPARE(colours::foreColor(c.statusBox), (Rgb{0, 128, 0}));
-        QCOMPARE(c.progressStrip->drawWidth(), 3);
-        QCOMPARE(c.progressStrip->foreColor(), (Rgb{0, 0, 255}));
         for (QWidget *hidden : std::initializer_list<QWidget *>{c.browseEntry, c.viewDataEntry, c.reloadEntry, c.internetEntry,
                                                                  c.importFolderEntry, c.upperPriceLabel, c.meanPriceLabel, c.lowerPriceLabel,
                                                                  form.magnifier().controls().sdLegend})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    }
+
+    void inputsStartAtTheirDesignValues()
+    {
+        MainWindowFixture fixture;
+        MainWindow &form = fixture.form();
+        form.startUp();
+        const MainWindowControls &c = form.controls();
         QVERIFY(!c.knobTimer->isActive());
         QCOMPARE(c.sensitivityBar->value(), 20000);
         QCOMPARE(c.sensitivityBar->maximum(), 32767);
@@ -106,6 +146,14 @@ private slots:
         QCOMPARE(form.slider.horizonDays, 15);
         QCOMPARE(form.slider.knobMargin, 30);
         QCOMPARE(form.slider.drawEnabled, 1);
+        QCOMPARE(c.progressStrip->drawWidth(), 3);
+    }
+
+    void nothingIsLoadedAtStart()
+    {
+        MainWindowFixture fixture;
+        MainWindow &form = fixture.form();
+        form.startUp();
         QCOMPARE(form.store.tickerCount, 0);
         QCOMPARE(form.store.lastQuoteFile, std::string("sp500hst.txt"));
     }
@@ -121,6 +169,14 @@ private slots:
         QVERIFY(downloader.isHidden());
         QCOMPARE(downloader.windowTitle(), QStringLiteral("Dealcraft/Orvenix Quotewright"));
         QCOMPARE(downloader.size(), QSize(356, 355));
+    }
+
+    void downloaderStartsIdleOnTodaysDateWithTheGroup()
+    {
+        MainWindowFixture fixture;
+        MainWindow &form = fixture.form();
+        form.startUp();
+        DownloaderWindow &downloader = form.downloader();
         QCOMPARE(downloader.downloadState, std::string("done"));
         QCOMPARE(downloader.controls().tickerListBox->text(), QStringLiteral("INTC, CSCO, AMD, QQQQ"));
         const QDate today = QDate::currentDate();
@@ -184,7 +240,17 @@ private slots:
         QCOMPARE(form.controls().reloadEntry->width(), caption.size() * 80 / 15);
     }
 
-    void closingWritesTheRecordAndEndsTheProgram()
+    void closingEndsTheProgram()
+    {
+        MainWindowFixture fixture;
+        MainWindow &form = fixture.form();
+        form.startUp();
+        form.close();
+        QCOMPARE(fixture.programEnds, 1);
+        QCOMPARE(form.formLoaded, 0);
+    }
+
+    void closingWritesTheRecord()
     {
         MainWindowFixture fixture;
         SettingsRecord previous;
@@ -197,8 +263,6 @@ private slots:
         form.controls().closePositionBox->setText(QStringLiteral("5"));
         form.controls().quoteFileBox->setText(QStringLiteral("Internet.txt"));
         form.close();
-        QCOMPARE(fixture.programEnds, 1);
-        QCOMPARE(form.formLoaded, 0);
         QCOMPARE(QFileInfo(fixture.settingsPath()).size(), 284);
         const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString());
         QCOMPARE(bytesOf(saved.tickerList.text()), list120.left(100).toLatin1());
