@@ -44,6 +44,15 @@ std::string tickerNames(int count)
     return list;
 }
 
+// A header, lines of the listed A and B and of the unlisted C, a close and a volume that are no
+// numbers, and a last line without its line feed.
+std::string mixedLines()
+{
+    return "Date,Ticker,Open,High,Low,Close,Volume\r\n" + quoteLine("d1", "A", "10", "100") + quoteLine("d1", "C", "99")
+        + quoteLine("d1", "B", "20", "200") + quoteLine("d2", "A", "n/a") + quoteLine("d2", "B", "22", "x")
+        + quoteLine("d3", "A", "12", "300") + "d4,A,1,1,1,1,1";
+}
+
 void writeFile(const QString &path, const std::string &bytes)
 {
     QFile file(path);
@@ -57,13 +66,9 @@ class TestQuoteLoader : public QObject {
     Q_OBJECT
 
 private slots:
-    void takesTheListedTickersLines()
+    void takesTheValuesOfTheListedTickers()
     {
-        const std::string text = "Date,Ticker,Open,High,Low,Close,Volume\r\n" + quoteLine("d1", "A", "10", "100")
-            + quoteLine("d1", "C", "99") + quoteLine("d1", "B", "20", "200") + quoteLine("d2", "A", "n/a")
-            + quoteLine("d2", "B", "22", "x") + quoteLine("d3", "A", "12", "300") + "d4,A,1,1,1,1,1";
-        RecordingObserver observer;
-        const LoadOutcome outcome = QuoteLoader::loadText(text, defaultRequest("A, B"), observer);
+        const LoadOutcome outcome = loadText(mixedLines(), defaultRequest("A, B"));
         QVERIFY(!outcome.failed());
         QCOMPARE(outcome.data.valueCounts[1], 2);
         QCOMPARE(outcome.data.valueCounts[2], 2);
@@ -71,19 +76,37 @@ private slots:
         QCOMPARE(outcome.data.columnMeans[1], 11.0);
         QCOMPARE(outcome.data.columnMeans[2], 200.0);
         QCOMPARE(outcome.data.columnMeans[4], 100.0);
+        QVERIFY(outcome.messages.empty());
+        QVERIFY(outcome.tookFileName);
+    }
+
+    void lastDateAndTickersGoToTheWindow()
+    {
+        const LoadOutcome outcome = loadText(mixedLines(), defaultRequest("A, B"));
         QCOMPARE(outcome.data.lastLoadedDate, std::string("d3"));
         QCOMPARE(*outcome.loadedUntilText, std::string("  Loaded until date d3"));
         QCOMPARE(*outcome.dropDown, (std::vector<std::string>{"A", "B"}));
+    }
+
+    void viewerShowsEveryTakenLine()
+    {
+        const LoadOutcome outcome = loadText(mixedLines(), defaultRequest("A, B"));
         QCOMPARE(q(outcome.data.viewerText),
                  "d1,   A,   1,   2,   0.5,   10,   100\r\nd1,   B,   1,   2,   0.5,   20,   200\r\n"
                  "d2,   A,   1,   2,   0.5,   n/a,   1000\r\nd2,   B,   1,   2,   0.5,   22,   x\r\n"
                  "d3,   A,   1,   2,   0.5,   12,   300\r\n");
+    }
+
+    // A status for every change of ticker, progress after every whole line.
+    void observerHearsTickersAndLines()
+    {
+        const std::string text = mixedLines();
+        RecordingObserver observer;
+        QuoteLoader::loadText(text, defaultRequest("A, B"), observer);
         QCOMPARE(observer.statuses, (std::vector<std::string>{"loading", "loading A", "loading B", "loading A",
                                                               "loading B", "loading A"}));
         QCOMPARE(observer.progress.size(), std::size_t(7));
         QCOMPARE(observer.progress.back(), std::nearbyint(100.0 * (text.size() - 14) / text.size()));
-        QVERIFY(outcome.messages.empty());
-        QVERIFY(outcome.tookFileName);
     }
 
     void positions_data()
