@@ -38,6 +38,17 @@ bool fileMenuHidden(const MainWindowControls &c)
            c.importFolderEntry->isHidden();
 }
 
+// INTC over three days, AMD over the last two and no CSCO, loaded from the open File: menu; the
+// file's path.
+std::string loadWithMissingValues(DataSideFixture &fixture)
+{
+    const std::string path = fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 3) + quoteLines("AMD", 2, 2),
+                                                  "INTC, AMD, CSCO");
+    fixture.openFileMenu();
+    fixture.form().loadQuotes();
+    return path;
+}
+
 } // namespace
 
 class TestLoad : public QObject
@@ -70,11 +81,7 @@ private slots:
     void tickersWithFewerValuesAreReportedInListOrder()
     {
         DataSideFixture fixture;
-        MainWindowControls &c = fixture.controls();
-        const std::string path = fixture.useQuoteFile(
-            "quotes.txt", quoteLines("INTC", 3) + quoteLines("AMD", 2, 2), "INTC, AMD, CSCO");
-        fixture.openFileMenu();
-        fixture.form().loadQuotes();
+        const std::string path = loadWithMissingValues(fixture);
         QCOMPARE(
             fixture.messages.texts,
             (std::vector<std::string>{
@@ -85,14 +92,35 @@ private slots:
                     ".\nResults otherwise will be correct.\nTo view the data obtained from the file choose "
                     "'View Loaded Data' from the File: menu.\n According to the current settings the ticker "
                     "name should be in column number 2."}));
+    }
+
+    void loadedDataReplacesTheStore()
+    {
+        DataSideFixture fixture;
+        const std::string path = loadWithMissingValues(fixture);
         const MarketDataStore &store = fixture.form().store;
         QCOMPARE(store.tickerCount, 3);
         QCOMPARE(store.dayCount, 3);
         QCOMPARE(store.loadedFileName, path);
         QCOMPARE(store.loadState, std::string("done"));
+    }
+
+    void tickerListAndLastDateShowTheLoad()
+    {
+        DataSideFixture fixture;
+        loadWithMissingValues(fixture);
+        const MainWindowControls &c = fixture.controls();
         QCOMPARE(itemsOf(c.tickerChooser), (QStringList{"INTC", "AMD", "CSCO"}));
         QCOMPARE(c.tickerChooser->currentText(), QStringLiteral("TK"));
         QCOMPARE(c.loadedUntilBox->text(), QStringLiteral("  Loaded until date 20080103"));
+    }
+
+    // " done" in green, both lamps orange, the File: menu closed and the run started at day 1.
+    void loadEndsDoneAndStartsTheRun()
+    {
+        DataSideFixture fixture;
+        loadWithMissingValues(fixture);
+        const MainWindowControls &c = fixture.controls();
         QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));
         QCOMPARE(colours::foreColor(c.statusBox), (Rgb{0, 128, 0}));
         QCOMPARE(c.matchLamp->fillColor(), (Rgb{255, 80, 0}));
