@@ -98,10 +98,24 @@ private slots:
         QVERIFY(qAbs(c.sensitivityHelpButton->geometry().center().x() - c.sensitivityBar->geometry().center().x()) <= 1);
         QCOMPARE(c.sensitivityZeroMark->y(), bottomEdge(c.sensitivityBar) - 30);  // 450 twips above the scroll bar's end
         QCOMPARE(c.progressStrip->y(), bottomEdge(c.tickerGroupBox));
+    }
+
+    void sliderFitsItsKnob()
+    {
+        MainWindowFixture fixture;
+        MainWindow &form = fixture.form();
+        form.startUp();
+        const MainWindowControls &c = form.controls();
         QCOMPARE(c.sliderKnob->x(), 81);  // 21 % of a 385-pixel track
         QCOMPARE(c.daysSliderArea->height(), c.sliderKnob->height() + 2);
         QCOMPARE(c.sliderTrack->size(), c.daysSliderArea->size());
-        QCOMPARE(c.backgroundPlate->geometry(), QRect(-1, 1, 1056, 690));
+    }
+
+    void backgroundPlateSitsAtItsStartPlace()
+    {
+        MainWindowFixture fixture;
+        fixture.form().startUp();
+        QCOMPARE(fixture.form().controls().backgroundPlate->geometry(), QRect(-1, 1, 1056, 690));
     }
 
     void shapeFieldsAndStatusAreInFront()
@@ -123,6 +137,14 @@ private slots:
         QCOMPARE(c.upperPriceLabel->pos(), QPoint(748, 41));
         QCOMPARE(c.lowerPriceLabel->pos(), QPoint(748, 118));
         QCOMPARE(c.adviceBox->geometry(), c.display->pixelRect(4045, 200, 6000, 330));
+    }
+
+    void magnifierDoublesTheDisplayInTheSameUnits()
+    {
+        MainWindowFixture fixture;
+        MainWindow &form = fixture.form();
+        form.startUp();
+        const MainWindowControls &c = form.controls();
         const MagnifierControls &m = form.magnifier().controls();
         QCOMPARE(m.display->size(), c.display->size() * 2);
         QCOMPARE(m.display->scaleWidth(), displayunits::width);
