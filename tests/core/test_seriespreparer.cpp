@@ -56,7 +56,7 @@ private slots:
             QCOMPARE(data.series(4, d), 0.0);
         }
         // SHORT's first value (10.5, volume 1000) now stands on day 51.
-        QVERIFY(data.series(3, 51) > 0);
+        QCOMPARE(data.series(3, 51) * data.columnNorms[3] / 300 + data.columnMeans[3], 10.5);
         QCOMPARE(data.series(4, 51) * data.columnNorms[4] / 300 + data.columnMeans[4], 1000.0);
         QCOMPARE(data.columnMeans[3], 10.5 * 125 / 300 + 9.5 * 125 / 300);
     }

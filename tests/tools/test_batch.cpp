@@ -133,23 +133,35 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
-        QTest::newRow("no file given") << QStringList{"--days", "7"} << 1;
-        QTest::newRow("unknown flag") << withFile({"--speed"}) << 1;
-        QTest::newRow("bad schedule") << withFile({"--schedule", "20000"}) << 1;
-        QTest::newRow("three positions") << withFile({"--positions", "2,1,6"}) << 1;
-        QTest::newRow("ticker outside the group") << withFile({"--ticker", "ZZZ"}) << 1;
-        QTest::newRow("no listed ticker in the file") << QStringList{"--file", quotes} << 2;
-        QTest::newRow("missing file") << QStringList{"--file", quotes + ".missing"} << 2;
+        QTest::addColumn<QString>("firstError");
+        QTest::newRow("no file given") << QStringList{"--days", "7"} << 1
+                                       << "orvenix-batch: --file is required (see --help)";
+        QTest::newRow("unknown flag") << withFile({"--speed"}) << 1
+                                      << "orvenix-batch: Unknown option 'speed'. (see --help)";
+        QTest::newRow("bad schedule")
+            << withFile({"--schedule", "20000"}) << 1
+            << "orvenix-batch: --schedule needs V:P pairs, V from 0 to 32767 and P at least 1 (see --help)";
+        QTest::newRow("three positions") << withFile({"--positions", "2,1,6"}) << 1
+                                         << "orvenix-batch: --positions needs four numbers separated by commas (see --help)";
+        QTest::newRow("ticker outside the group") << withFile({"--ticker", "ZZZ"}) << 1
+                                                  << "orvenix-batch: the ticker ZZZ is not in the loaded group";
+        QTest::newRow("no listed ticker in the file")
+            << QStringList{"--file", quotes} << 2
+            << "None of the selected tickers were loaded from the selected file  " + quotes + ".";
+        QTest::newRow("missing file") << QStringList{"--file", quotes + ".missing"} << 2
+                                      << "You have asked to open the file " + quotes + ".missing";
     }
 
+    // The usage error, or the loader's first message line, on standard error; nothing on standard output.
     void failuresGiveTheirStatus()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
+        QFETCH(QString, firstError);
         const BatchResult result = runBatch(arguments);
         QCOMPARE(result.exitCode, status);
         QVERIFY(result.lines.isEmpty());
-        QVERIFY(!result.errors.isEmpty());
+        QCOMPARE(result.errors.section('\n', 0, 0), firstError);
     }
 };
 
