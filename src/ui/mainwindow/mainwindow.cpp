@@ -158,8 +158,15 @@ void MainWindow::placeKnob()
     c.daysSliderArea->resize(c.daysSliderArea->width(), c.sliderKnob->height() + twips::toPixelsY(slider.knobMargin));
     c.sliderTrack->resize(c.sliderTrack->width(), c.daysSliderArea->height());
     c.sliderKnob->raise();
-    c.sliderKnob->move(int(std::nearbyint(c.daysSliderArea->width() * slider.sliderDays / 100.0)), 0);
+    moveKnobToSliderDays();
     c.sliderTrack->raise();
+}
+
+// sliderDays per cent of the track's width, rounded halves to even.
+void MainWindow::moveKnobToSliderDays()
+{
+    const MainWindowControls &c = controls_;
+    c.sliderKnob->move(int(std::nearbyint(c.daysSliderArea->width() * slider.sliderDays / 100.0)), 0);
 }
 
 void MainWindow::readSettings()

@@ -123,6 +123,7 @@ private:
     void initialiseMembers();
     void prepareDisplay();
     void placeKnob();
+    void moveKnobToSliderDays();
     void readSettings();
     void restoreSettings();
 

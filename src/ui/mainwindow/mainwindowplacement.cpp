@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <cmath>
+#include <initializer_list>
+#include <utility>
 
 using twips::heightOf;
 using twips::leftOf;
@@ -244,5 +245,5 @@ void MainWindow::placeDependents(const DesignScale &scale)
     const double stripWidth = widthOf(c.tickerGroupBox) * 0.8;
     place(c.progressStrip, leftOf(c.tickerGroupBox) + widthOf(c.tickerGroupBox) / 2 - stripWidth / 2, topOf(c.tickerGroupBox) + heightOf(c.tickerGroupBox),
           stripWidth, scale.Y(200));
-    c.sliderKnob->move(int(std::nearbyint(slider.sliderDays * c.daysSliderArea->width() / 100.0)), 0);
+    moveKnobToSliderDays();
 }
