@@ -21,8 +21,7 @@ constexpr Rgb menuLabelColour{255, 255, 192};
 
 QTimer *newTimer(QObject *parent, const char *name, int milliseconds)
 {
-    auto *timer = new QTimer(parent);
-    timer->setObjectName(QString::fromLatin1(name));
+    auto *timer = controlfactory::named(new QTimer(parent), name);
     timer->setInterval(milliseconds);
     return timer;
 }

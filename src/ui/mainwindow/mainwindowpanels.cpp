@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+using controlfactory::named;
 using controlfactory::newPictureBox;
 using controlfactory::newTextBox;
 
@@ -26,16 +27,14 @@ constexpr int lineWidth = 2;
 
 QWidget *newStrip(QWidget *parent, const char *name)
 {
-    auto *strip = new QWidget(parent);
-    strip->setObjectName(QString::fromLatin1(name));
+    auto *strip = named(new QWidget(parent), name);
     colours::setBackColor(strip, palette::black);
     return strip;
 }
 
 QFrame *newFrame(QWidget *parent, const char *name, Rgb colour)
 {
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
+    auto *frame = named(new QFrame(parent), name);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     colours::setBackColor(frame, colour);
     return frame;
@@ -43,15 +42,12 @@ QFrame *newFrame(QWidget *parent, const char *name, Rgb colour)
 
 ShapeWidget *newShape(QWidget *parent, const char *name, ShapeWidget::Kind kind, Rgb fill, bool bordered)
 {
-    auto *shape = new ShapeWidget(kind, fill, bordered, parent);
-    shape->setObjectName(QString::fromLatin1(name));
-    return shape;
+    return named(new ShapeWidget(kind, fill, bordered, parent), name);
 }
 
 QLabel *newPicture(QWidget *parent, const char *name, const QImage &image, bool stretched)
 {
-    auto *picture = new QLabel(parent);
-    picture->setObjectName(QString::fromLatin1(name));
+    auto *picture = named(new QLabel(parent), name);
     picture->setPixmap(QPixmap::fromImage(image));
     picture->setScaledContents(stretched);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);

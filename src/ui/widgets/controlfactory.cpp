@@ -8,17 +8,6 @@
 
 namespace controlfactory {
 
-namespace {
-
-template <typename Control>
-Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-} // namespace
-
 QLabel *newLabel(QWidget *parent, const char *name, const char *caption)
 {
     return named(new QLabel(QString::fromLatin1(caption), parent), name);
