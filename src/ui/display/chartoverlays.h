@@ -13,7 +13,7 @@ struct MagnifierControls;
 
 // The child elements of the display and of the magnifier's picture: the price labels upperPriceLabel to
 // lowerPriceLabel, the advice text adviceBox, the week legend weekLegendStrip and the magnifier's legend label
-// level2SizeCaption. Each entry acts on both windows alike unless its name says otherwise. Horizontal
+// sdLegend. Each entry acts on both windows alike unless its name says otherwise. Horizontal
 // places are in the pictures' 12015 x 2775 units.
 class ChartOverlays {
 public:
