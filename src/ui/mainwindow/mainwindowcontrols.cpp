@@ -2,7 +2,8 @@
 
 #include "ui/platform/colours.h"
 #include "ui/widgets/controlfactory.h"
-#include "ui/display/productaddress.h"
+
+#include "display/productaddress.h"
 
 #include <QComboBox>
 #include <QLabel>

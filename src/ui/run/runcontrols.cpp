@@ -1,10 +1,10 @@
 #include "ui/run/runcontrols.h"
 
 #include "ui/platform/colours.h"
-#include "ui/display/displaypower.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/run/windowrunhost.h"
 
+#include "display/displaypower.h"
 #include "net/runloop.h"
 
 #include <QComboBox>

@@ -1,7 +1,6 @@
 #include "ui/run/windowrunhost.h"
 
 #include "ui/platform/colours.h"
-#include "ui/display/displaypower.h"
 #include "ui/platform/eventpump.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/display/magnifierwindow.h"
@@ -10,6 +9,8 @@
 #include "ui/widgets/qtcanvas.h"
 #include "ui/run/runcontrols.h"
 #include "ui/widgets/shapewidget.h"
+
+#include "display/displaypower.h"
 
 #include <QComboBox>
 #include <QLabel>

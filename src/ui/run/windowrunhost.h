@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ui/display/chartoverlays.h"
-#include "ui/display/chartpainter.h"
-#include "ui/display/statusscreens.h"
 
+#include "display/chartpainter.h"
+#include "display/statusscreens.h"
 #include "net/runhost.h"
 
 #include <functional>

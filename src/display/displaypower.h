@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-class ChartOverlays;
-class QtCanvas;
+class Canvas;
+class ChartTexts;
 class RunHost;
 class RunLoop;
 
@@ -18,7 +18,7 @@ class RunLoop;
 // set flags. powerUp ends by performing Run/Pause.
 class DisplayPower {
 public:
-    DisplayPower(QtCanvas &display, QtCanvas &magnifier, ChartOverlays &overlays, RunHost &host, RunLoop &loop);
+    DisplayPower(Canvas &display, Canvas &magnifier, ChartTexts &texts, RunHost &host, RunLoop &loop);
 
     // A help button pressed: 4 sensitivityHelpButton, 5 resetHelpButton, 7 runHelpButton.
     void pressHelp(int button);
@@ -47,9 +47,9 @@ private:
     void setForeColours(Rgb display, Rgb magnifier);
     std::int16_t &againFlag(int button);
 
-    QtCanvas &display_;
-    QtCanvas &magnifier_;
-    ChartOverlays &overlays_;
+    Canvas &display_;
+    Canvas &magnifier_;
+    ChartTexts &texts_;
     RunHost &host_;
     RunLoop &loop_;
 };

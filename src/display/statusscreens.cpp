@@ -1,6 +1,6 @@
-#include "ui/display/statusscreens.h"
+#include "display/statusscreens.h"
 
-#include "ui/display/chartoverlays.h"
+#include "display/charttexts.h"
 
 #include "net/runhost.h"
 #include "net/runloop.h"
@@ -58,10 +58,10 @@ void printRunningHead(Canvas &canvas, const RunningTexts &texts, const std::stri
 
 } // namespace
 
-StatusScreens::StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartOverlays &overlays,
+StatusScreens::StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartTexts &texts,
                              RunHost &host)
     : main_(main), magnifier_(magnifier), zoomFactor_(zoomFactor), both_(main, magnifier, zoomFactor),
-      overlays_(overlays), host_(host)
+      texts_(texts), host_(host)
 {
 }
 
@@ -71,7 +71,7 @@ void StatusScreens::showInstructions()
     both_.printLine("");
     both_.setForeColor(palette::blue);
     both_.clear();
-    overlays_.hideChartTexts();
+    texts_.hideChartTexts();
     both_.printLine("");
     both_.setFontSize(largePoints);
     both_.printLine("   ");
@@ -93,7 +93,7 @@ void StatusScreens::showPaused()
 void StatusScreens::showRunning(const RunLoop &loop)
 {
     both_.clear();
-    overlays_.hideChartTextsAndLegend();
+    texts_.hideChartTextsAndLegend();
     if (!loop.state().speedHeld)
         host_.focusTickerList();
     printRunning(loop.store().sourceKind, loop.store().tickerCount);

@@ -5,7 +5,7 @@
 #include <string>
 
 class Canvas;
-class ChartOverlays;
+class ChartTexts;
 class RunHost;
 class RunLoop;
 
@@ -16,7 +16,7 @@ class RunLoop;
 class StatusScreens {
 public:
     // host pumps events where the running screen waits for its big line and moves the focus.
-    StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartOverlays &overlays,
+    StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartTexts &texts,
                   RunHost &host);
 
     void showInstructions();
@@ -31,6 +31,6 @@ private:
     Canvas &magnifier_;
     const double &zoomFactor_;
     MirroringCanvas both_;
-    ChartOverlays &overlays_;
+    ChartTexts &texts_;
     RunHost &host_;
 };

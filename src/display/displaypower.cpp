@@ -1,9 +1,9 @@
-#include "ui/display/displaypower.h"
+#include "display/displaypower.h"
 
-#include "ui/display/chartoverlays.h"
-#include "ui/display/helppages.h"
-#include "ui/widgets/qtcanvas.h"
+#include "display/charttexts.h"
+#include "display/helppages.h"
 
+#include "core/canvas.h"
 #include "net/runloop.h"
 
 #include <algorithm>
@@ -35,9 +35,8 @@ constexpr Ramp fadeOutMagnifier{2.55, 60, 1.95, 40, 0.06375};
 
 } // namespace
 
-DisplayPower::DisplayPower(QtCanvas &display, QtCanvas &magnifier, ChartOverlays &overlays, RunHost &host,
-                           RunLoop &loop)
-    : display_(display), magnifier_(magnifier), overlays_(overlays), host_(host), loop_(loop)
+DisplayPower::DisplayPower(Canvas &display, Canvas &magnifier, ChartTexts &texts, RunHost &host, RunLoop &loop)
+    : display_(display), magnifier_(magnifier), texts_(texts), host_(host), loop_(loop)
 {
 }
 
@@ -49,7 +48,7 @@ void DisplayPower::pressHelp(int button)
         return;
     }
     helpButton = std::int16_t(button);
-    overlays_.hideMainAdvice();
+    texts_.hideMainAdvice();
     clearBoth();
     loop_.state().chartState = "blank";
     setForeColours(display_.backColor(), display_.backColor());
@@ -90,7 +89,7 @@ bool DisplayPower::displayIsOn() const
 // On a lit display a text written in the background colour fades in, then stays 3 seconds.
 void DisplayPower::fadeIn(const std::string &text)
 {
-    overlays_.hideChartTextsAndLegend();
+    texts_.hideChartTextsAndLegend();
     if (display_.foreColor() == colours::white) {
         for (int i = 100; i >= 1; --i) {
             clearBoth();
@@ -110,19 +109,19 @@ void DisplayPower::switchOn(const std::string &text)
     for (int i = 1; i <= 99; i += 2) {
         display_.setBackColor(powerOnDisplay.at(i));
         magnifier_.setBackColor(powerOnMagnifier.at(i));
-        overlays_.setStripBackgrounds(display_.backColor());
+        texts_.setStripBackgrounds(display_.backColor());
         clearBoth();
         printBoth(text);
         step();
     }
     display_.setBackColor(colours::white);
     magnifier_.setBackColor(colours::white);
-    overlays_.setStripBackgrounds(display_.backColor());
+    texts_.setStripBackgrounds(display_.backColor());
     clearBoth();
     printBoth(text);
     for (int wait = 0; wait < 20; ++wait)
         step();
-    overlays_.showPriceLabels();
+    texts_.showPriceLabels();
 }
 
 void DisplayPower::holdWhileDown()
