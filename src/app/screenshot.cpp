@@ -104,14 +104,14 @@ bool runAfterLoad(MainWindow &form, const RunRequest &request)
     QComboBox *list = form.controls().tickerChooser;
     bool chosen = false;
     form.runHost().setPause([&](int) {
-        RunState &state = loop.state();
         if (!chosen && loop.active()) {
             chosen = true;
             list->setCurrentIndex(list->findText(request.ticker));
             emit list->activated(list->currentIndex());
         }
-        if (chosen && form.net.iterationCount >= request.passes && state.currentDay == form.store.dayCount)
-            state.runState = "stop";
+        if (chosen && form.net.iterationCount >= request.passes &&
+            loop.state().currentDay == form.store.dayCount)
+            loop.pause();
     });
     form.controls().quoteFileBox->setText(request.file);
     form.loadQuotes();

@@ -17,7 +17,7 @@ struct LoadRequest {
     std::string datePosition;             // position of the date (0: none)
     std::string closePosition;             // position of the close
     std::string volumePosition;             // position of the volume (0: none)
-    std::string sourceKind = "txt"; // "csv": messages speak of csvFolder and its .csv files
+    SourceKind sourceKind = SourceKind::quoteFile; // csvFolder: messages speak of its .csv files
     std::string csvFolder;
     std::string dataFolder;         // the folder of sp500hst.txt, Combined.txt and Internet.txt
 };
@@ -29,14 +29,14 @@ struct LoadRequest {
 //  1. shows `messages` in order, each waiting for OK;
 //  2. tickerChooser: untouched when `dropDown` is empty, else cleared, text "TK", the names added;
 //     loadedUntilBox = *loadedUntilText when set;
-//  3. if failed(): the failure path (tickerCount 0, progress cleared, loadState "done", statusBox
+//  3. if failed(): the failure path (tickerCount 0, progress cleared, loadState done, statusBox
 //     empty), then shows `failureMessage` unless it is empty; applyTo() the store;
 //     otherwise applyTo() the store, and when yieldedData() configures the network for the
 //     new data; then finishes the load (" done", ...) and performs Run/Pause.
 // A ticker's 2001st value ends the load with the capacity text as the last of `messages`,
 // error number 9 and no failure message: the load fails instead of ending the program.
 struct LoadOutcome {
-    int errorNumber = ErrorNumber::none;
+    ErrorNumber errorNumber = ErrorNumber::none;
     std::vector<std::string> messages;
     std::string failureMessage;
     std::optional<std::vector<std::string>> dropDown;
@@ -50,7 +50,7 @@ struct LoadOutcome {
     // Moves what the load wrote into the live store: the positions, names, counts, series,
     // statistics, viewer text and last date; lastQuoteFile and loadedFileName when the load
     // took the file name; after a failure tickerCount 0 and loadedFileName empty.
-    // sourceKind, csvFolder, folderPrompt, viewerPage and loadState stay as they are.
+    // sourceKind, csvFolder, promptForFolder, viewerPage and loadState stay as they are.
     void applyTo(MarketDataStore &store);
 };
 
@@ -59,11 +59,11 @@ struct LoadOutcome {
 // an error number with its message in the outcome.
 class QuoteLoader {
 public:
-    static LoadOutcome load(const LoadRequest &request, LoadObserver &observer);
+    [[nodiscard]] static LoadOutcome load(const LoadRequest &request, LoadObserver &observer);
 
     // The same load on a text already in memory (request.quoteFile only names it in messages).
-    static LoadOutcome loadText(std::string_view text, const LoadRequest &request,
-                                LoadObserver &observer);
+    [[nodiscard]] static LoadOutcome loadText(std::string_view text, const LoadRequest &request,
+                                              LoadObserver &observer);
 
     // sp500hst.txt, Combined.txt and Internet.txt (the first 12 characters of the name) live in
     // the data folder; any other name is used as it stands.

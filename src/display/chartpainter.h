@@ -24,7 +24,7 @@ ChartInputs chartInputsOf(const RunLoop &loop);
 
 // Draws the chosen ticker's chart for the run loop, one day at a time, on the display and the
 // magnifier's picture alike, and keeps the chart's texts in step. The loop keeps chartState
-// and frameState itself. Coordinates are rounded halves to even and held within 16 bits; a
+// and frameDrawn itself. Coordinates are rounded halves to even and held within 16 bits; a
 // segment with a NaN end is left out.
 class ChartPainter {
 public:

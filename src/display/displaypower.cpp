@@ -42,15 +42,15 @@ DisplayPower::DisplayPower(Canvas &display, Canvas &magnifier, ChartTexts &texts
 
 void DisplayPower::pressHelp(int button)
 {
-    helpReleased = 0;
-    if (powerBusy == 1) {
-        againFlag(button) = 1;
+    helpReleased = false;
+    if (powerBusy) {
+        againFlag(button) = true;
         return;
     }
     helpButton = std::int16_t(button);
     texts_.hideMainAdvice();
     clearBoth();
-    loop_.state().chartState = "blank";
+    loop_.chartCleared();
     setForeColours(display_.backColor(), display_.backColor());
     helpText = helpPage(button);
     powerUp(helpText);
@@ -58,12 +58,12 @@ void DisplayPower::pressHelp(int button)
 
 void DisplayPower::releaseHelp()
 {
-    helpReleased = 1;
+    helpReleased = true;
 }
 
 void DisplayPower::powerUp(const std::string &text)
 {
-    powerBusy = 1;
+    powerBusy = true;
     if (displayIsOn())
         fadeIn(text);
     else
@@ -73,11 +73,10 @@ void DisplayPower::powerUp(const std::string &text)
         fadeOut(text);
     }
     clearBoth();
-    RunState &state = loop_.state();
-    state.chartState = "blank";
-    state.frameState = 0;
-    state.runState = "stop";
-    powerBusy = 0;
+    loop_.chartCleared();
+    loop_.requestNewFrame();
+    loop_.pause();
+    powerBusy = false;
     loop_.toggleRun();
 }
 
@@ -126,7 +125,7 @@ void DisplayPower::switchOn(const std::string &text)
 
 void DisplayPower::holdWhileDown()
 {
-    while (helpReleased != 1) {
+    while (!helpReleased) {
         host_.yield();
         host_.pause(stepMilliseconds);
     }
@@ -136,18 +135,18 @@ void DisplayPower::holdWhileDown()
 // the button stays down.
 void DisplayPower::fadeOut(const std::string &text)
 {
-    helpReleased = 0;
+    helpReleased = false;
     helpAgain = {};
     for (int i = 1; i <= 100; ++i) {
         setForeColours(fadeOutDisplay.at(i), fadeOutMagnifier.at(i));
         clearBoth();
         printBoth(text);
         step();
-        if (againFlag(helpButton) == 1) {
+        if (againFlag(helpButton)) {
             i = 1;
-            if (helpReleased == 1) {
+            if (helpReleased) {
                 helpAgain = {};
-                helpReleased = 0;
+                helpReleased = false;
             }
         }
     }
@@ -177,7 +176,7 @@ void DisplayPower::setForeColours(Rgb display, Rgb magnifier)
     magnifier_.setForeColor(magnifier);
 }
 
-std::int16_t &DisplayPower::againFlag(int button)
+bool &DisplayPower::againFlag(int button)
 {
     switch (button) {
     case 4:

@@ -26,13 +26,13 @@ public:
     void releaseHelp();
     // Switches the display on, or fades text in on a lit display; with a text, holds it until a
     // help button is released and fades it out. Then clears the display, asks for a new frame,
-    // sets the run state to "stop" and performs Run/Pause.
+    // pauses the run and performs Run/Pause.
     void powerUp(const std::string &text);
 
-    std::int16_t powerBusy = 0;
+    bool powerBusy = false;
     std::int16_t helpButton = 0;
-    std::array<std::int16_t, 3> helpAgain{};  // buttons 4, 5, 7
-    std::int16_t helpReleased = 0;
+    std::array<bool, 3> helpAgain{}; // pressed again while busy: buttons 4, 5, 7
+    bool helpReleased = false;
     std::string helpText;
 
 private:
@@ -45,7 +45,7 @@ private:
     void clearBoth();
     void printBoth(const std::string &text);
     void setForeColours(Rgb display, Rgb magnifier);
-    std::int16_t &againFlag(int button);
+    bool &againFlag(int button);
 
     Canvas &display_;
     Canvas &magnifier_;

@@ -35,7 +35,7 @@ struct RunningTexts {
     double zoom;
 };
 
-void printRunningHead(Canvas &canvas, const RunningTexts &texts, const std::string &sourceKind, int tickerCount)
+void printRunningHead(Canvas &canvas, const RunningTexts &texts, SourceKind sourceKind, int tickerCount)
 {
     canvas.setForeColor(palette::blue);
     canvas.setFontSize(largePoints * texts.zoom);
@@ -43,11 +43,11 @@ void printRunningHead(Canvas &canvas, const RunningTexts &texts, const std::stri
     canvas.printLine(blanks(texts.runningIndent) + "*  RUNNING  *");
     canvas.setFontSize(normalPoints * texts.zoom);
     canvas.printLine("");
-    if (sourceKind == "txt")
+    if (sourceKind == SourceKind::quoteFile)
         canvas.printLine(interactionsLine(texts.interactionsIndent, tickerCount));
     if (texts.blankBeforeImportNote)
         canvas.printLine("");
-    if (sourceKind == "csv") {
+    if (sourceKind == SourceKind::csvFolder) {
         canvas.printLine(texts.importNote);
         canvas.printLine(texts.importAdvice);
         canvas.printLine("");
@@ -108,7 +108,7 @@ void StatusScreens::printChooseTicker(Canvas &canvas, double zoom)
     canvas.setFontSize(normalPoints * zoom);
 }
 
-void StatusScreens::printRunning(const std::string &sourceKind, int tickerCount)
+void StatusScreens::printRunning(SourceKind sourceKind, int tickerCount)
 {
     const RunningTexts mainTexts{
         63, 80,

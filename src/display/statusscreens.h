@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/marketdatastore.h"
 #include "core/mirroringcanvas.h"
 
 #include <string>
@@ -24,7 +25,7 @@ public:
     void showPaused();
 
 private:
-    void printRunning(const std::string &sourceKind, int tickerCount);
+    void printRunning(SourceKind sourceKind, int tickerCount);
     void printChooseTicker(Canvas &canvas, double zoom);
 
     Canvas &main_;

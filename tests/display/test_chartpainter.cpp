@@ -228,7 +228,7 @@ private slots:
         host.chosenTickerText = "AAA";
         host.onYield = [&] {
             if (host.holdSteps == 250 && loop.state().currentDay == 2)
-                loop.state().runState = "stop";
+                loop.pause();
         };
         loop.toggleRun();
         QCOMPARE(loop.state().currentDay, 2);

@@ -108,10 +108,10 @@ private slots:
         QCOMPARE(rig.steps[179].text, white);
         QCOMPARE(rig.steps[179].magnifierText, (Rgb{255, 255, 46}));
         const DisplayPower &power = rig.power;
-        QCOMPARE(power.powerBusy, std::int16_t(0));
+        QCOMPARE(power.powerBusy, false);
         QCOMPARE(power.helpText, helpPage(4));
-        QCOMPARE(rig.loop.state().frameState, 0);
-        QCOMPARE(rig.loop.state().runState, std::string("stop"));
+        QCOMPARE(rig.loop.state().frameDrawn, false);
+        QCOMPARE(rig.loop.state().runMode, RunMode::stopped);
     }
 
     void pressOnALitDisplayFadesThePageIn()
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(rig.steps[210].text, (Rgb{26, 80, 62}));
         QCOMPARE(rig.texts(211, 211 + darkSteps), std::vector<Rgb>(darkSteps, Rgb{5, 64, 44}));
         QCOMPARE(rig.steps.back().text, white);
-        QCOMPARE(rig.power.powerBusy, std::int16_t(0));
+        QCOMPARE(rig.power.powerBusy, false);
     }
 
     void helpPages_data()

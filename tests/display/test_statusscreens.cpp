@@ -89,7 +89,7 @@ private slots:
         StatusScreens screens(mainCanvas, magnifierCanvas, zoom, chartTexts, host);
         MarketDataStore store;
         store.tickerCount = 4;
-        store.sourceKind = screen.toStdString();
+        store.sourceKind = screen == QLatin1String("csv") ? SourceKind::csvFolder : SourceKind::quoteFile;
         NeuralNet net;
         RunLoop loop(store, net, host);
         if (screen == QLatin1String("instructions"))

@@ -18,7 +18,7 @@ inline void loadInto(MainWindow &form, const std::vector<std::string> &tickers, 
 {
     LoadOutcome outcome = loadOutcome(tickers, days);
     outcome.applyTo(form.store);
-    form.store.loadState = "done";
+    form.store.loadState = LoadState::done;
     form.runLoop().finishLoad(outcome.yieldedData());
     QComboBox *list = form.controls().tickerChooser;
     list->clear();

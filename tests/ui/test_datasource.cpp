@@ -56,14 +56,14 @@ private slots:
                                          : QString::fromStdString(fixture.dataFolder()).toUpper();
         const std::string path = (chosenFolder + "/" + name).toStdString();
         fixture.choices.file = path;
-        form.store.sourceKind = "csv";
+        form.store.sourceKind = SourceKind::csvFolder;
         fixture.openFileMenu();
         form.dataSource().browseForFile();
         const std::string expected = bareName ? name.toStdString() : path;
         QCOMPARE(c.quoteFileBox->text().toStdString(), expected);
         QCOMPARE(form.store.lastQuoteFile, expected);
         QCOMPARE(form.store.loadedFileName, expected);
-        QCOMPARE(form.store.sourceKind, std::string("txt"));
+        QCOMPARE(form.store.sourceKind, SourceKind::quoteFile);
         QCOMPARE(form.store.tickerCount, 4);
         // The load's closing of the downloader hands the captions back for the new source.
         QCOMPARE(c.reloadEntry->text().toStdString(),
@@ -94,12 +94,12 @@ private slots:
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
         MainWindowControls &c = fixture.controls();
-        form.store.sourceKind = "csv";
+        form.store.sourceKind = SourceKind::csvFolder;
         c.quoteFileBox->setText(QStringLiteral("before.txt"));
         fixture.openFileMenu();
         form.dataSource().browseForFile();
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("before.txt"));
-        QCOMPARE(form.store.sourceKind, std::string("csv"));
+        QCOMPARE(form.store.sourceKind, SourceKind::csvFolder);
         QVERIFY(!c.browseEntry->isHidden());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }

@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(combinedText(fixture), QByteArray("Date,\tIBM,\tOpen,\tHigh,\tLow,\tClose,\tVolume\r\n"
                                                    "2008-01-02,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"));
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Combined.txt"));
-        QCOMPARE(form.store.sourceKind, std::string("csv"));
+        QCOMPARE(form.store.sourceKind, SourceKind::csvFolder);
         QCOMPARE(form.store.lastQuoteFile, std::string("Combined.txt"));
         QCOMPARE(form.store.csvFolder, fixture.files.path().toStdString());
         QCOMPARE(form.store.tickerCount, 1);
@@ -60,15 +60,15 @@ private slots:
         MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv", "2008-01-02,1,2,3,4,5\n");
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
-        form.store.sourceKind = "csv";
+        form.store.sourceKind = SourceKind::csvFolder;
         form.store.csvFolder = fixture.files.path().toStdString();
         c.tickerPositionBox->setText(QStringLiteral("1"));
         c.closePositionBox->setText(QStringLiteral("5"));
         form.dataSource().reloadQuotes();
         QVERIFY(fixture.choices.titles.empty());
-        QCOMPARE(form.store.folderPrompt, std::string("no"));
+        QCOMPARE(form.store.promptForFolder, false);
         QCOMPARE(combinedText(fixture), QByteArray("2008-01-02,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"));
-        QCOMPARE(form.store.loadState, std::string("done"));
+        QCOMPARE(form.store.loadState, LoadState::done);
     }
 
     void importNeedsTheTickerInPositionTwo_data()
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(fixture.choices.titles.size(), std::size_t(1));
         QCOMPARE(combinedText(fixture), QByteArray("<missing>"));
         QVERIFY(c.importFolderEntry->isHidden());
-        QCOMPARE(form.store.sourceKind, std::string("txt"));
+        QCOMPARE(form.store.sourceKind, SourceKind::quoteFile);
     }
 
     void failedImportShowsItsMessageAndLoadsNothing()
@@ -129,7 +129,7 @@ private slots:
         QVERIFY2(fixture.messages.texts[0].find("error number 9") != std::string::npos,
                  fixture.messages.texts[0].c_str());
         QCOMPARE(c.statusBox->text(), QString());
-        QCOMPARE(form.store.sourceKind, std::string("txt"));
+        QCOMPARE(form.store.sourceKind, SourceKind::quoteFile);
         QVERIFY(form.store.loadedFileName.empty());
     }
 };

@@ -71,10 +71,10 @@ private slots:
         QVERIFY(steps[70].priceLabelsShown);
         QCOMPARE(c.display->backColor(), white);
         const DisplayPower &power = form.runHost().power();
-        QCOMPARE(power.powerBusy, std::int16_t(0));
+        QCOMPARE(power.powerBusy, false);
         QCOMPARE(power.helpText, helpPage(page));
-        QCOMPARE(form.runLoop().state().frameState, 0);
-        QCOMPARE(form.runLoop().state().runState, std::string("stop"));
+        QCOMPARE(form.runLoop().state().frameDrawn, false);
+        QCOMPARE(form.runLoop().state().runMode, RunMode::stopped);
     }
 
     void theRunButtonsPageNamesTheInstructionsAddress()

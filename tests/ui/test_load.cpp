@@ -60,7 +60,7 @@ private slots:
                                      "data file,\nor else to a folder of .csv files named after various "
                                      "tickers\nor simply select 'Load Tickers from the Internet' "});
         QCOMPARE(c.statusBox->text(), QString());
-        QCOMPARE(fixture.form().store.loadState, std::string("done"));
+        QCOMPARE(fixture.form().store.loadState, LoadState::done);
         QCOMPARE(fixture.form().store.tickerCount, 0);
         QVERIFY(fixture.form().store.loadedFileName.empty());
         QVERIFY2(!c.browseEntry->isHidden(), "a failed load leaves the File: menu open");
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(store.tickerCount, 3);
         QCOMPARE(store.dayCount, 3);
         QCOMPARE(store.loadedFileName, path);
-        QCOMPARE(store.loadState, std::string("done"));
+        QCOMPARE(store.loadState, LoadState::done);
         QCOMPARE(itemsOf(c.tickerChooser), (QStringList{"INTC", "AMD", "CSCO"}));
         QCOMPARE(c.tickerChooser->currentText(), QStringLiteral("TK"));
         QCOMPARE(c.loadedUntilBox->text(), QStringLiteral("  Loaded until date 20080103"));
@@ -108,7 +108,7 @@ private slots:
         MainWindowControls &c = fixture.controls();
         fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 5) + quoteLines("AMD", 4, 2), "INTC, AMD");
         QString statusAfterSecondRequest;
-        std::string loadStateAfterSecondRequest;
+        LoadState loadStateAfterSecondRequest = LoadState::done;
         QTimer::singleShot(0, [&] {
             fixture.form().loadQuotes();
             statusAfterSecondRequest = c.statusBox->text();
@@ -117,7 +117,7 @@ private slots:
         fixture.form().loadQuotes();
         QVERIFY2(statusAfterSecondRequest.startsWith(QStringLiteral("loading")),
                  qPrintable(statusAfterSecondRequest));
-        QCOMPARE(loadStateAfterSecondRequest, std::string("notdone"));
+        QCOMPARE(loadStateAfterSecondRequest, LoadState::loading);
         QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
         QCOMPARE(fixture.form().store.tickerCount, 2);
         QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));
@@ -136,7 +136,7 @@ private slots:
                      "it with data sets having fewer points."});
         QCOMPARE(fixture.form().store.tickerCount, 0);
         QCOMPARE(c.statusBox->text(), QString());
-        QCOMPARE(fixture.form().store.loadState, std::string("done"));
+        QCOMPARE(fixture.form().store.loadState, LoadState::done);
     }
 
     // The viewer's box is emptied by a load that finds its file, and kept by one that does not.

@@ -55,7 +55,7 @@ public:
         form_ = std::make_unique<MainWindow>(messages, choices, [] {});
         form_->startUp();
         form_->controls().display->setBackColor(colours::white);
-        QObject::connect(&pauser_, &QTimer::timeout, [this] { form_->runLoop().state().runState = "stop"; });
+        QObject::connect(&pauser_, &QTimer::timeout, [this] { form_->runLoop().pause(); });
         pauser_.start(0);
     }
 

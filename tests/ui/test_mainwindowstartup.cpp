@@ -85,7 +85,7 @@ private slots:
         const MainWindowControls &c = form.controls();
         QCOMPARE(form.windowTitle(), QString::fromUtf8("   Orvenix\u00ae"));
         QCOMPARE(form.size(), QSize(1062, 719));
-        QCOMPARE(form.formLoaded, 1);
+        QCOMPARE(form.formLoaded, true);
         QCOMPARE(c.display->backColor(), (Rgb{0, 60, 40}));
         QCOMPARE(c.weekLegendStrip->backColor(), (Rgb{0, 60, 40}));
         QCOMPARE(c.weekLegendStrip->foreColor(), (Rgb{0, 60, 40}));
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(form.slider.sliderDays, 21);
         QCOMPARE(form.slider.horizonDays, 15);
         QCOMPARE(form.slider.knobMargin, 30);
-        QCOMPARE(form.slider.drawEnabled, 1);
+        QCOMPARE(form.slider.drawEnabled, true);
         QCOMPARE(form.store.tickerCount, 0);
         QCOMPARE(form.store.lastQuoteFile, std::string("sp500hst.txt"));
     }
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(downloader.isHidden());
         QCOMPARE(downloader.windowTitle(), QStringLiteral("Dealcraft/Orvenix Quotewright"));
         QCOMPARE(downloader.size(), QSize(356, 355));
-        QCOMPARE(downloader.downloadState, std::string("done"));
+        QCOMPARE(downloader.downloadRunning, false);
         QCOMPARE(downloader.controls().tickerListBox->text(), QStringLiteral("INTC, CSCO, AMD, QQQQ"));
         const QDate today = QDate::currentDate();
         QCOMPARE(downloader.controls().monthBox->text(), QString::number(today.month()));
@@ -176,7 +176,8 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &form = fixture.form();
         form.startUp();
-        form.store.sourceKind = sourceKind.toStdString();
+        form.store.sourceKind =
+            sourceKind == QLatin1String("csv") ? SourceKind::csvFolder : SourceKind::quoteFile;
         form.store.csvFolder = "/data/csv";
         form.controls().tickerGroupBox->setText(QStringLiteral("  INTC, CSCO, AMD, QQQQ   "));
         form.refreshFileMenu();
@@ -198,7 +199,7 @@ private slots:
         form.controls().quoteFileBox->setText(QStringLiteral("Internet.txt"));
         form.close();
         QCOMPARE(fixture.programEnds, 1);
-        QCOMPARE(form.formLoaded, 0);
+        QCOMPARE(form.formLoaded, false);
         QCOMPARE(QFileInfo(fixture.settingsPath()).size(), 284);
         const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString());
         QCOMPARE(bytesOf(saved.tickerList.text()), list120.left(100).toLatin1());
@@ -216,6 +217,32 @@ private slots:
         fixture.form().close();
         const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString());
         QCOMPARE(bytesOf(saved.tickerList.text()).left(6), QByteArray("B\xc4R, \xa9"));
+    }
+
+    // A settings file that cannot be written is reported on standard error; the program still ends.
+    void unwritableSettingsAreReported()
+    {
+        MainWindowFixture fixture;
+        QVERIFY(QDir().mkpath(fixture.settingsPath()));
+        fixture.form().startUp();
+        const QByteArray path = fixture.settingsPath().toLocal8Bit();
+        QTest::ignoreMessage(QtWarningMsg, "Orvenix: the settings could not be written to " + path);
+        fixture.form().close();
+        QCOMPARE(fixture.programEnds, 1);
+    }
+
+    // A data folder that cannot be created is reported on standard error; start-up goes on.
+    void uncreatableDataFolderIsReported()
+    {
+        MainWindowFixture fixture;
+        QFile inTheWay(fixture.dataHome.filePath(QStringLiteral("Orvenix")));
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
+        const QByteArray folder = inTheWay.fileName().toLocal8Bit();
+        QTest::ignoreMessage(QtWarningMsg, "Orvenix: the data folder " + folder +
+                                               " could not be created; the settings will not be saved");
+        fixture.form().startUp();
+        QCOMPARE(fixture.form().formLoaded, true);
     }
 };
 

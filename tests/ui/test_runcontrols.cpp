@@ -45,7 +45,7 @@ struct RunRig {
         });
     }
 
-    RunState &state() { return form.runLoop().state(); }
+    const RunState &state() const { return form.runLoop().state(); }
 };
 
 void click(QPushButton *button)
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(!daysAfterReset.empty());
         QCOMPARE(daysAfterReset.front(), 38);
         QCOMPARE(daysAfterReset.back(), 41);
-        QCOMPARE(rig.state().runState, std::string("stop"));
+        QCOMPARE(rig.state().runMode, RunMode::stopped);
         QVERIFY(!rig.form.runLoop().active());
         QVERIFY(rig.form.net.weight(1, 1, 1) != weightBefore);
         QCOMPARE(rig.c.sensitivityBar->value(), 20000);
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(c.levelCountBox->text(), QStringLiteral(" 4"));
         QCOMPARE(c.level4SizeBox->text(), QStringLiteral(" 2"));
         QCOMPARE(rig.form.net.levelCount, 4.0);
-        QCOMPARE(rig.state().runState, std::string("stop"));
+        QCOMPARE(rig.state().runMode, RunMode::stopped);
     }
 
     void sensitivityStepsFromTheDesignValue_data()
@@ -150,7 +150,7 @@ private slots:
         RunRig rig;
         rig.c.sensitivityBar->triggerAction(QAbstractSlider::SliderAction(action));
         QCOMPARE(rig.c.sensitivityBar->value(), value);
-        QCOMPARE(rig.form.runLoop().advice().adviceState, 9);
+        QCOMPARE(rig.form.runLoop().advice().adviceState, AdviceState::sensitivityMoved);
     }
 
     void controlsReachTheLoop_data()

@@ -86,7 +86,7 @@ void DataSource::useChosenFile(const std::string &path)
     c.quoteFileBox->setText(fromLatin1(path));
     form_.refreshFileMenu();
     if (separator != std::string::npos && separator >= 2) {
-        store.sourceKind = "txt";
+        store.sourceKind = SourceKind::quoteFile;
         const QString folder = fromLatin1(path.substr(0, separator));
         if (folder.compare(fromLatin1(datafolder::folderPath(form_.appDataPath)), Qt::CaseInsensitive) == 0)
             c.quoteFileBox->setText(fromLatin1(path.substr(separator + 1)));
@@ -100,8 +100,8 @@ void DataSource::useChosenFile(const std::string &path)
 void DataSource::reloadQuotes()
 {
     form_.hideFileMenu();
-    if (form_.store.sourceKind != "txt") {
-        form_.store.folderPrompt = "no";
+    if (form_.store.sourceKind != SourceKind::quoteFile) {
+        form_.store.promptForFolder = false;
         form_.runFolderImport();
     } else {
         form_.loadQuotes();
@@ -110,7 +110,7 @@ void DataSource::reloadQuotes()
 
 void DataSource::importFolder()
 {
-    form_.store.folderPrompt = "yes";
+    form_.store.promptForFolder = true;
     form_.runFolderImport();
 }
 

@@ -36,7 +36,7 @@ public:
     void startUp();
 
     std::string appDataPath;
-    std::string downloadState = "done";
+    bool downloadRunning = false;
 
 private:
     void createTickerControls();

@@ -25,7 +25,7 @@ FolderImportWindow::FolderImportWindow(MainWindow &form) : form_(form)
 void FolderImportWindow::runFolderImport()
 {
     MarketDataStore &store = form_.store;
-    if (store.folderPrompt == "yes")
+    if (store.promptForFolder)
         askForFolder();
     if (store.csvFolder.empty()) {
         form_.hideFileMenu();
@@ -36,7 +36,7 @@ void FolderImportWindow::runFolderImport()
     MainWindowControls &c = form_.controls();
     store.lastQuoteFile = toLatin1(c.quoteFileBox->text());
     c.quoteFileBox->setText(combinedFile);
-    store.sourceKind = "csv";
+    store.sourceKind = SourceKind::csvFolder;
     form_.loadQuotes();
 }
 
@@ -53,7 +53,7 @@ void FolderImportWindow::askForFolder()
     }
     store.csvFolder =
         form_.dataSource().browseFolder(&form_, FolderImport::dialogTitle(tickerPosition, datePosition, closePosition, volumePosition));
-    store.folderPrompt = "yes";
+    store.promptForFolder = true;
 }
 
 // Combined.txt from the folder's files; false when the import failed and has said why.

@@ -2,9 +2,9 @@
 
 class MainWindow;
 
-// The folder import as the main window runs it: with folderPrompt "yes" the positions are checked
+// The folder import as the main window runs it: with promptForFolder the positions are checked
 // and a folder is asked for; the folder's per-ticker files are merged into Combined.txt, which
-// the loader then loads as the source of kind "csv". An import that fails (a list of more than
+// the loader then loads as the source of kind csvFolder. An import that fails (a list of more than
 // 50 names, a line of more than 50 fields, a file that cannot be read or written) shows its
 // message and loads nothing.
 class FolderImportWindow

@@ -67,11 +67,11 @@ void LoadController::loadQuotes()
 
 bool LoadController::load()
 {
-    form_.runLoop().state().runState = "stop";
+    form_.runLoop().pause();
     MarketDataStore &store = form_.store;
-    if (store.loadState != "done")
+    if (store.loadState != LoadState::done)
         return true;
-    store.loadState = "notdone";
+    store.loadState = LoadState::loading;
     form_.controls().matchLamp->setFillColor(lampColour::grey);
     form_.controls().sensitivityLamp->setFillColor(lampColour::grey);
     const LoadRequest request = this->request();
@@ -127,7 +127,7 @@ void LoadController::failLoad(LoadOutcome &outcome)
     const MainWindowControls &c = form_.controls();
     outcome.applyTo(form_.store);
     c.progressStrip->clear();
-    form_.store.loadState = "done";
+    form_.store.loadState = LoadState::done;
     c.statusBox->clear();
     if (!outcome.failureMessage.empty())
         form_.messages.showMessage(outcome.failureMessage);
@@ -138,15 +138,15 @@ void LoadController::failLoad(LoadOutcome &outcome)
 void LoadController::finishLoad()
 {
     const MainWindowControls &c = form_.controls();
-    RunState &run = form_.runLoop().state();
+    RunLoop &run = form_.runLoop();
     c.statusBox->setText(QStringLiteral(" done"));
     colours::setForeColor(c.statusBox, doneGreen);
     c.progressStrip->clear();
-    if (!run.speedHeld)
+    if (!run.state().speedHeld)
         c.tickerChooser->setFocus();
-    form_.store.loadState = "done";
+    form_.store.loadState = LoadState::done;
     form_.chart().clear();
-    run.chartState = "blank";
+    run.chartCleared();
     const MagnifierControls &magnified = form_.magnifier().controls();
     for (QWidget *overlay : std::initializer_list<QWidget *>{
              c.upperPriceLabel, c.meanPriceLabel, c.lowerPriceLabel, c.adviceBox, c.weekLegendStrip, magnified.upperPriceLabel, magnified.meanPriceLabel,

@@ -109,20 +109,20 @@ void MainWindow::startUp()
     readSettings();
     restoreSettings();
     refreshFileMenu();
-    formLoaded = 1;
+    formLoaded = true;
 }
 
 void MainWindow::initialiseMembers()
 {
-    store.sourceKind = "txt";
-    store.folderPrompt = "yes";
-    store.loadState = "done";
+    store.sourceKind = SourceKind::quoteFile;
+    store.promptForFolder = true;
+    store.loadState = LoadState::done;
     store.loadedFileName.clear();
     store.viewerPage = 0;
     zoomFactor = 2;
     slider = SliderState{};
     slider.knobMargin = std::int16_t(std::nearbyint(2 * twips::perPixelY()));
-    formLoaded = 0;
+    formLoaded = false;
 }
 
 // The display starts dark, the lamps grey, the overlays and the File: menu hidden.
@@ -172,7 +172,9 @@ void MainWindow::placeKnob()
 void MainWindow::readSettings()
 {
     // A fresh machine has no data folder yet; without it the settings could never be saved.
-    datafolder::ensureFolder(appDataPath);
+    if (!datafolder::ensureFolder(appDataPath))
+        qWarning("Orvenix: the data folder %s could not be created; the settings will not be saved",
+                 datafolder::folderPath(appDataPath).c_str());
     // The settings file exists from the first start-up on, empty until the first shutdown.
     std::ofstream(settingsPath, std::ios::binary | std::ios::app);
     settings = SettingsRecord::readFile(settingsPath);
@@ -206,9 +208,10 @@ void MainWindow::refreshFileMenu()
 {
     MainWindowControls &c = controls_;
     const std::string list = trimBlanks(toLatin1(c.tickerGroupBox->text()));
-    const std::string caption = store.sourceKind == "txt"
-                                    ? " Load the tickers " + list + " from the file " + trimBlanks(toLatin1(c.quoteFileBox->text()))
-                                    : " Import the tickers " + list + " from the folder " + store.csvFolder;
+    const std::string caption =
+        store.sourceKind == SourceKind::quoteFile
+            ? " Load the tickers " + list + " from the file " + trimBlanks(toLatin1(c.quoteFileBox->text()))
+            : " Import the tickers " + list + " from the folder " + store.csvFolder;
     c.reloadEntry->setText(fromLatin1(caption));
     fileMenu().printPictureEntries();
     c.reloadEntry->resize(twips::toPixelsX(80.0 * double(caption.size())), c.reloadEntry->height());
@@ -217,7 +220,7 @@ void MainWindow::refreshFileMenu()
 void MainWindow::shutDown()
 {
     const MainWindowControls &c = controls_;
-    formLoaded = 0;
+    formLoaded = false;
     settingsPath = datafolder::filePath(appDataPath, "orvenix.ini");
     settings.tickColumn.assign(toLatin1(c.tickerPositionBox->text()));
     settings.tickerList.assign(toLatin1(c.tickerGroupBox->text()));
@@ -225,8 +228,9 @@ void MainWindow::shutDown()
     settings.closeColumn.assign(toLatin1(c.closePositionBox->text()));
     settings.quoteFile.assign(store.lastQuoteFile);
     settings.volColumn.assign(toLatin1(c.volumePositionBox->text()));
-    settings.writeFile(settingsPath);
-    runLoop_->state().runState = "stop";
+    if (!settings.writeFile(settingsPath))
+        qWarning("Orvenix: the settings could not be written to %s", settingsPath.c_str());
+    runLoop_->pause();
     endProgram_();
 }
 

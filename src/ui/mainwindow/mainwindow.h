@@ -80,7 +80,7 @@ public:
     SettingsRecord settings;
     std::string appDataPath;   // the user's data folder; the program's files are in its "Orvenix" subfolder
     std::string settingsPath;  // "orvenix.ini" in that subfolder
-    std::int16_t formLoaded = 0;
+    bool formLoaded = false;   // between the end of startUp and shutDown
     SliderState slider;
     double zoomFactor = 2;
     // The run loop beside the store and the network, and the window as the loop's host.

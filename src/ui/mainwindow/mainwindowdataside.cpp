@@ -82,7 +82,7 @@ void MainWindow::closeDownloader()
 void MainWindow::restoreFromDownloader()
 {
     if (toLatin1(controls_.quoteFileBox->text()) == "Internet.txt")
-        store.sourceKind = "txt";
+        store.sourceKind = SourceKind::quoteFile;
     controls_.quoteFileBox->setText(fromLatin1(store.lastQuoteFile));
     refreshFileMenu();
 }

@@ -1,6 +1,7 @@
 #include "ui/run/daysslider.h"
 
 #include "net/runloop.h"
+#include "net/sensitivity.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/twips.h"
 
@@ -17,11 +18,6 @@
 
 namespace
 {
-
-constexpr int sensitivityTop = 32767;
-// Within this distance of the bottom the learning rate is zero; a release lifts it to the design value.
-constexpr int zeroRateZone = 1000;
-constexpr int designSensitivity = 20000;
 
 int roundToInt32(double value)
 {
@@ -68,12 +64,12 @@ void DaysSlider::knobPressed(int button, double x)
 {
     form_.controls().knobTimer->start();
     trackKnob(button, x);
-    form_.slider.drawEnabled = 0;
+    form_.slider.drawEnabled = false;
 }
 
 void DaysSlider::knobMoved(int button, double x)
 {
-    if (form_.slider.drawEnabled == 1)
+    if (form_.slider.drawEnabled)
         return;
     trackKnob(button, x);
     if (!form_.runLoop().state().speedHeld)
@@ -85,12 +81,11 @@ void DaysSlider::knobReleased(int button, double x)
     const MainWindowControls &c = form_.controls();
     c.knobTimer->stop();
     trackKnob(button, x);
-    if (sensitivityTop - c.sensitivityBar->value() < zeroRateZone)
-        c.sensitivityBar->setValue(designSensitivity);
-    RunState &run = form_.runLoop().state();
-    run.frameState = 0;
-    run.runState = "go";
-    form_.slider.drawEnabled = 1;
+    // A sensitivity whose learning rate is zero is lifted to the design value.
+    if (c.sensitivityBar->value() > sensitivity::lastLearning)
+        c.sensitivityBar->setValue(sensitivity::design);
+    form_.runLoop().resumeAfterSliderRelease();
+    form_.slider.drawEnabled = true;
 }
 
 void DaysSlider::animateKnob()

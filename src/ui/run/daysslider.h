@@ -10,7 +10,7 @@ class MainWindow;
 // is pressed the values follow the pointer (sliderDays: the knob's requested left edge as a
 // percentage of the track's width, rounded halves to even and not limited; horizonDays:
 // floor(sliderDays x 5 / 7), at least 0), the chart draws nothing, and knobTimer moves the knob
-// every 10 ms. The release hands the new horizon to the run (runState "go", frame drawn anew).
+// every 10 ms. The release hands the new horizon to the run (running again, frame drawn anew).
 // The values are 32-bit, so no pointer position can overflow them.
 class DaysSlider : public QObject
 {

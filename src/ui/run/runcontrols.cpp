@@ -70,10 +70,9 @@ bool RunControls::eventFilter(QObject *watched, QEvent *event)
 
 void RunControls::resetNetwork()
 {
-    RunState &state = loop_.state();
-    state.runState = "stop";
+    loop_.pause();
     loop_.renewNetwork();
-    if (!state.speedHeld)
+    if (!loop_.state().speedHeld)
         host_.focusRunButton();
     loop_.toggleRun();
 }

@@ -18,7 +18,7 @@ class RunControls : public QObject {
 public:
     RunControls(MainWindow &form, RunLoop &loop, WindowRunHost &host);
 
-    // Reset: no pass counted, run state "stop", the sensitivity back at 20000, the advice hidden,
+    // Reset: no pass counted, the run paused, the sensitivity back at 20000, the advice hidden,
     // the shape the fields ask for with new weights and a new frame, the focus on Run/Pause unless
     // the speed button is held, then Run/Pause; a running pass goes on at its day.
     void resetNetwork();

@@ -70,7 +70,7 @@ void WindowRunHost::setHorizonDays(int days)
     form_.slider.horizonDays = std::int16_t(days);
 }
 
-int WindowRunHost::drawEnabled() const
+bool WindowRunHost::drawEnabled() const
 {
     return form_.slider.drawEnabled;
 }

@@ -36,7 +36,7 @@ public:
     int horizonDays() const override;
     int sliderDays() const override;
     void setHorizonDays(int days) override;
-    int drawEnabled() const override;
+    bool drawEnabled() const override;
     std::string tickerText() const override;
     bool displayOn() const override;
     void powerUp() override;
