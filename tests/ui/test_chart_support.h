@@ -17,8 +17,8 @@ namespace chartsupport {
 inline void loadInto(MainWindow &form, const std::vector<std::string> &tickers, int days)
 {
     LoadOutcome outcome = loadOutcome(tickers, days);
-    outcome.applyTo(form.store);
-    form.store.loadState = LoadState::done;
+    outcome.applyTo(form.store());
+    form.store().loadState = LoadState::done;
     form.runLoop().finishLoad(outcome.yieldedData());
     QComboBox *list = form.controls().tickerChooser;
     list->clear();

@@ -60,7 +60,7 @@ public:
     }
 
     MainWindow &form() { return *form_; }
-    MainWindowControls &controls() { return form_->controls(); }
+    const MainWindowControls &controls() const { return form_->controls(); }
 
     std::string dataFolder() const { return dataHome.filePath(QStringLiteral("Orvenix")).toStdString(); }
 

@@ -2,6 +2,7 @@
 
 #include "ui/display/magnifierlens.h"
 #include "ui/display/magnifierwindow.h"
+#include "ui/run/windowrunhost.h"
 #include "ui/widgets/qtcanvas.h"
 
 #include "support/testregistry.h"
@@ -30,7 +31,7 @@ private slots:
         display->setBackColor(displayOn ? Rgb{255, 255, 255} : Rgb{0, 60, 40});
         form.move(100, 50);
         magnifier.setGeometry(600, 120, 340, 200);
-        alignMagnifier(form);
+        form.runHost().lens().align();
         const QPoint lens = magnifier.frameGeometry().topLeft() + QPoint(170, int(200 / 1.7)) -
                             form.frameGeometry().topLeft() - display->pos();
         const QPoint shown = magnifier.controls().display->pos() + (displayOn ? 2 * lens : QPoint());

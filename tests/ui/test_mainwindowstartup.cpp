@@ -5,7 +5,9 @@
 #include "ui/display/magnifierwindow.h"
 #include "ui/widgets/qtcanvas.h"
 #include "ui/widgets/shapewidget.h"
+#include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
+#include "ui/run/daysslider.h"
 
 #include "support/testregistry.h"
 
@@ -85,7 +87,7 @@ private slots:
         const MainWindowControls &c = form.controls();
         QCOMPARE(form.windowTitle(), QString::fromUtf8("   Orvenix\u00ae"));
         QCOMPARE(form.size(), QSize(1062, 719));
-        QCOMPARE(form.formLoaded, true);
+        QCOMPARE(form.formLoaded(), true);
         QCOMPARE(c.display->backColor(), (Rgb{0, 60, 40}));
         QCOMPARE(c.weekLegendStrip->backColor(), (Rgb{0, 60, 40}));
         QCOMPARE(c.weekLegendStrip->foreColor(), (Rgb{0, 60, 40}));
@@ -102,12 +104,12 @@ private slots:
         QVERIFY(!c.knobTimer->isActive());
         QCOMPARE(c.sensitivityBar->value(), 20000);
         QCOMPARE(c.sensitivityBar->maximum(), 32767);
-        QCOMPARE(form.slider.sliderDays, 21);
-        QCOMPARE(form.slider.horizonDays, 15);
-        QCOMPARE(form.slider.knobMargin, 30);
-        QCOMPARE(form.slider.drawEnabled, true);
-        QCOMPARE(form.store.tickerCount, 0);
-        QCOMPARE(form.store.lastQuoteFile, std::string("sp500hst.txt"));
+        QCOMPARE(form.daysSlider().state().sliderDays, 21);
+        QCOMPARE(form.daysSlider().state().horizonDays, 15);
+        QCOMPARE(form.daysSlider().state().knobMargin, 30);
+        QCOMPARE(form.daysSlider().state().drawEnabled, true);
+        QCOMPARE(form.store().tickerCount, 0);
+        QCOMPARE(form.store().lastQuoteFile, std::string("sp500hst.txt"));
     }
 
     void otherWindowsAreCreatedHidden()
@@ -117,7 +119,7 @@ private slots:
         form.startUp();
         QVERIFY(form.magnifier().isHidden());
         QCOMPARE(form.magnifier().windowTitle(), QStringLiteral(" Magnifier (resizeable and moveable)"));
-        DownloaderWindow &downloader = form.downloader();
+        DownloaderWindow &downloader = form.dataSide().downloader().window();
         QVERIFY(downloader.isHidden());
         QCOMPARE(downloader.windowTitle(), QStringLiteral("Dealcraft/Orvenix Quotewright"));
         QCOMPARE(downloader.size(), QSize(356, 355));
@@ -154,8 +156,8 @@ private slots:
         QCOMPARE(c.tickerPositionBox->text(), QStringLiteral("3") + QString(19, ' '));
         QCOMPARE(c.volumePositionBox->text(), QStringLiteral("7"));
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Internet.txt") + QString(88, ' '));
-        QCOMPARE(form.store.lastQuoteFile, "Internet.txt" + std::string(88, ' '));
-        QCOMPARE(form.downloader().controls().tickerListBox->text(), c.tickerGroupBox->text());
+        QCOMPARE(form.store().lastQuoteFile, "Internet.txt" + std::string(88, ' '));
+        QCOMPARE(form.dataSide().downloader().window().controls().tickerListBox->text(), c.tickerGroupBox->text());
         QVERIFY(c.tickerGroupHeading->isHidden());
         QCOMPARE(c.tickerGroupHint->text(), QStringLiteral(" Related Group of Tickers"));
         QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM,  MSFT from the file Internet.txt"));
@@ -176,11 +178,11 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &form = fixture.form();
         form.startUp();
-        form.store.sourceKind =
+        form.store().sourceKind =
             sourceKind == QLatin1String("csv") ? SourceKind::csvFolder : SourceKind::quoteFile;
-        form.store.csvFolder = "/data/csv";
+        form.store().csvFolder = "/data/csv";
         form.controls().tickerGroupBox->setText(QStringLiteral("  INTC, CSCO, AMD, QQQQ   "));
-        form.refreshFileMenu();
+        form.dataSide().fileMenu().refreshCaptions();
         QCOMPARE(form.controls().reloadEntry->text(), caption);
         QCOMPARE(form.controls().reloadEntry->width(), caption.size() * 80 / 15);
     }
@@ -199,7 +201,7 @@ private slots:
         form.controls().quoteFileBox->setText(QStringLiteral("Internet.txt"));
         form.close();
         QCOMPARE(fixture.programEnds, 1);
-        QCOMPARE(form.formLoaded, false);
+        QCOMPARE(form.formLoaded(), false);
         QCOMPARE(QFileInfo(fixture.settingsPath()).size(), 284);
         const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString());
         QCOMPARE(bytesOf(saved.tickerList.text()), list120.left(100).toLatin1());
@@ -242,7 +244,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Orvenix: the data folder " + folder +
                                                " could not be created; the settings will not be saved");
         fixture.form().startUp();
-        QCOMPARE(fixture.form().formLoaded, true);
+        QCOMPARE(fixture.form().formLoaded(), true);
     }
 };
 

@@ -83,7 +83,7 @@ private slots:
             resetDone = true;
             click(rig.c.resetButton);
         };
-        const float weightBefore = rig.form.net.weight(1, 1, 1);
+        const float weightBefore = rig.form.runLoop().net().weight(1, 1, 1);
         rig.atDayEnd = [&](int day) {
             if (resetDone)
                 daysAfterReset.push_back(day);
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(daysAfterReset.back(), 41);
         QCOMPARE(rig.state().runMode, RunMode::stopped);
         QVERIFY(!rig.form.runLoop().active());
-        QVERIFY(rig.form.net.weight(1, 1, 1) != weightBefore);
+        QVERIFY(rig.form.runLoop().net().weight(1, 1, 1) != weightBefore);
         QCOMPARE(rig.c.sensitivityBar->value(), 20000);
         QVERIFY(rig.c.adviceBox->isHidden());
     }
@@ -130,7 +130,7 @@ private slots:
             QCOMPARE(colours::backColor(box), white);
         QCOMPARE(c.levelCountBox->text(), QStringLiteral(" 4"));
         QCOMPARE(c.level4SizeBox->text(), QStringLiteral(" 2"));
-        QCOMPARE(rig.form.net.levelCount, 4.0);
+        QCOMPARE(rig.form.runLoop().net().levelCount, 4.0);
         QCOMPARE(rig.state().runMode, RunMode::stopped);
     }
 

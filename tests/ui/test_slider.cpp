@@ -58,15 +58,15 @@ private slots:
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
         form.daysSlider().trackKnob(1, pointerFor(fixture.controls(), percent));
-        QCOMPARE(form.slider.sliderDays, sliderDays);
-        QCOMPARE(form.slider.horizonDays, horizonDays);
+        QCOMPARE(form.daysSlider().state().sliderDays, sliderDays);
+        QCOMPARE(form.daysSlider().state().horizonDays, horizonDays);
     }
 
     void dragWithTheMouseFollowsThePointerAndReleasesTheRun()
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // A run paused at its first day, with the chosen ticker's frame drawn.
@@ -79,16 +79,16 @@ private slots:
         QLabel *knob = c.sliderKnob;
         QTest::mousePress(knob, Qt::LeftButton, {}, QPoint(5, 10));
         QVERIFY(c.knobTimer->isActive());
-        QCOMPARE(form.slider.drawEnabled, false);
+        QCOMPARE(form.daysSlider().state().drawEnabled, false);
         QTest::mouseMove(knob, QPoint(5 + c.daysSliderArea->width(), 10));
-        QVERIFY(form.slider.sliderDays > 100);
+        QVERIFY(form.daysSlider().state().sliderDays > 100);
         const int lastPlace = c.daysSliderArea->width() - knob->width() - 2;
         QTRY_COMPARE(knob->x(), lastPlace);
         QTest::mouseRelease(knob, Qt::LeftButton, {}, knob->mapFromGlobal(QCursor::pos()));
         QCOMPARE(run.runMode, RunMode::running);
         QCOMPARE(run.frameDrawn, false);
         QVERIFY(!c.knobTimer->isActive());
-        QCOMPARE(form.slider.drawEnabled, true);
+        QCOMPARE(form.daysSlider().state().drawEnabled, true);
         QCOMPARE(knob->x(), lastPlace);
     }
 

@@ -1,6 +1,11 @@
 #pragma once
 
-class MainWindow;
+#include "ui/data/datasidecontext.h"
+
+#include <string>
+
+class FileMenu;
+class LoadController;
 
 // The folder import as the main window runs it: with promptForFolder the positions are checked
 // and a folder is asked for; the folder's per-ticker files are merged into Combined.txt, which
@@ -10,13 +15,17 @@ class MainWindow;
 class FolderImportWindow
 {
 public:
-    explicit FolderImportWindow(MainWindow &form);
+    FolderImportWindow(const DataSideContext &context, FileMenu &fileMenu, LoadController &loader);
 
     void runFolderImport();
 
 private:
     void askForFolder();
     bool importFiles();
+    // The folder the user picks, or empty text when the browser is cancelled.
+    std::string browseFolder(const std::string &title);
 
-    MainWindow &form_;
+    DataSideContext context_;
+    FileMenu &fileMenu_;
+    LoadController &loader_;
 };

@@ -219,7 +219,7 @@ void MainWindow::placeSlider(const DesignScale &scale)
 {
     MainWindowControls &c = controls_;
     c.sliderKnob->resize(c.sliderKnob->pixmap().width(), twips::toPixelsY(scale.Y(495)));
-    place(c.daysSliderArea, scale.X(3120), scale.Y(8160), scale.X(5775), slider.knobMargin + heightOf(c.sliderKnob));
+    place(c.daysSliderArea, scale.X(3120), scale.Y(8160), scale.X(5775), slider_.knobMargin + heightOf(c.sliderKnob));
     c.sliderTrack->setGeometry(0, 0, c.daysSliderArea->width(), c.daysSliderArea->height());
     c.sliderKnob->raise();
 }
@@ -274,5 +274,5 @@ void MainWindow::placeDependents(const DesignScale &scale)
     const double stripWidth = widthOf(c.tickerGroupBox) * 0.8;
     place(c.progressStrip, leftOf(c.tickerGroupBox) + widthOf(c.tickerGroupBox) / 2 - stripWidth / 2, topOf(c.tickerGroupBox) + heightOf(c.tickerGroupBox),
           stripWidth, scale.Y(200));
-    c.sliderKnob->move(int(std::nearbyint(slider.sliderDays * c.daysSliderArea->width() / 100.0)), 0);
+    c.sliderKnob->move(int(std::nearbyint(slider_.sliderDays * c.daysSliderArea->width() / 100.0)), 0);
 }

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-class MainWindow;
+class RunLoop;
+struct MainWindowControls;
+struct SliderState;
 
 // The days slider: the knob sliderKnob dragged along the track sliderTrack inside daysSliderArea. While the knob
 // is pressed the values follow the pointer (sliderDays: the knob's requested left edge as a
@@ -17,7 +19,10 @@ class DaysSlider : public QObject
     Q_OBJECT
 
 public:
-    explicit DaysSlider(MainWindow &form);
+    // slider: the values, which the window and the run host read too.
+    DaysSlider(const MainWindowControls &controls, SliderState &slider, RunLoop &loop);
+
+    const SliderState &state() const { return slider_; }
 
     // button: the program's button code (1 left, 2 right, 4 middle); x: the pointer in twips from
     // the knob's left edge.
@@ -33,5 +38,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    MainWindow &form_;
+    const MainWindowControls &controls_;
+    SliderState &slider_;
+    RunLoop &loop_;
 };
