@@ -17,7 +17,8 @@ struct SliderState;
 
 // The main window as the run loop sees it: the event pump and pauses, the controls the loop
 // reads and writes, the chart and status screens on the display and the magnifier, the lamps
-// and the advice text. It also holds the display's power and the handlers of the run controls.
+// and the advice text. It also holds the display's power, the magnifier's lens and the handlers of
+// the run controls.
 class WindowRunHost : public RunHost {
 public:
     // window: the main window holding controls; slider: the days slider's values; zoomFactor:
