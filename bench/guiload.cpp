@@ -3,9 +3,9 @@
 // for the 125,000-line generated quote file with the default group of 4 tickers and with 24.
 // The pause and Run/Pause that end a user's load request are not part of it.
 #include "core/messagesink.h"
+#include "ui/data/dataside.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/latin1.h"
-#include "ui/data/loadcontroller.h"
 #include "ui/platform/qtfilechooser.h"
 
 #include "tools/quotegenerator.h"
@@ -44,8 +44,8 @@ void guiLoad(benchmark::State &state)
     form.controls().quoteFileBox->setText(window->quoteFile);
     form.controls().tickerGroupBox->setText(fromLatin1(quotegenerator::groupOf(int(state.range(0)))));
     for (auto _ : state) {
-        const bool loaded = form.loader().load();
-        if (!loaded || form.store.dayCount != quotegenerator::dayCount || window->messages.count != 0)
+        const bool loaded = form.dataSide().loader().load();
+        if (!loaded || form.store().dayCount != quotegenerator::dayCount || window->messages.count != 0)
             state.SkipWithError("the load did not yield the generated data");
     }
 }

@@ -1,4 +1,4 @@
-#include "ui/data/datasource.h"
+#include "ui/data/dataside.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/qtfilechooser.h"
 #include "ui/platform/qtmessagesink.h"
@@ -31,6 +31,6 @@ int main(int argc, char **argv)
     form.show();
     if (arguments.size() == 2)
         QTimer::singleShot(0, &form,
-                           [&form, file = arguments.at(1)] { form.dataSource().openStartFile(file); });
+                           [&form, file = arguments.at(1)] { form.dataSide().dataSource().openStartFile(file); });
     return app.exec();
 }

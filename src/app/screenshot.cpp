@@ -7,14 +7,15 @@
 // live in a temporary data folder, so the user's own are never touched.
 #include "core/messagesink.h"
 #include "net/runloop.h"
-#include "ui/platform/filechooser.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/run/windowrunhost.h"
-#include "ui/display/magnifierwindow.h"
-#include "ui/platform/latin1.h"
-#include "ui/display/magnifierlens.h"
-#include "ui/widgets/qtcanvas.h"
+#include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
+#include "ui/display/magnifierlens.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/platform/filechooser.h"
+#include "ui/platform/latin1.h"
+#include "ui/run/windowrunhost.h"
+#include "ui/widgets/qtcanvas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,10 +72,11 @@ bool grabWindows(MainWindow &form, const QDir &outDir)
     MagnifierWindow &magnifier = form.magnifier();
     magnifier.resize(int(form.width() * 0.35), int(form.height() * 0.47));
     magnifier.show();
-    form.downloader().show();
+    DownloaderWindow &downloader = form.dataSide().downloader().window();
+    downloader.show();
     settle();
     return save(form, outDir, "form1.png") && save(magnifier, outDir, "form3.png") &&
-           save(form.downloader(), outDir, "xform1.png");
+           save(downloader, outDir, "xform1.png");
 }
 
 struct RunRequest {
@@ -104,18 +106,18 @@ bool runAfterLoad(MainWindow &form, const RunRequest &request)
     QComboBox *list = form.controls().tickerChooser;
     bool chosen = false;
     form.runHost().setPause([&](int) {
-        RunState &state = loop.state();
         if (!chosen && loop.active()) {
             chosen = true;
             list->setCurrentIndex(list->findText(request.ticker));
             emit list->activated(list->currentIndex());
         }
-        if (chosen && form.net.iterationCount >= request.passes && state.currentDay == form.store.dayCount)
-            state.runState = "stop";
+        if (chosen && loop.net().iterationCount >= request.passes &&
+            loop.state().currentDay == loop.store().dayCount)
+            loop.pause();
     });
     form.controls().quoteFileBox->setText(request.file);
-    form.loadQuotes();
-    return chosen && form.net.iterationCount >= request.passes;
+    form.dataSide().loader().loadQuotes();
+    return chosen && loop.net().iterationCount >= request.passes;
 }
 
 // The main window after the run, and the magnifier held over the right part of the display.
@@ -129,7 +131,7 @@ bool grabRun(MainWindow &form, const QDir &outDir)
     magnifier.setGeometry(QRect(lens - QPoint(size.width() / 2, int(size.height() / 1.7)), size));
     magnifier.show();
     settle();
-    alignMagnifier(form);
+    form.runHost().lens().align();
     settle();
     return save(form, outDir, "form1.png") && save(magnifier, outDir, "form3.png");
 }

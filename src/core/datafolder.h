@@ -16,6 +16,6 @@ std::string folderPath(const std::string &appDataPath);
 std::string filePath(const std::string &appDataPath, const std::string &fileName);
 
 // Creates the "Orvenix" folder and its parents when missing; false when it cannot exist.
-bool ensureFolder(const std::string &appDataPath);
+[[nodiscard]] bool ensureFolder(const std::string &appDataPath);
 
 } // namespace datafolder

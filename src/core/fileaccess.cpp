@@ -10,7 +10,7 @@
 
 namespace {
 
-int errorNumberOf(int systemError)
+ErrorNumber errorNumberOf(int systemError)
 {
     switch (systemError) {
     case ENOENT:
@@ -31,7 +31,7 @@ struct FileCloser {
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 // The length of a regular file, or the error number that tells why it cannot be had.
-int fileLength(const std::string &path, std::uintmax_t &length)
+ErrorNumber fileLength(const std::string &path, std::uintmax_t &length)
 {
     if (path.find('\0') != std::string::npos)
         return ErrorNumber::pathFileAccess;
@@ -76,7 +76,7 @@ FileContent readWholeFile(const std::string &path)
     return content;
 }
 
-int writeWholeFile(const std::string &path, const std::string &bytes)
+ErrorNumber writeWholeFile(const std::string &path, const std::string &bytes)
 {
     if (path.find('\0') != std::string::npos)
         return ErrorNumber::pathFileAccess;

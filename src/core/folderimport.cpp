@@ -27,8 +27,8 @@ std::string fileColumn(double position, bool optional)
 }
 
 // Appends the file's lines with the ticker inserted as field 2; the error number of a failure.
-int appendTickerLines(std::string_view text, const std::string &ticker, std::string &output,
-                      LoadObserver &observer)
+ErrorNumber appendTickerLines(std::string_view text, const std::string &ticker, std::string &output,
+                              LoadObserver &observer)
 {
     return QuoteScanner::forEachLine(text, [&](const QuoteScanner &scanner) {
         output += scanner.field(1);
@@ -44,7 +44,8 @@ int appendTickerLines(std::string_view text, const std::string &ticker, std::str
     });
 }
 
-int importTickers(const ImportRequest &request, std::string &output, bool &foundAnyFile, LoadObserver &observer)
+ErrorNumber importTickers(const ImportRequest &request, std::string &output, bool &foundAnyFile,
+                          LoadObserver &observer)
 {
     const TickerList list = TickerList::parse(request.tickerList);
     if (list.tooMany)
@@ -59,7 +60,8 @@ int importTickers(const ImportRequest &request, std::string &output, bool &found
         observer.statusChanged("importing" + ticker);
         if (content.bytes.empty() || content.bytes.back() != '\n')
             content.bytes += '\n';
-        if (const int error = appendTickerLines(content.bytes, ticker, output, observer))
+        if (const ErrorNumber error = appendTickerLines(content.bytes, ticker, output, observer);
+            error != ErrorNumber::none)
             return error;
         observer.progressCleared();
         foundAnyFile = true;

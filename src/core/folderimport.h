@@ -13,7 +13,7 @@ struct ImportRequest {
 };
 
 struct ImportOutcome {
-    int errorNumber = ErrorNumber::none;
+    ErrorNumber errorNumber = ErrorNumber::none;
     std::string failureMessage; // worded as the loader's failure for Combined.txt
     bool foundAnyFile = false;
 
@@ -40,5 +40,5 @@ public:
     static std::string dialogTitle(const std::string &tickerPosition, const std::string &datePosition,
                                    const std::string &closePosition, const std::string &volumePosition);
 
-    static ImportOutcome runFolderImport(const ImportRequest &request, LoadObserver &observer);
+    [[nodiscard]] static ImportOutcome runFolderImport(const ImportRequest &request, LoadObserver &observer);
 };

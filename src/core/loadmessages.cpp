@@ -33,9 +33,10 @@ std::string notFound(const std::string &quoteFile)
         + "or simply select 'Load Tickers from the Internet' ";
 }
 
-std::string failedWhileReading(int errorNumber, const std::string &quoteFile, const std::string &csvFolder)
+std::string failedWhileReading(ErrorNumber errorNumber, const std::string &quoteFile,
+                               const std::string &csvFolder)
 {
-    const std::string n = std::to_string(errorNumber);
+    const std::string n = std::to_string(static_cast<int>(errorNumber));
     if (quoteFile == "sp500hst.txt")
         return "The file sp500hst.txt is the Standard and Poor 500, available from "
             + LoadMessages::sp500Address + "." + lf + " An error occurred with error number " + n
@@ -58,7 +59,8 @@ std::string failedWhileReading(int errorNumber, const std::string &quoteFile, co
 
 const std::string LoadMessages::sp500Address = "http://pages.swcp.com/stocks/";
 
-std::string LoadMessages::failure(int errorNumber, const std::string &quoteFile, const std::string &csvFolder)
+std::string LoadMessages::failure(ErrorNumber errorNumber, const std::string &quoteFile,
+                                  const std::string &csvFolder)
 {
     if (errorNumber == ErrorNumber::fileNotFound || errorNumber == ErrorNumber::pathFileAccess)
         return notFound(quoteFile);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/errornumbers.h"
+
 #include <string>
 
 // The messages of a quote load, letter for letter; a line break is a single line feed.
@@ -10,7 +12,8 @@ public:
     static const std::string sp500Address;
 
     // A failed load, chosen by the error number and the exact file name text.
-    static std::string failure(int errorNumber, const std::string &quoteFile, const std::string &csvFolder);
+    static std::string failure(ErrorNumber errorNumber, const std::string &quoteFile,
+                               const std::string &csvFolder);
 
     static std::string capacity(const std::string &name);
 

@@ -14,20 +14,20 @@
 //  1. shows `messages` in order, each waiting for OK;
 //  2. tickerChooser: untouched when `dropDown` is empty, else cleared, text "TK", the names added;
 //     loadedUntilBox = *loadedUntilText when set;
-//  3. if failed(): the failure path (tickerCount 0, progress cleared, loadState "done", statusBox
+//  3. if failed(): the failure path (tickerCount 0, progress cleared, loadState done, statusBox
 //     empty), then shows `failureMessage` unless it is empty; applyTo() the store;
 //     otherwise applyTo() the store, and when yieldedData() configures the network for the
 //     new data; then finishes the load (" done", ...) and performs Run/Pause.
 // A ticker's 2001st value ends the load with the capacity text as the last of `messages`,
 // error number 9 and no failure message: the load fails instead of ending the program.
 struct LoadOutcome {
-    int errorNumber = ErrorNumber::none;
+    ErrorNumber errorNumber = ErrorNumber::none;
     std::vector<std::string> messages;
     std::string failureMessage;
     std::optional<std::vector<std::string>> dropDown;
     std::optional<std::string> loadedUntilText; // "  Loaded until date " + lastLoadedDate
-    MarketDataStore data;             // members a load writes; bookkeeping members untouched
-    bool tookFileName = false;        // the load set lastQuoteFile and loadedFileName to quoteFileBox
+    MarketDataStore data;                       // members a load writes; bookkeeping members untouched
+    bool tookFileName = false;                  // the load set lastQuoteFile and loadedFileName to quoteFileBox
 
     bool failed() const { return errorNumber != ErrorNumber::none; }
     bool yieldedData() const { return !failed() && data.tickerCount > 0; }
@@ -35,6 +35,6 @@ struct LoadOutcome {
     // Moves what the load wrote into the live store: the positions, names, counts, series,
     // statistics, viewer text and last date; lastQuoteFile and loadedFileName when the load
     // took the file name; after a failure tickerCount 0 and loadedFileName empty.
-    // sourceKind, csvFolder, folderPrompt, viewerPage and loadState stay as they are.
+    // sourceKind, csvFolder, promptForFolder, viewerPage and loadState stay as they are.
     void applyTo(MarketDataStore &store);
 };

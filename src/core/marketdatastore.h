@@ -6,6 +6,18 @@
 #include <string>
 #include <vector>
 
+// Whether the store may be read: a load marks it loading while it runs and done at its end.
+enum class LoadState {
+    done,
+    loading, // a load is under way; the store is being rebuilt and holds nothing to run on
+};
+
+// Where the loaded quotes came from.
+enum class SourceKind {
+    quoteFile, // a quote text file (.txt)
+    csvFolder, // a folder of per-ticker .csv files, imported into Combined.txt
+};
+
 // The loaded quote data, prepared for the network, and the bookkeeping of loading.
 // Arrays are indexed from 1 (index 0 exists and is not used): ticker t, column c, day d.
 // Column 2t-1 holds ticker t's closes, column 2t its volumes, column 2T+1 the constant 1.
@@ -32,10 +44,10 @@ struct MarketDataStore {
     std::string viewerText;
     int viewerPage = 0;
 
-    std::string loadState = "done";
-    std::string sourceKind = "txt";
+    LoadState loadState = LoadState::done;
+    SourceKind sourceKind = SourceKind::quoteFile;
     std::string csvFolder;
-    std::string folderPrompt = "yes";
+    bool promptForFolder = true; // a folder import asks for the folder; false: csvFolder again
     std::string loadedFileName;
     std::string lastQuoteFile;
 

@@ -37,39 +37,39 @@ QuoteCollector::QuoteCollector(MarketDataStore &data, LoadObserver &observer)
     }
 }
 
-int QuoteCollector::collect(std::string_view text)
+ErrorNumber QuoteCollector::collect(std::string_view text)
 {
     data.viewerText.clear();
     pageStart = 0;
     return QuoteScanner::forEachLine(text, [this](const QuoteScanner &scanner) {
-        const int error = processLine(scanner);
-        if (!error)
+        const ErrorNumber error = processLine(scanner);
+        if (error == ErrorNumber::none)
             observer.lineRead(std::nearbyint(100.0 * static_cast<double>(scanner.lineEnd())
                                              / static_cast<double>(scanner.length())));
         return error;
     });
 }
 
-int QuoteCollector::processLine(const QuoteScanner &scanner)
+ErrorNumber QuoteCollector::processLine(const QuoteScanner &scanner)
 {
     std::string_view field;
     const MissingFields &missing = missingFields[static_cast<std::size_t>(scanner.fieldCount())];
     emptiedFields = missing.indices;
-    int error = missing.error;
-    if (!error)
+    ErrorNumber error = missing.error;
+    if (error == ErrorNumber::none)
         error = fieldAt(scanner, tickPos, field);
-    const int ticker = error ? 0 : findTicker(field);
+    const int ticker = error != ErrorNumber::none ? 0 : findTicker(field);
     if (ticker == 0)
         return error;
     announce(ticker);
     std::string_view close;
-    if (const int closeError = fieldAt(scanner, closePos, close))
+    if (const ErrorNumber closeError = fieldAt(scanner, closePos, close); closeError != ErrorNumber::none)
         return closeError;
     const bool numeric = isNumericField(close);
-    if (numeric && (error = takeValue(scanner, ticker, close)))
+    if (numeric && (error = takeValue(scanner, ticker, close)) != ErrorNumber::none)
         return error;
     appendViewerLine(scanner);
-    if (numeric && !(error = fieldAt(scanner, datePos, field)))
+    if (numeric && (error = fieldAt(scanner, datePos, field)) == ErrorNumber::none)
         data.lastLoadedDate = field;
     return error;
 }
@@ -91,8 +91,8 @@ void QuoteCollector::planMissingFields()
     }
 }
 
-int QuoteCollector::fieldAt(const QuoteScanner &scanner, const Position &position,
-                            std::string_view &field) const
+ErrorNumber QuoteCollector::fieldAt(const QuoteScanner &scanner, const Position &position,
+                                    std::string_view &field) const
 {
     if (!isIndex(position.index))
         return ErrorNumber::subscriptOutOfRange;
@@ -106,7 +106,7 @@ std::string_view QuoteCollector::lineField(const QuoteScanner &scanner, int inde
     return present ? scanner.field(index) : std::string_view();
 }
 
-int QuoteCollector::takeValue(const QuoteScanner &scanner, int ticker, std::string_view close)
+ErrorNumber QuoteCollector::takeValue(const QuoteScanner &scanner, int ticker, std::string_view close)
 {
     const int day = ++data.valueCounts[ticker];
     if (day > MarketDataStore::maxValues) {
@@ -116,7 +116,7 @@ int QuoteCollector::takeValue(const QuoteScanner &scanner, int ticker, std::stri
     if (2 * ticker - 1 > MarketDataStore::maxColumn)
         return ErrorNumber::subscriptOutOfRange;
     std::string_view volumeField;
-    if (const int error = fieldAt(scanner, volPos, volumeField))
+    if (const ErrorNumber error = fieldAt(scanner, volPos, volumeField); error != ErrorNumber::none)
         return error;
     const ParsedNumber price = leadingNumber(close);
     const ParsedNumber volume = leadingNumber(volumeField);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errornumbers.h"
 #include "core/loadobserver.h"
 #include "core/marketdatastore.h"
 #include "core/quotescanner.h"
@@ -18,7 +19,7 @@ public:
 
     // Returns the error number of the first failure, none when the text was read to its end.
     // A ticker's 2001st value fails with subscriptOutOfRange and names it in overCapacity().
-    int collect(std::string_view text);
+    ErrorNumber collect(std::string_view text);
     const std::string &overCapacity() const { return overCapacityName; }
 
 private:
@@ -31,14 +32,14 @@ private:
     // The fields a line of a given field count lacks, and whether reaching them fails.
     struct MissingFields {
         std::uint64_t indices = 0;
-        int error = 0;
+        ErrorNumber error = ErrorNumber::none;
     };
 
     void planMissingFields();
-    int processLine(const QuoteScanner &scanner);
-    int fieldAt(const QuoteScanner &scanner, const Position &position, std::string_view &field) const;
+    ErrorNumber processLine(const QuoteScanner &scanner);
+    ErrorNumber fieldAt(const QuoteScanner &scanner, const Position &position, std::string_view &field) const;
     std::string_view lineField(const QuoteScanner &scanner, int index) const;
-    int takeValue(const QuoteScanner &scanner, int ticker, std::string_view close);
+    ErrorNumber takeValue(const QuoteScanner &scanner, int ticker, std::string_view close);
     int findTicker(std::string_view name) const;
     void announce(int ticker);
     void appendViewerLine(const QuoteScanner &scanner);

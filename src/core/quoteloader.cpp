@@ -13,7 +13,7 @@
 
 namespace {
 
-int readPositions(const LoadRequest &request, MarketDataStore &data)
+ErrorNumber readPositions(const LoadRequest &request, MarketDataStore &data)
 {
     const std::array<std::pair<const std::string *, double *>, 4> boxes{{
         {&request.tickerPosition, &data.tickPos},
@@ -30,7 +30,7 @@ int readPositions(const LoadRequest &request, MarketDataStore &data)
     return ErrorNumber::none;
 }
 
-int readTickerList(const std::string &tickerList, MarketDataStore &data)
+ErrorNumber readTickerList(const std::string &tickerList, MarketDataStore &data)
 {
     const TickerList list = TickerList::parse(tickerList);
     std::copy(list.names.begin(), list.names.end(), data.tickerNames.begin() + 1);
@@ -38,17 +38,17 @@ int readTickerList(const std::string &tickerList, MarketDataStore &data)
     return list.tooMany ? ErrorNumber::subscriptOutOfRange : ErrorNumber::none;
 }
 
-int beginLoad(const LoadRequest &request, MarketDataStore &data, LoadObserver &observer)
+ErrorNumber beginLoad(const LoadRequest &request, MarketDataStore &data, LoadObserver &observer)
 {
-    int error = readPositions(request, data);
-    if (!error)
+    ErrorNumber error = readPositions(request, data);
+    if (error == ErrorNumber::none)
         error = readTickerList(request.tickerList, data);
-    if (!error)
+    if (error == ErrorNumber::none)
         observer.statusChanged("loading");
     return error;
 }
 
-void setFailure(LoadOutcome &outcome, int error, const LoadRequest &request)
+void setFailure(LoadOutcome &outcome, ErrorNumber error, const LoadRequest &request)
 {
     outcome.errorNumber = error;
     outcome.failureMessage = LoadMessages::failure(error, request.quoteFile, request.csvFolder);
@@ -59,15 +59,15 @@ void collectAndPrepare(std::string_view text, const LoadRequest &request, LoadOu
                        LoadObserver &observer)
 {
     QuoteCollector collector(outcome.data, observer);
-    int error = collector.collect(text);
+    ErrorNumber error = collector.collect(text);
     if (!collector.overCapacity().empty()) {
         outcome.messages.push_back(LoadMessages::capacity(collector.overCapacity()));
         outcome.errorNumber = error;
         return;
     }
-    if (!error)
+    if (error == ErrorNumber::none)
         error = SeriesPreparer(request, outcome).prepare();
-    if (error)
+    if (error != ErrorNumber::none)
         setFailure(outcome, error, request);
 }
 
@@ -76,14 +76,14 @@ void collectAndPrepare(std::string_view text, const LoadRequest &request, LoadOu
 LoadOutcome QuoteLoader::load(const LoadRequest &request, LoadObserver &observer)
 {
     LoadOutcome outcome;
-    int error = beginLoad(request, outcome.data, observer);
-    if (!error) {
+    ErrorNumber error = beginLoad(request, outcome.data, observer);
+    if (error == ErrorNumber::none) {
         const FileContent content = readWholeFile(quoteFilePath(request.quoteFile, request.dataFolder));
         error = content.errorNumber;
-        if (!error)
+        if (error == ErrorNumber::none)
             collectAndPrepare(content.bytes, request, outcome, observer);
     }
-    if (error)
+    if (error != ErrorNumber::none)
         setFailure(outcome, error, request);
     return outcome;
 }
@@ -91,7 +91,7 @@ LoadOutcome QuoteLoader::load(const LoadRequest &request, LoadObserver &observer
 LoadOutcome QuoteLoader::loadText(std::string_view text, const LoadRequest &request, LoadObserver &observer)
 {
     LoadOutcome outcome;
-    if (const int error = beginLoad(request, outcome.data, observer))
+    if (const ErrorNumber error = beginLoad(request, outcome.data, observer); error != ErrorNumber::none)
         setFailure(outcome, error, request);
     else
         collectAndPrepare(text, request, outcome, observer);

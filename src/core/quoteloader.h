@@ -12,11 +12,11 @@
 // an error number with its message in the outcome.
 class QuoteLoader {
 public:
-    static LoadOutcome load(const LoadRequest &request, LoadObserver &observer);
+    [[nodiscard]] static LoadOutcome load(const LoadRequest &request, LoadObserver &observer);
 
     // The same load on a text already in memory (request.quoteFile only names it in messages).
-    static LoadOutcome loadText(std::string_view text, const LoadRequest &request,
-                                LoadObserver &observer);
+    [[nodiscard]] static LoadOutcome loadText(std::string_view text, const LoadRequest &request,
+                                              LoadObserver &observer);
 
     // sp500hst.txt, Combined.txt and Internet.txt (the first 12 characters of the name) live in
     // the data folder; any other name is used as it stands.

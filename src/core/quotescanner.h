@@ -24,7 +24,7 @@ public:
     // Calls handle(scanner) for each line in order and stops at the first error number it
     // returns. Returns that number, subscriptOutOfRange at a 51st field, none at the end.
     template <typename LineHandler>
-    static int forEachLine(std::string_view text, LineHandler &&handle)
+    static ErrorNumber forEachLine(std::string_view text, LineHandler &&handle)
     {
         QuoteScanner scanner(text);
         for (;;) {
@@ -33,7 +33,7 @@ public:
                 return ErrorNumber::none;
             if (step == Step::tooManyFields)
                 return ErrorNumber::subscriptOutOfRange;
-            if (const int error = handle(scanner))
+            if (const ErrorNumber error = handle(scanner); error != ErrorNumber::none)
                 return error;
         }
     }

@@ -17,7 +17,7 @@ SeriesPreparer::SeriesPreparer(const LoadRequest &request, LoadOutcome &outcome)
 {
 }
 
-int SeriesPreparer::prepare()
+ErrorNumber SeriesPreparer::prepare()
 {
     const int tickers = data.tickerCount;
     data.dayCount = *std::max_element(data.valueCounts.begin() + 1, data.valueCounts.begin() + 1 + tickers);
@@ -29,17 +29,17 @@ int SeriesPreparer::prepare()
     outcome.tookFileName = true;
     for (int t = 1; t <= tickers; ++t)
         alignTicker(t);
-    if (const int error = centreColumns())
+    if (const ErrorNumber error = centreColumns(); error != ErrorNumber::none)
         return error;
     listTickers();
     zeroLeadingDays();
-    if (const int error = scaleColumns())
+    if (const ErrorNumber error = scaleColumns(); error != ErrorNumber::none)
         return error;
     if (2 * tickers + 1 > MarketDataStore::maxColumn)
         return ErrorNumber::subscriptOutOfRange;
     for (int d = 1; d <= data.dayCount; ++d)
         data.series(2 * tickers + 1, d) = 1;
-    if (const int error = setChartUnits())
+    if (const ErrorNumber error = setChartUnits(); error != ErrorNumber::none)
         return error;
     data.loadedFileName = request.quoteFile;
     return ErrorNumber::none;
@@ -48,9 +48,10 @@ int SeriesPreparer::prepare()
 void SeriesPreparer::reportNoValue()
 {
     outcome.dropDown.emplace();
-    outcome.messages.push_back(request.sourceKind != "txt"
-                                   ? LoadMessages::noValueFolder(request.csvFolder, data.closePos)
-                                   : LoadMessages::noValueFile(request.quoteFile, request.tickerPosition, request.closePosition));
+    outcome.messages.push_back(
+        request.sourceKind != SourceKind::quoteFile
+            ? LoadMessages::noValueFolder(request.csvFolder, data.closePos)
+            : LoadMessages::noValueFile(request.quoteFile, request.tickerPosition, request.closePosition));
     data.tickerCount = 0;
 }
 
@@ -61,9 +62,10 @@ void SeriesPreparer::alignTicker(int ticker)
     const int values = data.valueCounts[ticker];
     const std::string &name = data.tickerNames[ticker];
     if (values == 0) {
-        outcome.messages.push_back(request.sourceKind != "txt"
-                                       ? LoadMessages::tickerNotLoadedFolder(name, request.csvFolder, data.closePos)
-                                       : LoadMessages::tickerNotLoadedFile(name, request.quoteFile, request.tickerPosition));
+        outcome.messages.push_back(
+            request.sourceKind != SourceKind::quoteFile
+                ? LoadMessages::tickerNotLoadedFolder(name, request.csvFolder, data.closePos)
+                : LoadMessages::tickerNotLoadedFile(name, request.quoteFile, request.tickerPosition));
         return;
     }
     if (values == days)
@@ -76,7 +78,7 @@ void SeriesPreparer::alignTicker(int ticker)
     outcome.messages.push_back(LoadMessages::missingValues(days - values, name, request.quoteFile));
 }
 
-int SeriesPreparer::centreColumns()
+ErrorNumber SeriesPreparer::centreColumns()
 {
     const int days = data.dayCount;
     for (int c = 1; c <= 2 * data.tickerCount; ++c) {
@@ -110,7 +112,7 @@ void SeriesPreparer::zeroLeadingDays()
     }
 }
 
-int SeriesPreparer::scaleColumns()
+ErrorNumber SeriesPreparer::scaleColumns()
 {
     const int days = data.dayCount;
     for (int c = 1; c <= 2 * data.tickerCount; ++c) {
@@ -132,7 +134,7 @@ int SeriesPreparer::scaleColumns()
 }
 
 // One tenth of 25 times the column's root mean square, cut to one significant digit.
-int SeriesPreparer::setChartUnits()
+ErrorNumber SeriesPreparer::setChartUnits()
 {
     const double rootDays = std::sqrt(static_cast<double>(data.dayCount));
     for (int c = 1; c <= 2 * data.tickerCount; ++c) {

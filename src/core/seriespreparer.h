@@ -11,16 +11,16 @@ public:
     SeriesPreparer(const LoadRequest &request, LoadOutcome &outcome);
 
     // Returns the error number of a failure, none otherwise.
-    int prepare();
+    ErrorNumber prepare();
 
 private:
     void reportNoValue();
     void alignTicker(int ticker);
-    int centreColumns();
+    ErrorNumber centreColumns();
     void listTickers();
     void zeroLeadingDays();
-    int scaleColumns();
-    int setChartUnits();
+    ErrorNumber scaleColumns();
+    ErrorNumber setChartUnits();
     void emptyDays(int column, int lastDay);
 
     const LoadRequest &request;

@@ -36,11 +36,12 @@ struct SettingsRecord {
     std::array<unsigned char, 4> reserved{};  // never interpreted; written back as read
     FixedText<100> quoteFile;
 
-    std::string encode() const;
+    [[nodiscard]] std::string encode() const;
     // Fewer than 284 bytes give a new record; bytes beyond the first record are ignored.
-    static SettingsRecord decode(std::string_view bytes);
+    [[nodiscard]] static SettingsRecord decode(std::string_view bytes);
 
     // A missing, short or unreadable file gives a new record.
-    static SettingsRecord readFile(const std::string &path);
-    bool writeFile(const std::string &path) const;
+    [[nodiscard]] static SettingsRecord readFile(const std::string &path);
+    // False when the record could not be written whole.
+    [[nodiscard]] bool writeFile(const std::string &path) const;
 };

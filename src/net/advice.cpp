@@ -1,5 +1,7 @@
 #include "net/advice.h"
 
+#include "net/sensitivity.h"
+
 #include "core/numberformat.h"
 
 #include <algorithm>
@@ -8,8 +10,33 @@
 
 namespace {
 
-// The codes whose message the daily fade writes, in the order they are tested.
-constexpr std::array<int, 9> messageCodes{1, 2, 3, 4, 5, 6, 7, 9, 15};
+// The states whose message the daily fade writes, in the order they are tested.
+constexpr std::array<AdviceState, 9> messageStates{
+    AdviceState::adjustSensitivity,
+    AdviceState::trainThenSetZero,
+    AdviceState::wait,
+    AdviceState::reduceSensitivityALittle,
+    AdviceState::setSensitivityToZero,
+    AdviceState::sensitivityTooLow,
+    AdviceState::onlyOneTicker,
+    AdviceState::sensitivityMoved,
+    AdviceState::groupCannotPredict,
+};
+
+// The rules' thresholds on the sensitivity control's value V (a larger V is a lower sensitivity).
+// The design value sensitivity::design parts a high sensitivity (below it) from a moderate one
+// (above it); exactly at it the advice is only to adjust the control and its lamp is orange.
+// Above lowSensitivityFrom a good match may go to zero sensitivity; below it the sensitivity may
+// be reduced a little; exactly at it neither is advised.
+constexpr int lowSensitivityFrom = 27000;
+// A match quality b below c - poorMatchMargin is poor (orange lamp); between it and c, near.
+constexpr double poorMatchMargin = 0.16;
+// |u x gap| beyond this on a drawn day: the constructed curve diverges from the actual one.
+constexpr double divergenceLimit = 20;
+// The wait advice given this many times in a row turns into groupCannotPredict.
+constexpr int waitsBeforeGivingUp = 4;
+// With one ticker loaded, every pass count divisible by this gives the onlyOneTicker caution.
+constexpr int oneTickerCautionEvery = 5;
 
 Rgb greyLevel(int level)
 {
@@ -31,29 +58,29 @@ void Advice::showIndicators(AdviceDisplay &display, int sensitivity, double rate
         display.setSensitivityLamp(lampColour::green);
     if (b > c)
         display.setMatchLamp(lampColour::green);
-    else if (b < c - 0.16)
+    else if (b < c - poorMatchMargin)
         display.setMatchLamp(lampColour::orange);
     else if (b < c)
         display.setMatchLamp(lampColour::yellow);
-    if (sensitivity > 20000 && rate != 0)
+    if (sensitivity > sensitivity::design && rate != 0)
         display.setSensitivityLamp(lampColour::yellow);
-    else if (sensitivity <= 20000)
+    else if (sensitivity <= sensitivity::design)
         display.setSensitivityLamp(lampColour::orange);
 }
 
 void Advice::checkDivergence(AdviceDisplay &display, double u, double gap)
 {
-    if (std::fabs(u * gap) > 20) {
+    if (std::fabs(u * gap) > divergenceLimit) {
         display.showAdvice();
-        adviceState = 8;
-        display.setAdviceText(text(8, {}), magnifierText(8, {}));
+        adviceState = AdviceState::divergence;
+        display.setAdviceText(text(AdviceState::divergence, {}), magnifierText(AdviceState::divergence, {}));
     }
 }
 
 void Advice::showPrediction(AdviceDisplay &display, int horizonDays, double predictedChange) const
 {
     display.showAdvice();
-    if (adviceState == 0) {
+    if (adviceState == AdviceState::prediction) {
         const std::string prediction = predictionText(horizonDays, predictedChange);
         display.setAdviceText(prediction, prediction);
     }
@@ -64,26 +91,28 @@ void Advice::evaluate(int sensitivity, double b, double rate, std::int64_t itera
     const double c = matchThreshold;
     const int v = sensitivity;
     previousAdviceState = adviceState;
-    int state = 0;
-    if (v == 20000) {
-        state = 1;
+    const double poor = c - poorMatchMargin;
+    AdviceState state = AdviceState::prediction;
+    if (v == sensitivity::design) {
+        state = AdviceState::adjustSensitivity;
     } else {
-        if (v < 20000 && b < c - 0.16)
-            state = 2;
-        if (b < c && rate != 0 && b > c - 0.16)
-            state = 3;
-        if (v < 27000 && b > c)
-            state = 4;
-        if (b > c && rate != 0 && v > 27000)
-            state = 5;
-        if (b < c - 0.16 && rate != 0 && v > 20000)
-            state = 6;
-        if (iterationCount % 5 == 0 && tickerCount == 1)
-            state = 7;
+        if (v < sensitivity::design && b < poor)
+            state = AdviceState::trainThenSetZero;
+        if (b < c && rate != 0 && b > poor)
+            state = AdviceState::wait;
+        if (v < lowSensitivityFrom && b > c)
+            state = AdviceState::reduceSensitivityALittle;
+        if (b > c && rate != 0 && v > lowSensitivityFrom)
+            state = AdviceState::setSensitivityToZero;
+        if (b < poor && rate != 0 && v > sensitivity::design)
+            state = AdviceState::sensitivityTooLow;
+        if (iterationCount % oneTickerCautionEvery == 0 && tickerCount == 1)
+            state = AdviceState::onlyOneTicker;
     }
-    adviceRepeatCount = (state == 3 || state == 7) ? adviceRepeatCount + 1 : 0;
-    if (state == 3 && adviceRepeatCount >= 4)
-        state = 15;
+    const bool repeats = state == AdviceState::wait || state == AdviceState::onlyOneTicker;
+    adviceRepeatCount = repeats ? adviceRepeatCount + 1 : 0;
+    if (state == AdviceState::wait && adviceRepeatCount >= waitsBeforeGivingUp)
+        state = AdviceState::groupCannotPredict;
     adviceState = state;
 }
 
@@ -97,9 +126,9 @@ void Advice::showDay(AdviceDisplay &display, int day, int dayCount, int horizonD
     if (day >= dayCount - horizonDays - 1)
         return;
     const double third = 1.0 / 3.0;
-    for (int code : messageCodes) {
-        if ((x > third && adviceState == code) || (x < third && previousAdviceState == code)) {
-            display.setAdviceText(text(code, tickerText), magnifierText(code, tickerText));
+    for (AdviceState state : messageStates) {
+        if ((x > third && adviceState == state) || (x < third && previousAdviceState == state)) {
+            display.setAdviceText(text(state, tickerText), magnifierText(state, tickerText));
             return;
         }
     }
@@ -107,8 +136,8 @@ void Advice::showDay(AdviceDisplay &display, int day, int dayCount, int horizonD
 
 void Advice::sensitivityChanged()
 {
-    adviceState = 9;
-    previousAdviceState = 9;
+    adviceState = AdviceState::sensitivityMoved;
+    previousAdviceState = AdviceState::sensitivityMoved;
 }
 
 std::string Advice::predictionText(int horizonDays, double predictedChange)
@@ -118,35 +147,37 @@ std::string Advice::predictionText(int horizonDays, double predictedChange)
            formatTwoDecimals(std::fabs(predictedChange));
 }
 
-std::string Advice::text(int state, const std::string &tickerText)
+std::string Advice::text(AdviceState state, const std::string &tickerText)
 {
     switch (state) {
-    case 1:
+    case AdviceState::adjustSensitivity:
         return "       Adjust the sensitivity";
-    case 2:
+    case AdviceState::trainThenSetZero:
         return "     training - set sensitivity to zero when finished.";
-    case 3:
+    case AdviceState::wait:
         return "       (advice: wait...   )";
-    case 4:
+    case AdviceState::reduceSensitivityALittle:
         return "       (advice: you may reduce the sensitivity a little)";
-    case 5:
+    case AdviceState::setSensitivityToZero:
         return "       (advice: set sensitivity to zero)";
-    case 6:
+    case AdviceState::sensitivityTooLow:
         return "       (advice: sensitivity is too low)";
-    case 7:
+    case AdviceState::onlyOneTicker:
         return "       (caution: only one ticker has been loaded)";
-    case 8:
+    case AdviceState::divergence:
         return "       (advice: press the reset button)";
-    case 15:
+    case AdviceState::groupCannotPredict:
         return "    (advice: this group of tickers could not predict " + tickerText + " )";
-    default:
-        return "";
+    case AdviceState::prediction:
+    case AdviceState::sensitivityMoved:
+        break;
     }
+    return "";
 }
 
-std::string Advice::magnifierText(int state, const std::string &tickerText)
+std::string Advice::magnifierText(AdviceState state, const std::string &tickerText)
 {
-    if (state == 6)
+    if (state == AdviceState::sensitivityTooLow)
         return "       (advice:sensitivity is too low)";
     return text(state, tickerText);
 }

@@ -14,18 +14,32 @@ inline constexpr Rgb orange{255, 80, 0};
 inline constexpr Rgb grey{170, 170, 170};
 } // namespace lampColour
 
+// What the advice text says, evaluated at the last day of each pass (divergence at any drawn
+// day, sensitivityMoved when the control moves). The numbers are the program's state numbers;
+// orvenix-batch prints them.
+enum class AdviceState : int {
+    prediction = 0,               // the predicted change, written at the last day
+    adjustSensitivity = 1,        // "Adjust the sensitivity": the control still at its design value
+    trainThenSetZero = 2,         // "training - set sensitivity to zero when finished."
+    wait = 3,                     // "(advice: wait...   )"
+    reduceSensitivityALittle = 4, // "(advice: you may reduce the sensitivity a little)"
+    setSensitivityToZero = 5,     // "(advice: set sensitivity to zero)"
+    sensitivityTooLow = 6,        // "(advice: sensitivity is too low)"
+    onlyOneTicker = 7,            // "(caution: only one ticker has been loaded)"
+    divergence = 8,               // "(advice: press the reset button)"
+    sensitivityMoved = 9,         // empty: the sensitivity control moved since the last evaluation
+    groupCannotPredict = 15,      // "(advice: this group of tickers could not predict <ticker> )"
+};
+
 // Judges the training for the chosen ticker and tells the user what to do: the two indicator
 // lamps at each pass end, the advice state evaluated at the last day, the divergence warning,
 // the prediction text and the daily fade of the advice text.
-//
-// Advice states: 0 prediction, 1..7 messages, 8 divergence, 9 empty (sensitivity moved),
-// 15 the group could not predict the ticker.
 class Advice {
 public:
     double matchThreshold = 0.6; // c
-    int adviceState = 0;
-    int previousAdviceState = 0;
-    int adviceRepeatCount = 0;   // consecutive evaluations that gave state 3 or 7
+    AdviceState adviceState = AdviceState::prediction;
+    AdviceState previousAdviceState = AdviceState::prediction;
+    int adviceRepeatCount = 0;   // consecutive evaluations that gave wait or onlyOneTicker
     int adviceGrey = 0;          // grey level of the advice text on the current day
 
     // Pass end: b is the match quality closeMatch() has just set, rate the learning rate and
@@ -50,6 +64,6 @@ public:
     void sensitivityChanged();
 
     static std::string predictionText(int horizonDays, double predictedChange);
-    static std::string text(int state, const std::string &tickerText);
-    static std::string magnifierText(int state, const std::string &tickerText);
+    static std::string text(AdviceState state, const std::string &tickerText);
+    static std::string magnifierText(AdviceState state, const std::string &tickerText);
 };

@@ -2,6 +2,7 @@
 
 #include "net/advice.h"
 #include "net/runhost.h"
+#include "net/sensitivity.h"
 
 #include "core/rgb.h"
 
@@ -17,10 +18,10 @@ public:
     // The loop whose sensitivityChanged a changed sensitivity raises.
     void attach(RunLoop &loop) { loop_ = &loop; }
 
-    int sensitivityValue = 20000;                       // sensitivityBar.Value
+    int sensitivityValue = sensitivity::design;         // sensitivityBar.Value
     int days = 21;                                      // sliderDays
     int horizon = 15;                                   // horizonDays
-    int drawing = 1;                                    // drawEnabled
+    bool drawing = true;                                // drawEnabled
     std::string chosenTickerText = "TK";
     ShapeFields shapeTexts{"3", "128", "128", "128", "128"};
     Rgb matchLampColour = lampColour::grey;
@@ -40,7 +41,7 @@ public:
     void setHorizonDays(int value) override { horizon = value; }
     // The days slider set to a number of calendar days, h following it.
     void setSliderDays(int value);
-    int drawEnabled() const override { return drawing; }
+    bool drawEnabled() const override { return drawing; }
     std::string tickerText() const override { return chosenTickerText; }
     bool displayOn() const override { return true; }
     void powerUp() override {}

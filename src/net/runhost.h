@@ -13,7 +13,7 @@ class RunLoop;
 // pauses; tests with scripts that act during a yield.
 //
 // Entries that take the loop read what they draw from it (store(), net(), state(), horizon());
-// the day being drawn is state().currentDay. The loop updates chartState and frameState itself
+// the day being drawn is state().currentDay. The loop updates chartState and frameDrawn itself
 // around its drawing calls, so the painter only draws.
 class RunHost : public AdviceDisplay {
 public:
@@ -29,12 +29,12 @@ public:
     virtual int horizonDays() const = 0;            // h, from the days slider
     virtual int sliderDays() const = 0;             // the days slider's calendar days
     virtual void setHorizonDays(int days) = 0;
-    virtual int drawEnabled() const = 0;            // 0 while the slider's knob is dragged, else 1
+    virtual bool drawEnabled() const = 0;           // false while the slider's knob is dragged
     virtual std::string tickerText() const = 0;     // tickerChooser's text
     virtual bool displayOn() const = 0;             // the display's background is white
 
-    // powerUp("") : fades the display on, then sets chartState "blank", frameState 0,
-    // runState "stop" and performs RunLoop::toggleRun.
+    // powerUp("") : fades the display on, then tells the loop the chart is cleared, asks it for a
+    // new frame, pauses it and performs RunLoop::toggleRun.
     virtual void powerUp() = 0;
 
     // Keyboard focus moves, called only while the speed button is not held.

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int holdSteps = 250;
 constexpr int dayPauseMs = 10;
-constexpr int designSensitivity = 20000;
 
 } // namespace
 
@@ -24,27 +23,19 @@ void RunLoop::toggleRun()
         return;
     }
     if (store_.tickerCount == 0) {
-        state_.chartState = "blank";
+        state_.chartState = ChartState::blank;
         host_.showInstructions();
         host_.yield();
         return;
     }
-    if (store_.loadState != "done") {
+    if (store_.loadState != LoadState::done) {
         host_.yield();
         return;
     }
-    std::string &run = state_.runState;
-    if (run == "stop")
-        run = "go";
-    else if (run == "go")
-        run = "stop";
-    if (run == "stop") {
+    state_.runMode = state_.runMode == RunMode::stopped ? RunMode::running : RunMode::stopped;
+    if (state_.runMode == RunMode::stopped) {
         if (state_.chosenTicker == 0)
             host_.showPaused();
-        return;
-    }
-    if (run != "go") {
-        host_.yield();
         return;
     }
     startRunning();
@@ -75,7 +66,7 @@ void RunLoop::prepareRun()
     host_.writeShapeFields(shapeFieldTexts(NetworkShape{net_.levelCount, net_.levelSizes}));
     state_.chosenTicker = matchTicker(0);
     if (state_.chosenTicker == 0) {
-        state_.chartState = "blank";
+        state_.chartState = ChartState::blank;
         host_.showRunning(*this);
         if (!state_.speedHeld)
             host_.focusTickerList();
@@ -99,7 +90,7 @@ int RunLoop::matchTicker(int noMatch) const
 void RunLoop::runPasses()
 {
     resumePending_ = true;
-    while (state_.runState == "go") {
+    while (state_.runMode == RunMode::running) {
         if (!runPass() || !holdAfterPass())
             return;
     }
@@ -121,7 +112,7 @@ bool RunLoop::runDay()
     if (!dataUsable())
         return false;
     horizon_ = host_.horizonDays();
-    if (state_.frameState != 0 && host_.drawEnabled() == 1)
+    if (state_.frameDrawn && host_.drawEnabled())
         host_.drawScaleAndLabels(*this);
     if (resumePending_) {
         resumePending_ = false;
@@ -133,7 +124,7 @@ bool RunLoop::runDay()
         return false;
     trainAndShowDay();
     host_.yield();
-    if (state_.runState == "stop")
+    if (state_.runMode == RunMode::stopped)
         return false;
     if (!state_.speedHeld)
         host_.pause(dayPauseMs);
@@ -144,7 +135,7 @@ bool RunLoop::runDay()
 // let it read a store that does not hold the day in progress.
 bool RunLoop::dataUsable() const
 {
-    return store_.loadState == "done" && store_.tickerCount > 0 && state_.currentDay >= 1 &&
+    return store_.loadState == LoadState::done && store_.tickerCount > 0 && state_.currentDay >= 1 &&
            state_.currentDay <= store_.dayCount;
 }
 
@@ -159,7 +150,7 @@ void RunLoop::trainAndShowDay()
     net_.presentDay(store_, d);
     if (d == n - h)
         ++net_.iterationCount;
-    if (state_.frameState == 1 && state_.chosenTicker != 0 && host_.drawEnabled() == 1)
+    if (state_.frameDrawn && state_.chosenTicker != 0 && host_.drawEnabled())
         drawDay(d, n, h);
     advice_.showDay(host_, d, n, h, host_.tickerText());
     if (state_.chosenTicker != 0)
@@ -177,7 +168,7 @@ void RunLoop::drawDay(int day, int dayCount, int h)
     }
     if (day < dayCount - h)
         match_.accumulateMatch(store_, net_, k0, day, h, state_.outputScale);
-    state_.chartState = "notblank";
+    state_.chartState = ChartState::drawn;
     host_.drawDayCurves(*this);
     if (day <= dayCount - h)
         checkDivergence(dayCount);
@@ -203,10 +194,10 @@ void RunLoop::rememberChosenValues(int day, int dayCount, int h)
     if (day <= dayCount - h)
         state_.lastFutureClose = store_.series(k, day + h);
     state_.lastClose = store_.series(k, day);
-    if (day == 1 || state_.frameState == 0) {
-        state_.chartState = "blank";
+    if (day == 1 || !state_.frameDrawn) {
+        state_.chartState = ChartState::blank;
         host_.drawFrame(*this);
-        state_.frameState = 1;
+        state_.frameDrawn = true;
     }
 }
 
@@ -214,14 +205,14 @@ bool RunLoop::holdAfterPass()
 {
     for (int step = 0; step < holdSteps; ++step) {
         host_.holdStep();
-        if (state_.runState == "stop")
+        if (state_.runMode == RunMode::stopped)
             return false;
-        if (state_.runState == "go" && state_.chartState == "notblank" && !state_.speedHeld)
+        if (state_.runMode == RunMode::running && state_.chartState == ChartState::drawn && !state_.speedHeld)
             host_.pause(dayPauseMs);
         host_.yield();
     }
-    if (state_.chosenTicker != 0 && state_.tickerListFocused == 0 &&
-        host_.sensitivity() == designSensitivity && !state_.speedHeld)
+    if (state_.chosenTicker != 0 && !state_.tickerListFocused && host_.sensitivity() == sensitivity::design &&
+        !state_.speedHeld)
         host_.focusSensitivity();
     return true;
 }
@@ -229,21 +220,20 @@ bool RunLoop::holdAfterPass()
 void RunLoop::chooseTicker()
 {
     state_.chosenTicker = matchTicker(state_.chosenTicker);
-    if (state_.runState != "go") {
-        state_.runState = "stop";
+    if (state_.runMode == RunMode::stopped)
         return;
-    }
-    state_.chartState = "blank";
+    state_.chartState = ChartState::blank;
     host_.clearForNewTicker();
-    state_.frameState = 0;
+    state_.frameDrawn = false;
 }
 
 void RunLoop::sensitivityChanged()
 {
     advice_.sensitivityChanged();
     const int value = host_.sensitivity();
-    if (value == designSensitivity + 60 || value == designSensitivity - 60)
-        host_.setSensitivity(designSensitivity);
+    if (value == sensitivity::design + sensitivity::snapStep ||
+        value == sensitivity::design - sensitivity::snapStep)
+        host_.setSensitivity(sensitivity::design);
     if (!state_.speedHeld)
         host_.focusTickerList();
 }
@@ -261,22 +251,43 @@ void RunLoop::sensitivityScrolled()
 
 void RunLoop::holdSpeed()
 {
-    state_.speedHeld = 1;
+    state_.speedHeld = true;
 }
 
 void RunLoop::releaseSpeed()
 {
-    state_.speedHeld = 0;
+    state_.speedHeld = false;
 }
 
 void RunLoop::tickerGroupFocused()
 {
-    state_.tickerListFocused = 1;
+    state_.tickerListFocused = true;
 }
 
 void RunLoop::tickerGroupUnfocused()
 {
-    state_.tickerListFocused = 0;
+    state_.tickerListFocused = false;
+}
+
+void RunLoop::pause()
+{
+    state_.runMode = RunMode::stopped;
+}
+
+void RunLoop::requestNewFrame()
+{
+    state_.frameDrawn = false;
+}
+
+void RunLoop::chartCleared()
+{
+    state_.chartState = ChartState::blank;
+}
+
+void RunLoop::resumeAfterSliderRelease()
+{
+    state_.frameDrawn = false;
+    state_.runMode = RunMode::running;
 }
 
 void RunLoop::finishLoad(bool yieldedData)
@@ -288,26 +299,26 @@ void RunLoop::finishLoad(bool yieldedData)
         net_.learningRate = rateFromSensitivity(host_.sensitivity(), net_.levelCount);
         net_.randomizeWeights();
     }
-    host_.setSensitivity(designSensitivity);
+    host_.setSensitivity(sensitivity::design);
     host_.setMatchLamp(lampColour::orange);
     host_.setSensitivityLamp(lampColour::orange);
     state_.chosenTicker = 0;
     host_.setHorizonDays(horizonFromSlider(host_.sliderDays()));
     net_.iterationCount = 0;
-    state_.frameState = 0;
+    state_.frameDrawn = false;
 }
 
 void RunLoop::renewNetwork()
 {
     net_.iterationCount = 0;
-    host_.setSensitivity(designSensitivity);
+    host_.setSensitivity(sensitivity::design);
     host_.hideAdvice();
     const AppliedShape applied = applyShapeFields(host_.shapeFields(), store_.tickerCount, host_.sliderDays());
     host_.setHorizonDays(applied.horizonDays);
     net_.setShape(applied.shape.levelCount, applied.shape.levelSizes);
     host_.writeShapeFields(applied.fields);
     net_.randomizeWeights();
-    state_.frameState = 0;
+    state_.frameDrawn = false;
 }
 
 double RunLoop::predictedChange() const

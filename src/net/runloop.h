@@ -29,8 +29,8 @@ public:
     void toggleRun();
     // A ticker chosen from the drop-down list (tickerChooser's text).
     void chooseTicker();
-    // The sensitivity control moved (also when set from code): the advice empties, one step of 60
-    // from 20000 snaps back to 20000.
+    // The sensitivity control moved (also when set from code): the advice empties, one step
+    // (sensitivity::snapStep) from the design value snaps back to it.
     void sensitivityChanged();
     void sensitivityKeyPressed();
     void sensitivityScrolled();
@@ -39,21 +39,33 @@ public:
     void tickerGroupFocused();
     void tickerGroupUnfocused();
 
+    // The run state changes only through these, the steps above and the loop itself.
+    // Pauses the run: an active loop ends at its next check (the end of the day in progress or
+    // the next hold step), the day kept for the resume. Run/Pause performed afterwards runs again.
+    void pause();
+    // The chart frame is drawn anew at the next day that draws (the horizon or the display changed).
+    void requestNewFrame();
+    // Someone else cleared the chart (a help page, the display's power, a load): it shows no curves.
+    void chartCleared();
+    // The days slider's knob released: the frame is drawn anew with the new horizon and the run
+    // state is running again. An active loop carries on; an inactive one is not started, and the
+    // next Run/Pause then pauses.
+    void resumeAfterSliderRelease();
+
     // The run's part of finishing a load, once the new data is in the store: with data, the
     // default shape for it (shown in the shape fields), the learning rate and new weights; in
-    // every case the sensitivity control back at 20000, both lamps orange, no ticker chosen, no
+    // every case the sensitivity control back at its design value, both lamps orange, no ticker chosen, no
     // pass counted, the frame to be drawn anew and h following the days slider. The window then
     // performs Run/Pause.
     void finishLoad(bool yieldedData);
     // What Reset and the delayed reshape share: no pass counted, the sensitivity control back at
-    // 20000, the advice text hidden, the shape the fields ask for (written back to them), h
+    // its design value, the advice text hidden, the shape the fields ask for (written back to them), h
     // following the days slider, new weights and the frame drawn anew at the next day.
     void renewNetwork();
     // With a ticker chosen: its constructed close h days after the day presented last minus the
     // last loaded close (the prediction at the last day).
     double predictedChange() const;
 
-    RunState &state() { return state_; }
     const RunState &state() const { return state_; }
     const MarketDataStore &store() const { return store_; }
     const NeuralNet &net() const { return net_; }

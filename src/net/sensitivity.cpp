@@ -4,7 +4,7 @@
 
 double rateFromSensitivity(double value, double levelCount)
 {
-    if (value > 31767)
+    if (value > sensitivity::lastLearning)
         return 0.0;
-    return std::exp(3 * levelCount + 12 * (0.5 - value / 32767) - 9);
+    return std::exp(3 * levelCount + 12 * (0.5 - value / sensitivity::maximum) - 9);
 }

@@ -105,9 +105,9 @@ private slots:
             QVERIFY(QDir(folders.data()).removeRecursively());
         RecordingObserver observer;
         const ImportOutcome outcome = FolderImport::runFolderImport(folders.request(tickers.toStdString()), observer);
-        QCOMPARE(outcome.errorNumber, errorNumber);
-        QCOMPARE(outcome.failureMessage,
-                 LoadMessages::failure(errorNumber, "Combined.txt", folders.csv().toStdString()));
+        QCOMPARE(int(outcome.errorNumber), errorNumber);
+        QCOMPARE(outcome.failureMessage, LoadMessages::failure(ErrorNumber(errorNumber), "Combined.txt",
+                                                               folders.csv().toStdString()));
     }
 
     void inputThatIsAFolderIsSkipped()

@@ -69,7 +69,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, quoteFile);
         QFETCH(QString, message);
-        QCOMPARE(q(LoadMessages::failure(number, quoteFile.toStdString(), "/csv")), message);
+        QCOMPARE(q(LoadMessages::failure(ErrorNumber(number), quoteFile.toStdString(), "/csv")), message);
     }
 
     void loadMessages_data()

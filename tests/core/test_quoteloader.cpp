@@ -157,7 +157,7 @@ private slots:
         request.closePosition = boxes[2].toStdString();
         request.volumePosition = boxes[3].toStdString();
         const LoadOutcome outcome = loadText(line.toStdString(), request);
-        QCOMPARE(outcome.errorNumber, errorNumber);
+        QCOMPARE(int(outcome.errorNumber), errorNumber);
         QCOMPARE(outcome.data.valueCounts[1], values);
         if (errorNumber == 0 && values == 1) {
             QCOMPARE(outcome.data.columnMeans[1], 4.5);
@@ -198,11 +198,12 @@ private slots:
         QFETCH(int, lines);
         RecordingObserver observer;
         const LoadOutcome outcome = QuoteLoader::loadText(text.toStdString(), defaultRequest(tickers.toStdString()), observer);
-        QCOMPARE(outcome.errorNumber, errorNumber);
+        QCOMPARE(int(outcome.errorNumber), errorNumber);
         QCOMPARE(int(observer.progress.size()), lines);
         if (errorNumber != 0) {
             QVERIFY(outcome.messages.empty());
-            QCOMPARE(q(outcome.failureMessage), q(LoadMessages::failure(errorNumber, "quotes.txt", "")));
+            QCOMPARE(q(outcome.failureMessage),
+                     q(LoadMessages::failure(ErrorNumber(errorNumber), "quotes.txt", "")));
         } else if (outcome.data.tickerCount == 0) {
             QCOMPARE(q(outcome.messages.at(0)), q(LoadMessages::noValueFile("quotes.txt", "2", "6")));
             QVERIFY(outcome.dropDown && outcome.dropDown->empty());
@@ -231,7 +232,7 @@ private slots:
             QCOMPARE(store.loadedFileName, std::string("quotes.txt"));
             return;
         }
-        QCOMPARE(outcome.errorNumber, 9);
+        QCOMPARE(outcome.errorNumber, ErrorNumber::subscriptOutOfRange);
         QCOMPARE(outcome.messages, std::vector<std::string>{LoadMessages::capacity("A")});
         QVERIFY(outcome.failureMessage.empty());
         QVERIFY(!outcome.dropDown);
@@ -263,7 +264,7 @@ private slots:
         for (int t = 1; t <= inFile; ++t)
             text += quoteLine("d1", "T" + std::to_string(t), "6");
         const LoadOutcome outcome = loadText(text, defaultRequest(tickerNames(names)));
-        QCOMPARE(outcome.errorNumber, names <= 24 ? 0 : 9);
+        QCOMPARE(outcome.errorNumber, names <= 24 ? ErrorNumber::none : ErrorNumber::subscriptOutOfRange);
         QCOMPARE(int(outcome.messages.size()), messages);
         QCOMPARE(bool(outcome.dropDown), listed);
         QCOMPARE(bool(outcome.loadedUntilText), listed);
@@ -306,21 +307,21 @@ private slots:
     {
         LoadOutcome outcome = loadText(quoteLine("d1", "A", "5"), defaultRequest("A"));
         MarketDataStore store;
-        store.sourceKind = "csv";
+        store.sourceKind = SourceKind::csvFolder;
         store.csvFolder = "/csv";
-        store.folderPrompt = "no";
+        store.promptForFolder = false;
         store.viewerPage = 2;
-        store.loadState = "notdone";
+        store.loadState = LoadState::loading;
         outcome.applyTo(store);
         QCOMPARE(store.tickerCount, 1);
         QCOMPARE(store.tickPos, 2.0);
         QCOMPARE(store.loadedFileName, std::string("quotes.txt"));
         QCOMPARE(store.lastQuoteFile, std::string("quotes.txt"));
-        QCOMPARE(store.sourceKind, std::string("csv"));
+        QCOMPARE(store.sourceKind, SourceKind::csvFolder);
         QCOMPARE(store.csvFolder, std::string("/csv"));
-        QCOMPARE(store.folderPrompt, std::string("no"));
+        QCOMPARE(store.promptForFolder, false);
         QCOMPARE(store.viewerPage, 2);
-        QCOMPARE(store.loadState, std::string("notdone"));
+        QCOMPARE(store.loadState, LoadState::loading);
     }
 
     void noValueKeepsTheLoadedFileName()
@@ -385,13 +386,14 @@ private slots:
         request.dataFolder = dir.filePath("data").toStdString();
         RecordingObserver observer;
         const LoadOutcome outcome = QuoteLoader::load(request, observer);
-        QCOMPARE(outcome.errorNumber, errorNumber);
+        QCOMPARE(int(outcome.errorNumber), errorNumber);
         QCOMPARE(observer.statuses.at(0), std::string("loading"));
         if (errorNumber == 0) {
             QCOMPARE(outcome.data.dayCount, 2);
             QCOMPARE(observer.progress.back(), 100.0);
         } else {
-            QCOMPARE(q(outcome.failureMessage), q(LoadMessages::failure(errorNumber, request.quoteFile, "")));
+            QCOMPARE(q(outcome.failureMessage),
+                     q(LoadMessages::failure(ErrorNumber(errorNumber), request.quoteFile, "")));
         }
     }
 
@@ -406,7 +408,7 @@ private slots:
         LoadRequest request = defaultRequest("A");
         request.quoteFile = path.toStdString();
         RecordingObserver observer;
-        QCOMPARE(QuoteLoader::load(request, observer).errorNumber, 70);
+        QCOMPARE(QuoteLoader::load(request, observer).errorNumber, ErrorNumber::permissionDenied);
     }
 
     void bundledSampleLoadsWhole()
@@ -425,7 +427,7 @@ private slots:
     {
         const LoadOutcome outcome = loadText(quoteLine("d1", "A", "1e308") + quoteLine("d2", "A", "1.5e308"),
                                              defaultRequest("A"));
-        QCOMPARE(outcome.errorNumber, 6);
+        QCOMPARE(outcome.errorNumber, ErrorNumber::overflow);
         QVERIFY(outcome.messages.empty());
     }
 };

@@ -69,7 +69,7 @@ private slots:
                  (std::vector<std::string>{LoadMessages::tickerNotLoadedFile("NONE", "quotes.txt", "2"),
                                            LoadMessages::missingValues(50, "SHORT", "quotes.txt")}));
         LoadRequest folder = defaultRequest("NONE, SHORT, LONG");
-        folder.sourceKind = "csv";
+        folder.sourceKind = SourceKind::csvFolder;
         folder.csvFolder = "/csv";
         const LoadOutcome imported = loadText(tickerLines("LONG", 300, 3), folder);
         QCOMPARE(imported.messages.at(0), LoadMessages::tickerNotLoadedFolder("NONE", "/csv", 6));

@@ -40,6 +40,7 @@ const std::string adjustText = "       Adjust the sensitivity";
 } // namespace
 
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(AdviceState)
 
 class TestAdvice : public QObject {
     Q_OBJECT
@@ -60,6 +61,10 @@ private slots:
         QTest::newRow("design sensitivity") << 20000 << someRate << 0.7 << "green" << "orange";
         QTest::newRow("high sensitivity") << 100 << 403.0 << 0.7 << "green" << "orange";
         QTest::newRow("not a number") << 25000 << someRate << std::nan("") << "unchanged" << "yellow";
+        // The sensitivity lamp's boundary: orange up to the design value, yellow above it.
+        QTest::newRow("sensitivity 19999") << 19999 << someRate << 0.7 << "green" << "orange";
+        QTest::newRow("sensitivity 20000") << 20000 << someRate << 0.7 << "green" << "orange";
+        QTest::newRow("sensitivity 20001") << 20001 << someRate << 0.7 << "green" << "yellow";
     }
 
     void lampsAtPassEnd()
@@ -91,18 +96,19 @@ private slots:
         QTest::addColumn<double>("b");
         QTest::addColumn<int>("iterations");
         QTest::addColumn<int>("tickers");
-        QTest::addColumn<int>("state");
-        QTest::newRow("design sensitivity") << 20000 << someRate << 0.9 << 5 << 1 << 1;
-        QTest::newRow("zero rate, good match") << 31768 << 0.0 << 0.7 << 3 << 4 << 0;
-        QTest::newRow("high sensitivity, poor match") << 10000 << 3.0 << 0.2 << 3 << 4 << 2;
-        QTest::newRow("near the threshold") << 25000 << someRate << 0.5 << 3 << 4 << 3;
-        QTest::newRow("good match, moderate") << 25000 << someRate << 0.7 << 3 << 4 << 4;
-        QTest::newRow("good match, low") << 28000 << 0.01 << 0.7 << 3 << 4 << 5;
-        QTest::newRow("poor match, low") << 25000 << someRate << 0.2 << 3 << 4 << 6;
-        QTest::newRow("one ticker, fifth pass") << 25000 << someRate << 0.7 << 10 << 1 << 7;
-        QTest::newRow("one ticker, other pass") << 25000 << someRate << 0.7 << 11 << 1 << 4;
-        QTest::newRow("one ticker, design sensitivity") << 20000 << someRate << 0.7 << 10 << 1 << 1;
-        QTest::newRow("b = c") << 25000 << someRate << 0.6 << 3 << 4 << 0;
+        QTest::addColumn<AdviceState>("state");
+        using State = AdviceState;
+        QTest::newRow("design sensitivity") << 20000 << someRate << 0.9 << 5 << 1 << State::adjustSensitivity;
+        QTest::newRow("zero rate, good match") << 31768 << 0.0 << 0.7 << 3 << 4 << State::prediction;
+        QTest::newRow("high sensitivity, poor match") << 10000 << 3.0 << 0.2 << 3 << 4 << State::trainThenSetZero;
+        QTest::newRow("near the threshold") << 25000 << someRate << 0.5 << 3 << 4 << State::wait;
+        QTest::newRow("good match, moderate") << 25000 << someRate << 0.7 << 3 << 4 << State::reduceSensitivityALittle;
+        QTest::newRow("good match, low") << 28000 << 0.01 << 0.7 << 3 << 4 << State::setSensitivityToZero;
+        QTest::newRow("poor match, low") << 25000 << someRate << 0.2 << 3 << 4 << State::sensitivityTooLow;
+        QTest::newRow("one ticker, fifth pass") << 25000 << someRate << 0.7 << 10 << 1 << State::onlyOneTicker;
+        QTest::newRow("one ticker, other pass") << 25000 << someRate << 0.7 << 11 << 1 << State::reduceSensitivityALittle;
+        QTest::newRow("one ticker, design sensitivity") << 20000 << someRate << 0.7 << 10 << 1 << State::adjustSensitivity;
+        QTest::newRow("b = c") << 25000 << someRate << 0.6 << 3 << 4 << State::prediction;
     }
 
     void evaluation()
@@ -112,30 +118,71 @@ private slots:
         QFETCH(double, b);
         QFETCH(int, iterations);
         QFETCH(int, tickers);
-        QFETCH(int, state);
+        QFETCH(AdviceState, state);
         Advice advice;
-        advice.adviceState = 4;
+        advice.adviceState = AdviceState::reduceSensitivityALittle;
         advice.evaluate(sensitivity, b, rate, iterations, tickers);
         QCOMPARE(advice.adviceState, state);
-        QCOMPARE(advice.previousAdviceState, 4);
+        QCOMPARE(advice.previousAdviceState, AdviceState::reduceSensitivityALittle);
+    }
+
+    // Each side of the rules' sensitivity thresholds, with c = 0.6 and four tickers: the design
+    // value 20000 (below it a high sensitivity, exactly at it only "adjust", above it a moderate
+    // one) and 27000 (below it a good match may reduce the sensitivity a little, above it go to
+    // zero; exactly at it neither, which leaves the prediction).
+    void evaluationAtTheThresholds_data()
+    {
+        QTest::addColumn<int>("sensitivity");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<AdviceState>("state");
+        const double poor = 0.3; // below c - 0.16
+        const double near = 0.5; // between c - 0.16 and c
+        const double good = 0.7; // above c
+        QTest::newRow("poor match, 19999") << 19999 << poor << AdviceState::trainThenSetZero;
+        QTest::newRow("poor match, 20000") << 20000 << poor << AdviceState::adjustSensitivity;
+        QTest::newRow("poor match, 20001") << 20001 << poor << AdviceState::sensitivityTooLow;
+        QTest::newRow("near match, 19999") << 19999 << near << AdviceState::wait;
+        QTest::newRow("near match, 20000") << 20000 << near << AdviceState::adjustSensitivity;
+        QTest::newRow("near match, 20001") << 20001 << near << AdviceState::wait;
+        QTest::newRow("good match, 19999") << 19999 << good << AdviceState::reduceSensitivityALittle;
+        QTest::newRow("good match, 20000") << 20000 << good << AdviceState::adjustSensitivity;
+        QTest::newRow("good match, 20001") << 20001 << good << AdviceState::reduceSensitivityALittle;
+        QTest::newRow("good match, 26999") << 26999 << good << AdviceState::reduceSensitivityALittle;
+        QTest::newRow("good match, 27000") << 27000 << good << AdviceState::prediction;
+        QTest::newRow("good match, 27001") << 27001 << good << AdviceState::setSensitivityToZero;
+        QTest::newRow("poor match, 26999") << 26999 << poor << AdviceState::sensitivityTooLow;
+        QTest::newRow("poor match, 27000") << 27000 << poor << AdviceState::sensitivityTooLow;
+        QTest::newRow("poor match, 27001") << 27001 << poor << AdviceState::sensitivityTooLow;
+    }
+
+    void evaluationAtTheThresholds()
+    {
+        QFETCH(int, sensitivity);
+        QFETCH(double, b);
+        QFETCH(AdviceState, state);
+        Advice advice;
+        advice.evaluate(sensitivity, b, someRate, 3, 4);
+        QCOMPARE(advice.adviceState, state);
     }
 
     void waitingFourTimesGivesUp()
     {
         Advice advice;
-        std::vector<int> states;
+        std::vector<AdviceState> states;
         for (int pass = 1; pass <= 5; ++pass) {
             advice.evaluate(25000, 0.5, someRate, pass, 4);
             states.push_back(advice.adviceState);
         }
-        QCOMPARE(states, (std::vector<int>{3, 3, 3, 15, 15}));
+        const AdviceState wait = AdviceState::wait;
+        const AdviceState givenUp = AdviceState::groupCannotPredict;
+        QCOMPARE(states, (std::vector<AdviceState>{wait, wait, wait, givenUp, givenUp}));
         RecordingDisplay display;
         advice.showDay(display, 100, 250, 15, "CSCO");
         QCOMPARE(display.mainTexts.back(), std::string("    (advice: this group of tickers could not predict CSCO )"));
 
         advice.evaluate(25000, 0.7, someRate, 6, 4);
         advice.evaluate(25000, 0.5, someRate, 7, 4);
-        QCOMPARE(advice.adviceState, 3);
+        QCOMPARE(advice.adviceState, AdviceState::wait);
         QCOMPARE(advice.adviceRepeatCount, 1);
     }
 
@@ -144,7 +191,7 @@ private slots:
         Advice advice;
         for (int pass = 1; pass <= 4; ++pass)
             advice.evaluate(25000, 0.5, someRate, 5 * pass, 1);
-        QCOMPARE(advice.adviceState, 7);
+        QCOMPARE(advice.adviceState, AdviceState::onlyOneTicker);
         QCOMPARE(advice.adviceRepeatCount, 4);
     }
 
@@ -189,9 +236,9 @@ private slots:
         RecordingDisplay display;
         advice.checkDivergence(display, 0.5, 40.0);
         QVERIFY(display.mainTexts.empty());
-        QCOMPARE(advice.adviceState, 0);
+        QCOMPARE(advice.adviceState, AdviceState::prediction);
         advice.checkDivergence(display, 0.5, -40.2);
-        QCOMPARE(advice.adviceState, 8);
+        QCOMPARE(advice.adviceState, AdviceState::divergence);
         QVERIFY(display.adviceVisible);
         QCOMPARE(display.mainTexts, (std::vector<std::string>{"       (advice: press the reset button)"}));
         QCOMPARE(display.magnifierTexts, display.mainTexts);
@@ -216,13 +263,13 @@ private slots:
         QFETCH(int, dayCount);
         QFETCH(int, grey);
         Advice advice;
-        advice.adviceState = 1;
+        advice.adviceState = AdviceState::adjustSensitivity;
         RecordingDisplay changed;
         advice.showDay(changed, day, dayCount, 15, "INTC");
         QCOMPARE(advice.adviceGrey, grey);
         QCOMPARE(changed.adviceColour, std::optional<Rgb>(Rgb{grey, grey, grey}));
 
-        advice.previousAdviceState = 1;
+        advice.previousAdviceState = AdviceState::adjustSensitivity;
         RecordingDisplay unchanged;
         advice.showDay(unchanged, day, dayCount, 15, "INTC");
         QCOMPARE(unchanged.adviceColour, std::optional<Rgb>(Rgb{155, 155, 155}));
@@ -234,7 +281,7 @@ private slots:
     {
         Advice advice;
         advice.evaluate(20000, 0.7, someRate, 1, 4);
-        QCOMPARE(advice.adviceState, 1);
+        QCOMPARE(advice.adviceState, AdviceState::adjustSensitivity);
         const auto textsOfDay = [&](int day) {
             RecordingDisplay display;
             advice.showDay(display, day, 250, 15, "INTC");
@@ -252,7 +299,7 @@ private slots:
     void movingTheSensitivityEmptiesTheText()
     {
         Advice advice;
-        advice.adviceState = 6;
+        advice.adviceState = AdviceState::sensitivityTooLow;
         advice.sensitivityChanged();
         RecordingDisplay display;
         advice.showDay(display, 3, 250, 15, "INTC");
@@ -263,7 +310,7 @@ private slots:
     void magnifierTextOfStateSix()
     {
         Advice advice;
-        advice.adviceState = 6;
+        advice.adviceState = AdviceState::sensitivityTooLow;
         RecordingDisplay display;
         advice.showDay(display, 200, 250, 15, "INTC");
         QCOMPARE(display.mainTexts, (std::vector<std::string>{"       (advice: sensitivity is too low)"}));
@@ -273,8 +320,8 @@ private slots:
     void divergenceStateWritesNoDailyMessage()
     {
         Advice advice;
-        advice.adviceState = 8;
-        advice.previousAdviceState = 8;
+        advice.adviceState = AdviceState::divergence;
+        advice.previousAdviceState = AdviceState::divergence;
         RecordingDisplay display;
         advice.showDay(display, 3, 250, 15, "INTC");
         advice.showDay(display, 200, 250, 15, "INTC");

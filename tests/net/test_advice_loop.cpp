@@ -26,7 +26,7 @@ private slots:
     {
         Rig rig(60);
         rig.choose("BBB");
-        std::vector<int> states;
+        std::vector<AdviceState> states;
         std::vector<std::string> texts;
         rig.host.onHoldStep = [&] {
             if (rig.host.holdSteps % 250 != 1)
@@ -34,10 +34,10 @@ private slots:
             states.push_back(rig.loop.advice().adviceState);
             texts.push_back(rig.host.adviceText);
             if (states.size() == 3)
-                rig.loop.state().runState = "stop";
+                rig.loop.pause();
         };
         rig.loop.toggleRun();
-        QCOMPARE(states, (std::vector<int>{1, 1, 1}));
+        QCOMPARE(states, std::vector<AdviceState>(3, AdviceState::adjustSensitivity));
         QCOMPARE(texts[1], adjustText);
         QCOMPARE(rig.host.sensitivityLampColour, lampColour::orange);
         QVERIFY(rig.host.adviceVisible);
@@ -58,7 +58,7 @@ private slots:
                 rig.host.setSensitivity(25000);
             if (state.currentDay == 4) {
                 textAtDay4 = rig.host.adviceText;
-                rig.loop.state().runState = "stop";
+                rig.loop.pause();
             }
         };
         rig.host.onHoldStep = [&] {
@@ -67,7 +67,7 @@ private slots:
         };
         rig.loop.toggleRun();
         QCOMPARE(textAtDay4, std::string());
-        QCOMPARE(rig.loop.advice().adviceState, 9);
+        QCOMPARE(rig.loop.advice().adviceState, AdviceState::sensitivityMoved);
     }
 
     // The control moved to zero sensitivity empties the text for pass 1, whose evaluation gives
@@ -76,14 +76,14 @@ private slots:
     {
         Rig rig(60);
         rig.choose("CCC");
-        rig.host.setSensitivity(31768);
+        rig.host.setSensitivity(sensitivity::lastLearning + 1);
         std::vector<std::string> texts;
         rig.host.onHoldStep = [&] {
             if (rig.host.holdSteps % 250 != 1)
                 return;
             texts.push_back(rig.host.adviceText);
             if (texts.size() == 2)
-                rig.loop.state().runState = "stop";
+                rig.loop.pause();
         };
         rig.loop.toggleRun();
         const std::string prediction = Advice::predictionText(15, rig.loop.predictedChange());

@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 
 namespace {
 
@@ -54,15 +56,20 @@ void TestNeuralNet::freshNetsDrawTheSameWeights()
             }
 }
 
+// A second randomizeWeights takes the generator's next 4 x 256 x 256 draws: W(1, 1, 1) gets the
+// 262145th draw of the default-seeded Mersenne Twister, W(4, 256, 256) the 524288th.
 void TestNeuralNet::weightsContinueTheSequence()
 {
     NeuralNet net;
     net.randomizeWeights();
-    const float firstDraw = net.weight(1, 1, 1);
-    const float lastDraw = net.weight(4, 256, 256);
     net.randomizeWeights();
-    QVERIFY(net.weight(1, 1, 1) != firstDraw);
-    QVERIFY(net.weight(4, 256, 256) != lastDraw);
+    constexpr unsigned long long drawsPerRandomize = 4ULL * 256 * 256;
+    std::mt19937 generator;
+    const auto weightOfDraw = [](std::uint32_t draw) { return float((draw / 4294967296.0 - 0.5) / 100); };
+    generator.discard(drawsPerRandomize);
+    QCOMPARE(net.weight(1, 1, 1), weightOfDraw(generator()));
+    generator.discard(drawsPerRandomize - 2);
+    QCOMPARE(net.weight(4, 256, 256), weightOfDraw(generator()));
 }
 
 // Ticker 2 (close column 3), N = 4: outputScale 20, output 0.25, last close 1.5 in series

@@ -27,7 +27,7 @@ private slots:
         Rig rig(60, "NONE");
         rig.loop.toggleRun();
         QCOMPARE(rig.host.screens, (std::vector<std::string>{"instructions"}));
-        QCOMPARE(rig.loop.state().runState, std::string("stop"));
+        QCOMPARE(rig.loop.state().runMode, RunMode::stopped);
         QCOMPARE(rig.host.yieldDays.size(), std::size_t(1));
     }
 
@@ -50,14 +50,14 @@ private slots:
                 rig.loop.toggleRun();
         };
         rig.loop.toggleRun();
-        QCOMPARE(rig.loop.state().runState, std::string("stop"));
+        QCOMPARE(rig.loop.state().runMode, RunMode::stopped);
         QCOMPARE(rig.loop.state().currentDay, 37);
         QVERIFY(!rig.loop.active());
 
         const std::size_t resumedAt = rig.host.yieldDays.size();
         rig.host.onYield = [&] {
             if (rig.loop.state().currentDay == 39)
-                rig.loop.state().runState = "stop";
+                rig.loop.pause();
         };
         rig.loop.toggleRun();
         QCOMPARE(daysFrom(rig.host.yieldDays, resumedAt, 4), (std::vector<int>{37, 37, 38, 38}));
@@ -78,7 +78,7 @@ private slots:
         const std::size_t resumedAt = rig.host.yieldDays.size();
         rig.host.onYield = [&] {
             if (rig.loop.state().currentDay == 2)
-                rig.loop.state().runState = "stop";
+                rig.loop.pause();
         };
         rig.loop.toggleRun();
         QCOMPARE(daysFrom(rig.host.yieldDays, resumedAt, 3), (std::vector<int>{1, 1, 2}));
@@ -93,10 +93,10 @@ private slots:
             if (day == 10 && ++yieldsOnDay10 == 2) {
                 rig.loop.toggleRun();
                 rig.loop.toggleRun();
-                QCOMPARE(rig.loop.state().runState, std::string("go"));
+                QCOMPARE(rig.loop.state().runMode, RunMode::running);
             }
             if (day == 12)
-                rig.loop.state().runState = "stop";
+                rig.loop.pause();
         };
         rig.loop.toggleRun();
         QCOMPARE(rig.host.deepest, 1);
@@ -152,7 +152,7 @@ private slots:
             if (rig.host.passesCompleted == 1 && rig.loop.state().currentDay == 5) {
                 rig.choose("AAA");
                 rig.host.setSensitivity(25000);
-                rig.host.setSensitivity(20000);
+                rig.host.setSensitivity(sensitivity::design);
             }
         };
         rig.host.stopAfterPasses(3);
@@ -176,7 +176,7 @@ private slots:
             if (day == 5 && rig.loop.state().chosenTicker == 0)
                 rig.choose("CCC");
             if (day == 8)
-                rig.loop.state().runState = "stop";
+                rig.loop.pause();
         };
         rig.loop.toggleRun();
         QCOMPARE(rig.host.screens,
@@ -187,9 +187,10 @@ private slots:
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("result");
-        QTest::newRow("one step up") << 19940 << 20000;
-        QTest::newRow("one step down") << 20060 << 20000;
-        QTest::newRow("two steps") << 20120 << 20120;
+        using namespace sensitivity;
+        QTest::newRow("one step up") << design - snapStep << design;
+        QTest::newRow("one step down") << design + snapStep << design;
+        QTest::newRow("two steps") << design + 2 * snapStep << design + 2 * snapStep;
         QTest::newRow("track click") << 19840 << 19840;
     }
 
@@ -200,31 +201,35 @@ private slots:
         Rig rig(30);
         rig.host.setSensitivity(value);
         QCOMPARE(rig.host.sensitivityValue, result);
-        QCOMPARE(rig.loop.advice().adviceState, 9);
-        QCOMPARE(rig.loop.advice().previousAdviceState, 9);
+        QCOMPARE(rig.loop.advice().adviceState, AdviceState::sensitivityMoved);
+        QCOMPARE(rig.loop.advice().previousAdviceState, AdviceState::sensitivityMoved);
     }
 
     void resetWhileRunningKeepsTheDay()
     {
         Rig rig(60);
-        std::vector<float> replaced;
+        std::vector<float> renewed;
         int yieldsOnDay30 = 0;
         rig.host.onYield = [&] {
             const int day = rig.loop.state().currentDay;
             if (day == 30 && ++yieldsOnDay30 == 2) {
-                replaced = runloopsupport::allWeights(rig.net);
-                rig.loop.state().runState = "stop";
+                rig.loop.pause();
                 rig.loop.renewNetwork();
+                renewed = runloopsupport::allWeights(rig.net);
                 rig.loop.toggleRun();
             }
             if (day == 32)
-                rig.loop.state().runState = "stop";
+                rig.loop.pause();
         };
         rig.loop.toggleRun();
         QCOMPARE(rig.host.deepest, 1);
         QCOMPARE(rig.loop.state().currentDay, 32);
         QVERIFY(std::find(rig.host.yieldDays.begin(), rig.host.yieldDays.end(), 31) != rig.host.yieldDays.end());
-        QVERIFY(runloopsupport::allWeights(rig.net) != replaced);
+        // The load drew the first weights; the reset draws the generator's next ones.
+        NeuralNet secondDraw;
+        secondDraw.randomizeWeights();
+        secondDraw.randomizeWeights();
+        QVERIFY(renewed == runloopsupport::allWeights(secondDraw));
         QCOMPARE(rig.net.iterationCount, std::int64_t(0));
     }
 };

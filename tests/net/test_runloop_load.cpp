@@ -13,12 +13,12 @@ namespace {
 enum class LoadEnd { succeeded, noData, failed, failedThenSliderReleased, stillRebuilding };
 
 // A load performed by a handler during one of the loop's yields, as the window's loader does:
-// the run state goes to "stop" and the store is marked as being rebuilt; the new data is
+// the run is paused and the store is marked as being rebuilt; the new data is
 // installed at the end, then Run/Pause is performed when the load finished.
 void loadDuringYield(Rig &rig, LoadEnd end)
 {
-    rig.loop.state().runState = "stop";
-    rig.store.loadState = "notdone";
+    rig.loop.pause();
+    rig.store.loadState = LoadState::loading;
     switch (end) {
     case LoadEnd::succeeded:
     case LoadEnd::noData:
@@ -29,9 +29,9 @@ void loadDuringYield(Rig &rig, LoadEnd end)
     case LoadEnd::failed:
     case LoadEnd::failedThenSliderReleased:
         rig.store.tickerCount = 0;
-        rig.store.loadState = "done";
+        rig.store.loadState = LoadState::done;
         if (end == LoadEnd::failedThenSliderReleased)
-            rig.loop.state().runState = "go";
+            rig.loop.resumeAfterSliderRelease();
         break;
     case LoadEnd::stillRebuilding:
         break;
@@ -60,7 +60,7 @@ private slots:
         int dayAtPassEnd = 0;
         rig.host.onHoldStep = [&] {
             dayAtPassEnd = rig.loop.state().currentDay;
-            rig.loop.state().runState = "stop";
+            rig.loop.pause();
         };
         rig.loop.toggleRun();
         QCOMPARE(rig.host.deepest, 1);

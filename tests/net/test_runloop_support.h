@@ -45,7 +45,7 @@ inline void installLoad(MarketDataStore &store, RunLoop &loop, const std::string
 {
     LoadOutcome outcome = loadOutcome(text, tickers);
     outcome.applyTo(store);
-    store.loadState = "done";
+    store.loadState = LoadState::done;
     loop.finishLoad(outcome.yieldedData());
 }
 
@@ -82,7 +82,7 @@ public:
     {
         onHoldStep = [this, passes] {
             if (passesCompleted == passes)
-                run().state().runState = "stop";
+                run().pause();
         };
     }
 
@@ -107,8 +107,8 @@ public:
     {
         display = true;
         screens.push_back("powerUp");
-        run().state().frameState = 0;
-        run().state().runState = "stop";
+        run().requestNewFrame();
+        run().pause();
         run().toggleRun();
     }
     void focusTickerList() override { focusMoves.push_back("Combo2"); }

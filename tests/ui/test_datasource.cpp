@@ -1,7 +1,7 @@
 #include "test_loadsupport.h"
 
 #include "ui/platform/colours.h"
-#include "ui/data/datasource.h"
+#include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
 
 #include "support/testregistry.h"
@@ -47,7 +47,7 @@ private slots:
         QFETCH(bool, bareName);
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, name, defaultGroupQuotes);
         DataSideFixture::writeFile(fixture.dataHome, "Orvenix/" + name, defaultGroupQuotes);
         const QString chosenFolder = folder == "other" ? fixture.files.path()
@@ -56,15 +56,15 @@ private slots:
                                          : QString::fromStdString(fixture.dataFolder()).toUpper();
         const std::string path = (chosenFolder + "/" + name).toStdString();
         fixture.choices.file = path;
-        form.store.sourceKind = "csv";
+        form.store().sourceKind = SourceKind::csvFolder;
         fixture.openFileMenu();
-        form.dataSource().browseForFile();
+        form.dataSide().dataSource().browseForFile();
         const std::string expected = bareName ? name.toStdString() : path;
         QCOMPARE(c.quoteFileBox->text().toStdString(), expected);
-        QCOMPARE(form.store.lastQuoteFile, expected);
-        QCOMPARE(form.store.loadedFileName, expected);
-        QCOMPARE(form.store.sourceKind, std::string("txt"));
-        QCOMPARE(form.store.tickerCount, 4);
+        QCOMPARE(form.store().lastQuoteFile, expected);
+        QCOMPARE(form.store().loadedFileName, expected);
+        QCOMPARE(form.store().sourceKind, SourceKind::quoteFile);
+        QCOMPARE(form.store().tickerCount, 4);
         // The load's closing of the downloader hands the captions back for the new source.
         QCOMPARE(c.reloadEntry->text().toStdString(),
                  " Load the tickers INTC, CSCO, AMD, QQQQ from the file " + expected);
@@ -76,10 +76,10 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         c.tickerPositionBox->setText(QStringLiteral(" 2 "));
         c.volumePositionBox->setText(QStringLiteral("0"));
-        form.dataSource().browseForFile();
+        form.dataSide().dataSource().browseForFile();
         QCOMPARE(
             fixture.choices.titles,
             std::vector<std::string>{
@@ -93,13 +93,13 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
-        form.store.sourceKind = "csv";
+        const MainWindowControls &c = fixture.controls();
+        form.store().sourceKind = SourceKind::csvFolder;
         c.quoteFileBox->setText(QStringLiteral("before.txt"));
         fixture.openFileMenu();
-        form.dataSource().browseForFile();
+        form.dataSide().dataSource().browseForFile();
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("before.txt"));
-        QCOMPARE(form.store.sourceKind, std::string("csv"));
+        QCOMPARE(form.store().sourceKind, SourceKind::csvFolder);
         QVERIFY(!c.browseEntry->isHidden());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
@@ -108,13 +108,13 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         const std::string path = fixture.useQuoteFile("typed.txt", defaultGroupQuotes, c.tickerGroupBox->text());
         QTest::keyClick(c.quoteFileBox, Qt::Key_End);
-        QCOMPARE(form.store.lastQuoteFile, path);
+        QCOMPARE(form.store().lastQuoteFile, path);
         fixture.openFileMenu();
-        form.dataSource().reloadQuotes();
-        QCOMPARE(form.store.loadedFileName, path);
+        form.dataSide().dataSource().reloadQuotes();
+        QCOMPARE(form.store().loadedFileName, path);
         QVERIFY(c.reloadEntry->isHidden());
         QVERIFY(fixture.choices.titles.empty());
     }
@@ -123,13 +123,13 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
         QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM from the file sp500hst.txt"));
         QCOMPARE(c.tickerGroupHint->text(), QStringLiteral("         (edit this list)"));
         c.tickerGroupHeading->hide();
         QTest::keyClicks(c.tickerGroupBox, QStringLiteral(",X"));
-        QCOMPARE(form.downloader().controls().tickerListBox->text(), QStringLiteral("IBM,X"));
+        QCOMPARE(form.dataSide().downloader().window().controls().tickerListBox->text(), QStringLiteral("IBM,X"));
         QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM,X from the file sp500hst.txt"));
         QVERIFY(!c.tickerGroupHeading->isHidden());
         QCOMPARE(c.tickerGroupHint->text(), QStringLiteral("  (Reload from File: menu)"));
@@ -152,7 +152,7 @@ private slots:
         QFETCH(double, position);
         DataSideFixture fixture;
         const MainWindowControls &c = fixture.controls();
-        const MarketDataStore &store = fixture.form().store;
+        const MarketDataStore &store = fixture.form().store();
         for (QLineEdit *box : {c.tickerPositionBox, c.datePositionBox, c.closePositionBox, c.volumePositionBox})
             box->setText(text);
         QCOMPARE(store.tickPos, position);

@@ -1,7 +1,7 @@
 #include "test_loadsupport.h"
 
 #include "core/folderimport.h"
-#include "ui/data/datasource.h"
+#include "ui/data/dataside.h"
 
 #include "support/testregistry.h"
 
@@ -30,13 +30,13 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv",
                                    "Date,Open,High,Low,Close,Volume\n2008-01-02,1,2,3,4,5\n");
         fixture.choices.folder = fixture.files.path().toStdString();
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
         fixture.openFileMenu();
-        form.dataSource().importFolder();
+        form.dataSide().dataSource().importFolder();
         QCOMPARE(fixture.choices.titles,
                  std::vector<std::string>{
                      "Looking for:    date:1(optional), close:5, vol:6 (optional)\nCreate tick:2, "
@@ -44,11 +44,11 @@ private slots:
         QCOMPARE(combinedText(fixture), QByteArray("Date,\tIBM,\tOpen,\tHigh,\tLow,\tClose,\tVolume\r\n"
                                                    "2008-01-02,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"));
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Combined.txt"));
-        QCOMPARE(form.store.sourceKind, std::string("csv"));
-        QCOMPARE(form.store.lastQuoteFile, std::string("Combined.txt"));
-        QCOMPARE(form.store.csvFolder, fixture.files.path().toStdString());
-        QCOMPARE(form.store.tickerCount, 1);
-        QCOMPARE(form.store.dayCount, 1);
+        QCOMPARE(form.store().sourceKind, SourceKind::csvFolder);
+        QCOMPARE(form.store().lastQuoteFile, std::string("Combined.txt"));
+        QCOMPARE(form.store().csvFolder, fixture.files.path().toStdString());
+        QCOMPARE(form.store().tickerCount, 1);
+        QCOMPARE(form.store().dayCount, 1);
         QVERIFY(c.browseEntry->isHidden());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
@@ -57,18 +57,18 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv", "2008-01-02,1,2,3,4,5\n");
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
-        form.store.sourceKind = "csv";
-        form.store.csvFolder = fixture.files.path().toStdString();
+        form.store().sourceKind = SourceKind::csvFolder;
+        form.store().csvFolder = fixture.files.path().toStdString();
         c.tickerPositionBox->setText(QStringLiteral("1"));
         c.closePositionBox->setText(QStringLiteral("5"));
-        form.dataSource().reloadQuotes();
+        form.dataSide().dataSource().reloadQuotes();
         QVERIFY(fixture.choices.titles.empty());
-        QCOMPARE(form.store.folderPrompt, std::string("no"));
+        QCOMPARE(form.store().promptForFolder, false);
         QCOMPARE(combinedText(fixture), QByteArray("2008-01-02,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"));
-        QCOMPARE(form.store.loadState, std::string("done"));
+        QCOMPARE(form.store().loadState, LoadState::done);
     }
 
     void importNeedsTheTickerInPositionTwo_data()
@@ -89,15 +89,15 @@ private slots:
         QFETCH(QString, text);
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         fixture.choices.folder = fixture.files.path().toStdString();
-        form.store.csvFolder = "/earlier/folder";
+        form.store().csvFolder = "/earlier/folder";
         form.findChild<QLineEdit *>(box)->setText(text);
         fixture.openFileMenu();
-        form.dataSource().importFolder();
+        form.dataSide().dataSource().importFolder();
         QCOMPARE(fixture.messages.texts, std::vector<std::string>{FolderImport::positionMessage});
         QVERIFY(fixture.choices.titles.empty());
-        QVERIFY(form.store.csvFolder.empty());
+        QVERIFY(form.store().csvFolder.empty());
         QCOMPARE(combinedText(fixture), QByteArray("<missing>"));
         QVERIFY(c.importFolderEntry->isHidden());
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
@@ -107,24 +107,24 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         fixture.openFileMenu();
-        form.dataSource().importFolder();
+        form.dataSide().dataSource().importFolder();
         QCOMPARE(fixture.choices.titles.size(), std::size_t(1));
         QCOMPARE(combinedText(fixture), QByteArray("<missing>"));
         QVERIFY(c.importFolderEntry->isHidden());
-        QCOMPARE(form.store.sourceKind, std::string("txt"));
+        QCOMPARE(form.store().sourceKind, SourceKind::quoteFile);
     }
 
     void failedImportShowsItsMessageAndLoadsNothing()
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv", QByteArray(50, ',') + "\n");
         fixture.choices.folder = fixture.files.path().toStdString();
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
-        form.dataSource().importFolder();
+        form.dataSide().dataSource().importFolder();
         QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
         const std::string folder = *fixture.choices.folder;
         QCOMPARE(fixture.messages.texts[0],
@@ -132,8 +132,8 @@ private slots:
                  "The most likely explanation is that one or more of the files in the folder " + folder
                      + " is not in the correct format.");
         QCOMPARE(c.statusBox->text(), QString());
-        QCOMPARE(form.store.sourceKind, std::string("txt"));
-        QVERIFY(form.store.loadedFileName.empty());
+        QCOMPARE(form.store().sourceKind, SourceKind::quoteFile);
+        QVERIFY(form.store().loadedFileName.empty());
     }
 };
 

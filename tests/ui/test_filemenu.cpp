@@ -1,7 +1,7 @@
 #include "test_loadsupport.h"
 
 #include "ui/platform/colours.h"
-#include "ui/data/filemenu.h"
+#include "ui/data/dataside.h"
 #include "ui/data/loadeddataviewer.h"
 
 #include "support/testregistry.h"
@@ -82,11 +82,11 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         MenuDrag drag(form);
         drag.press();
         QCOMPARE(visibleEntries(c), (QStringList{"Label27", "Label13", "Label12", "label28", "label29"}));
-        QVERIFY(form.fileMenu().dragging());
+        QVERIFY(form.dataSide().fileMenu().dragging());
         drag.moveTo(centreOf(form, c.browseEntry));
         QCOMPARE(colours::backColor(c.browseEntry), highlight);
         drag.moveTo(centreOf(form, c.viewDataEntry));
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(colours::backColor(c.browseEntry), colours::backColor(c.mainPanel));
         QCOMPARE(c.internetEntry->backColor(), colours::backColor(c.mainPanel));
         drag.releaseAt(centreOf(form, c.viewDataEntry));
-        QVERIFY(!form.fileMenu().dragging());
+        QVERIFY(!form.dataSide().fileMenu().dragging());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>{"No data has yet been loaded."});
         QCOMPARE(visibleEntries(c), QStringList());
     }
@@ -159,12 +159,12 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
-        form.fileMenu().showFileMenu();
-        form.fileMenu().highlightEntry(c.internetEntry);
-        form.fileMenu().highlightEntry(c.viewDataEntry);
-        form.fileMenu().clearHighlight();
-        form.fileMenu().highlightEntry(c.importFolderEntry);
+        const MainWindowControls &c = fixture.controls();
+        form.dataSide().fileMenu().showFileMenu();
+        form.dataSide().fileMenu().highlightEntry(c.internetEntry);
+        form.dataSide().fileMenu().highlightEntry(c.viewDataEntry);
+        form.dataSide().fileMenu().clearHighlight();
+        form.dataSide().fileMenu().highlightEntry(c.importFolderEntry);
         QCOMPARE(c.internetEntry->backColor(), colours::backColor(c.mainPanel));
         QCOMPARE(c.importFolderEntry->backColor(), highlight);
         for (const QtCanvas *entry : {c.internetEntry, c.importFolderEntry}) {
@@ -179,7 +179,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         MenuDrag drag(form);
         c.tickerGroupBox->setFocus();
         drag.press();

@@ -1,6 +1,7 @@
 #include "test_loadsupport.h"
 
 #include "ui/platform/colours.h"
+#include "ui/data/dataside.h"
 #include "ui/data/loadeddataviewer.h"
 #include "ui/widgets/shapewidget.h"
 
@@ -45,7 +46,7 @@ std::string loadWithMissingValues(DataSideFixture &fixture)
     const std::string path = fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 3) + quoteLines("AMD", 2, 2),
                                                   "INTC, AMD, CSCO");
     fixture.openFileMenu();
-    fixture.form().loadQuotes();
+    fixture.form().dataSide().loader().loadQuotes();
     return path;
 }
 
@@ -59,11 +60,11 @@ private slots:
     void missingFileFailsWithItsMessage()
     {
         DataSideFixture fixture;
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         const std::string path = fixture.files.filePath(QStringLiteral("nosuch.txt")).toStdString();
         c.quoteFileBox->setText(QString::fromStdString(path));
         fixture.openFileMenu();
-        fixture.form().loadQuotes();
+        fixture.form().dataSide().loader().loadQuotes();
         QCOMPARE(
             fixture.messages.texts,
             std::vector<std::string>{"You have asked to open the file " + path +
@@ -71,9 +72,9 @@ private slots:
                                      "data file,\nor else to a folder of .csv files named after various "
                                      "tickers\nor simply select 'Load Tickers from the Internet' "});
         QCOMPARE(c.statusBox->text(), QString());
-        QCOMPARE(fixture.form().store.loadState, std::string("done"));
-        QCOMPARE(fixture.form().store.tickerCount, 0);
-        QVERIFY(fixture.form().store.loadedFileName.empty());
+        QCOMPARE(fixture.form().store().loadState, LoadState::done);
+        QCOMPARE(fixture.form().store().tickerCount, 0);
+        QVERIFY(fixture.form().store().loadedFileName.empty());
         QVERIFY2(!c.browseEntry->isHidden(), "a failed load leaves the File: menu open");
         QCOMPARE(fixture.form().runLoop().state().currentDay, 0);
     }
@@ -98,11 +99,11 @@ private slots:
     {
         DataSideFixture fixture;
         const std::string path = loadWithMissingValues(fixture);
-        const MarketDataStore &store = fixture.form().store;
+        const MarketDataStore &store = fixture.form().store();
         QCOMPARE(store.tickerCount, 3);
         QCOMPARE(store.dayCount, 3);
         QCOMPARE(store.loadedFileName, path);
-        QCOMPARE(store.loadState, std::string("done"));
+        QCOMPARE(store.loadState, LoadState::done);
     }
 
     void tickerListAndLastDateShowTheLoad()
@@ -133,52 +134,52 @@ private slots:
     void loadAskedForDuringALoadDoesNotLoad()
     {
         DataSideFixture fixture;
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 5) + quoteLines("AMD", 4, 2), "INTC, AMD");
         QString statusAfterSecondRequest;
-        std::string loadStateAfterSecondRequest;
+        LoadState loadStateAfterSecondRequest = LoadState::done;
         QTimer::singleShot(0, [&] {
-            fixture.form().loadQuotes();
+            fixture.form().dataSide().loader().loadQuotes();
             statusAfterSecondRequest = c.statusBox->text();
-            loadStateAfterSecondRequest = fixture.form().store.loadState;
+            loadStateAfterSecondRequest = fixture.form().store().loadState;
         });
-        fixture.form().loadQuotes();
+        fixture.form().dataSide().loader().loadQuotes();
         QVERIFY2(statusAfterSecondRequest.startsWith(QStringLiteral("loading")),
                  qPrintable(statusAfterSecondRequest));
-        QCOMPARE(loadStateAfterSecondRequest, std::string("notdone"));
+        QCOMPARE(loadStateAfterSecondRequest, LoadState::loading);
         QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
-        QCOMPARE(fixture.form().store.tickerCount, 2);
+        QCOMPARE(fixture.form().store().tickerCount, 2);
         QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));
     }
 
     void overCapacityTickerFailsTheLoadAfterItsMessage()
     {
         DataSideFixture fixture;
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 2001), "INTC");
-        fixture.form().loadQuotes();
+        fixture.form().dataSide().loader().loadQuotes();
         QCOMPARE(fixture.messages.texts,
                  std::vector<std::string>{
                      "Error: More than 2 thousand values of INTC were loaded. This is the limit "
                      "of the data capacity of this version.\nPlease restart the program and use "
                      "it with data sets having fewer points."});
-        QCOMPARE(fixture.form().store.tickerCount, 0);
+        QCOMPARE(fixture.form().store().tickerCount, 0);
         QCOMPARE(c.statusBox->text(), QString());
-        QCOMPARE(fixture.form().store.loadState, std::string("done"));
+        QCOMPARE(fixture.form().store().loadState, LoadState::done);
     }
 
     // The viewer's box is emptied by a load that finds its file, and kept by one that does not.
     void viewerTextBoxIsEmptiedWhenTheFileIsFound()
     {
         DataSideFixture fixture;
-        MainWindowControls &c = fixture.controls();
-        QPlainTextEdit *viewerText = fixture.form().viewer().controls().pageBox;
+        const MainWindowControls &c = fixture.controls();
+        QPlainTextEdit *viewerText = fixture.form().dataSide().viewer().window().controls().pageBox;
         viewerText->setPlainText(QStringLiteral("earlier page"));
         c.quoteFileBox->setText(fixture.files.filePath(QStringLiteral("nosuch.txt")));
-        fixture.form().loadQuotes();
+        fixture.form().dataSide().loader().loadQuotes();
         QCOMPARE(viewerText->toPlainText(), QStringLiteral("earlier page"));
         fixture.useQuoteFile("other.txt", quoteLines("IBM", 2), c.tickerGroupBox->text());
-        fixture.form().loadQuotes();
+        fixture.form().dataSide().loader().loadQuotes();
         QCOMPARE(viewerText->toPlainText(), QString());
         QCOMPARE(fixture.messages.texts.size(), std::size_t(2));
         QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));

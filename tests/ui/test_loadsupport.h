@@ -55,12 +55,12 @@ public:
         form_ = std::make_unique<MainWindow>(messages, choices, [] {});
         form_->startUp();
         form_->controls().display->setBackColor(colours::white);
-        QObject::connect(&pauser_, &QTimer::timeout, [this] { form_->runLoop().state().runState = "stop"; });
+        QObject::connect(&pauser_, &QTimer::timeout, [this] { form_->runLoop().pause(); });
         pauser_.start(0);
     }
 
     MainWindow &form() { return *form_; }
-    MainWindowControls &controls() { return form_->controls(); }
+    const MainWindowControls &controls() const { return form_->controls(); }
 
     std::string dataFolder() const { return dataHome.filePath(QStringLiteral("Orvenix")).toStdString(); }
 

@@ -5,7 +5,9 @@
 #include "ui/display/magnifierwindow.h"
 #include "ui/widgets/qtcanvas.h"
 #include "ui/widgets/shapewidget.h"
+#include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
+#include "ui/run/daysslider.h"
 
 #include "support/testregistry.h"
 
@@ -91,7 +93,7 @@ private slots:
         form.startUp();
         QCOMPARE(form.windowTitle(), QString::fromUtf8("   Orvenix\u00ae"));
         QCOMPARE(form.size(), QSize(1062, 719));
-        QCOMPARE(form.formLoaded, 1);
+        QCOMPARE(form.formLoaded(), true);
     }
 
     // The display, its legend strip and the magnifier's picture start dark, the lamps grey.
@@ -142,10 +144,10 @@ private slots:
         QVERIFY(!c.knobTimer->isActive());
         QCOMPARE(c.sensitivityBar->value(), 20000);
         QCOMPARE(c.sensitivityBar->maximum(), 32767);
-        QCOMPARE(form.slider.sliderDays, 21);
-        QCOMPARE(form.slider.horizonDays, 15);
-        QCOMPARE(form.slider.knobMargin, 30);
-        QCOMPARE(form.slider.drawEnabled, 1);
+        QCOMPARE(form.daysSlider().state().sliderDays, 21);
+        QCOMPARE(form.daysSlider().state().horizonDays, 15);
+        QCOMPARE(form.daysSlider().state().knobMargin, 30);
+        QCOMPARE(form.daysSlider().state().drawEnabled, true);
         QCOMPARE(c.progressStrip->drawWidth(), 3);
     }
 
@@ -154,8 +156,8 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &form = fixture.form();
         form.startUp();
-        QCOMPARE(form.store.tickerCount, 0);
-        QCOMPARE(form.store.lastQuoteFile, std::string("sp500hst.txt"));
+        QCOMPARE(form.store().tickerCount, 0);
+        QCOMPARE(form.store().lastQuoteFile, std::string("sp500hst.txt"));
     }
 
     void otherWindowsAreCreatedHidden()
@@ -165,7 +167,7 @@ private slots:
         form.startUp();
         QVERIFY(form.magnifier().isHidden());
         QCOMPARE(form.magnifier().windowTitle(), QStringLiteral(" Magnifier (resizeable and moveable)"));
-        DownloaderWindow &downloader = form.downloader();
+        DownloaderWindow &downloader = form.dataSide().downloader().window();
         QVERIFY(downloader.isHidden());
         QCOMPARE(downloader.windowTitle(), QStringLiteral("Dealcraft/Orvenix Quotewright"));
         QCOMPARE(downloader.size(), QSize(356, 355));
@@ -176,8 +178,8 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &form = fixture.form();
         form.startUp();
-        DownloaderWindow &downloader = form.downloader();
-        QCOMPARE(downloader.downloadState, std::string("done"));
+        DownloaderWindow &downloader = form.dataSide().downloader().window();
+        QCOMPARE(downloader.downloadRunning, false);
         QCOMPARE(downloader.controls().tickerListBox->text(), QStringLiteral("INTC, CSCO, AMD, QQQQ"));
         const QDate today = QDate::currentDate();
         QCOMPARE(downloader.controls().monthBox->text(), QString::number(today.month()));
@@ -210,8 +212,8 @@ private slots:
         QCOMPARE(c.tickerPositionBox->text(), QStringLiteral("3") + QString(19, ' '));
         QCOMPARE(c.volumePositionBox->text(), QStringLiteral("7"));
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Internet.txt") + QString(88, ' '));
-        QCOMPARE(form.store.lastQuoteFile, "Internet.txt" + std::string(88, ' '));
-        QCOMPARE(form.downloader().controls().tickerListBox->text(), c.tickerGroupBox->text());
+        QCOMPARE(form.store().lastQuoteFile, "Internet.txt" + std::string(88, ' '));
+        QCOMPARE(form.dataSide().downloader().window().controls().tickerListBox->text(), c.tickerGroupBox->text());
         QVERIFY(c.tickerGroupHeading->isHidden());
         QCOMPARE(c.tickerGroupHint->text(), QStringLiteral(" Related Group of Tickers"));
         QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM,  MSFT from the file Internet.txt"));
@@ -232,10 +234,11 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &form = fixture.form();
         form.startUp();
-        form.store.sourceKind = sourceKind.toStdString();
-        form.store.csvFolder = "/data/csv";
+        form.store().sourceKind =
+            sourceKind == QLatin1String("csv") ? SourceKind::csvFolder : SourceKind::quoteFile;
+        form.store().csvFolder = "/data/csv";
         form.controls().tickerGroupBox->setText(QStringLiteral("  INTC, CSCO, AMD, QQQQ   "));
-        form.refreshFileMenu();
+        form.dataSide().fileMenu().refreshCaptions();
         QCOMPARE(form.controls().reloadEntry->text(), caption);
         QCOMPARE(form.controls().reloadEntry->width(), caption.size() * 80 / 15);
     }
@@ -247,7 +250,7 @@ private slots:
         form.startUp();
         form.close();
         QCOMPARE(fixture.programEnds, 1);
-        QCOMPARE(form.formLoaded, 0);
+        QCOMPARE(form.formLoaded(), false);
     }
 
     void closingWritesTheRecord()
@@ -280,6 +283,32 @@ private slots:
         fixture.form().close();
         const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString());
         QCOMPARE(bytesOf(saved.tickerList.text()).left(6), QByteArray("B\xc4R, \xa9"));
+    }
+
+    // A settings file that cannot be written is reported on standard error; the program still ends.
+    void unwritableSettingsAreReported()
+    {
+        MainWindowFixture fixture;
+        QVERIFY(QDir().mkpath(fixture.settingsPath()));
+        fixture.form().startUp();
+        const QByteArray path = fixture.settingsPath().toLocal8Bit();
+        QTest::ignoreMessage(QtWarningMsg, "Orvenix: the settings could not be written to " + path);
+        fixture.form().close();
+        QCOMPARE(fixture.programEnds, 1);
+    }
+
+    // A data folder that cannot be created is reported on standard error; start-up goes on.
+    void uncreatableDataFolderIsReported()
+    {
+        MainWindowFixture fixture;
+        QFile inTheWay(fixture.dataHome.filePath(QStringLiteral("Orvenix")));
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
+        const QByteArray folder = inTheWay.fileName().toLocal8Bit();
+        QTest::ignoreMessage(QtWarningMsg, "Orvenix: the data folder " + folder +
+                                               " could not be created; the settings will not be saved");
+        fixture.form().startUp();
+        QCOMPARE(fixture.form().formLoaded(), true);
     }
 };
 

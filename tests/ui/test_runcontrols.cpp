@@ -44,7 +44,7 @@ struct RunRig {
         });
     }
 
-    RunState &state() { return form.runLoop().state(); }
+    const RunState &state() const { return form.runLoop().state(); }
 };
 
 void click(QPushButton *button)
@@ -96,14 +96,14 @@ private slots:
         QVERIFY(!daysAfterReset.empty());
         QCOMPARE(daysAfterReset.front(), 38);
         QCOMPARE(daysAfterReset.back(), 41);
-        QCOMPARE(rig.state().runState, std::string("stop"));
+        QCOMPARE(rig.state().runMode, RunMode::stopped);
         QVERIFY(!rig.form.runLoop().active());
         // The load drew the first weights and Reset the next ones from the same generator; level
         // 4, which a three-level network never trains, still holds Reset's draw.
         NeuralNet draws;
         draws.randomizeWeights();
         draws.randomizeWeights();
-        QCOMPARE(rig.form.net.weight(4, 1, 1), draws.weight(4, 1, 1));
+        QCOMPARE(rig.form.runLoop().net().weight(4, 1, 1), draws.weight(4, 1, 1));
         QCOMPARE(rig.c.sensitivityBar->value(), 20000);
         QVERIFY(rig.c.adviceBox->isHidden());
     }
@@ -133,8 +133,8 @@ private slots:
             QCOMPARE(colours::backColor(box), colours::white);
         QCOMPARE(c.levelCountBox->text(), QStringLiteral(" 4"));
         QCOMPARE(c.level4SizeBox->text(), QStringLiteral(" 2"));
-        QCOMPARE(rig.form.net.levelCount, 4.0);
-        QCOMPARE(rig.state().runState, std::string("stop"));
+        QCOMPARE(rig.form.runLoop().net().levelCount, 4.0);
+        QCOMPARE(rig.state().runMode, RunMode::stopped);
     }
 
     void sensitivityStepsFromTheDesignValue_data()
@@ -153,7 +153,7 @@ private slots:
         RunRig rig;
         rig.c.sensitivityBar->triggerAction(QAbstractSlider::SliderAction(action));
         QCOMPARE(rig.c.sensitivityBar->value(), value);
-        QCOMPARE(rig.form.runLoop().advice().adviceState, 9);
+        QCOMPARE(rig.form.runLoop().advice().adviceState, AdviceState::sensitivityMoved);
     }
 
     void controlsReachTheLoop_data()

@@ -1,5 +1,7 @@
+#include "test_chart_support.h"
 #include "test_loadsupport.h"
 
+#include "net/sensitivity.h"
 #include "ui/run/daysslider.h"
 #include "ui/platform/twips.h"
 
@@ -56,32 +58,37 @@ private slots:
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
         form.daysSlider().trackKnob(1, pointerFor(fixture.controls(), percent));
-        QCOMPARE(form.slider.sliderDays, sliderDays);
-        QCOMPARE(form.slider.horizonDays, horizonDays);
+        QCOMPARE(form.daysSlider().state().sliderDays, sliderDays);
+        QCOMPARE(form.daysSlider().state().horizonDays, horizonDays);
     }
 
     void dragWithTheMouseFollowsThePointerAndReleasesTheRun()
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        MainWindowControls &c = fixture.controls();
+        const MainWindowControls &c = fixture.controls();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // A run paused at its first day, with the chosen ticker's frame drawn.
+        chartsupport::loadInto(form, {"AAA", "BBB"}, 30);
+        c.tickerChooser->setEditText(QStringLiteral("AAA"));
+        form.runLoop().toggleRun();
+        const RunState &run = form.runLoop().state();
+        QVERIFY(run.frameDrawn);
+        QCOMPARE(run.runMode, RunMode::stopped);
         QLabel *knob = c.sliderKnob;
         QTest::mousePress(knob, Qt::LeftButton, {}, QPoint(5, 10));
         QVERIFY(c.knobTimer->isActive());
-        QCOMPARE(form.slider.drawEnabled, 0);
+        QCOMPARE(form.daysSlider().state().drawEnabled, false);
         QTest::mouseMove(knob, QPoint(5 + c.daysSliderArea->width(), 10));
-        QVERIFY(form.slider.sliderDays > 100);
+        QVERIFY(form.daysSlider().state().sliderDays > 100);
         const int lastPlace = c.daysSliderArea->width() - knob->width() - 2;
         QTRY_COMPARE(knob->x(), lastPlace);
-        form.runLoop().state().frameState = 1;
         QTest::mouseRelease(knob, Qt::LeftButton, {}, knob->mapFromGlobal(QCursor::pos()));
-        RunState &run = form.runLoop().state();
-        QCOMPARE(run.runState, std::string("go"));
-        QCOMPARE(run.frameState, 0);
+        QCOMPARE(run.runMode, RunMode::running);
+        QCOMPARE(run.frameDrawn, false);
         QVERIFY(!c.knobTimer->isActive());
-        QCOMPARE(form.slider.drawEnabled, 1);
+        QCOMPARE(form.daysSlider().state().drawEnabled, true);
         QCOMPARE(knob->x(), lastPlace);
     }
 
@@ -114,9 +121,10 @@ private slots:
     {
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
-        QTest::newRow("bottom") << 32767 << 20000;
-        QTest::newRow("first of the zero zone") << 31768 << 20000;
-        QTest::newRow("last with a rate") << 31767 << 31767;
+        using namespace sensitivity;
+        QTest::newRow("bottom") << maximum << design;
+        QTest::newRow("first of the zero zone") << lastLearning + 1 << design;
+        QTest::newRow("last with a rate") << lastLearning << lastLearning;
     }
 
     void releaseLiftsASensitivityOfZeroRate()

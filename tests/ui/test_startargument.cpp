@@ -1,6 +1,6 @@
 #include "test_loadsupport.h"
 
-#include "ui/data/datasource.h"
+#include "ui/data/dataside.h"
 
 #include "support/testregistry.h"
 
@@ -46,12 +46,12 @@ private slots:
         DataSideFixture::writeFile(fixture.dataHome, "Orvenix/Internet.txt", quotes);
         const QString startFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder));
-        form.dataSource().openStartFile(argument);
+        form.dataSide().dataSource().openStartFile(argument);
         QDir::setCurrent(startFolder);
         const QString expected = quoteFile == "<absolute>" ? path : quoteFile;
         QCOMPARE(form.controls().quoteFileBox->text(), expected);
-        QCOMPARE(form.store.loadedFileName, expected.toStdString());
-        QCOMPARE(form.store.dayCount, 2);
+        QCOMPARE(form.store().loadedFileName, expected.toStdString());
+        QCOMPARE(form.store().dayCount, 2);
         QCOMPARE(fixture.choices.titles, std::vector<std::string>());
     }
 };

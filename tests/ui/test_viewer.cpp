@@ -1,6 +1,6 @@
 #include "test_loadsupport.h"
 
-#include "ui/data/datasource.h"
+#include "ui/data/dataside.h"
 #include "ui/data/loadeddataviewer.h"
 #include "ui/platform/twips.h"
 
@@ -33,10 +33,10 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        form.store.viewerText = std::string(pageSize, 'a');
-        form.store.loadedFileName = "quotes.txt";
-        form.dataSource().viewLoadedData();
-        LoadedDataViewer &viewer = form.viewer();
+        form.store().viewerText = std::string(pageSize, 'a');
+        form.store().loadedFileName = "quotes.txt";
+        form.dataSide().dataSource().viewLoadedData();
+        LoadedDataViewer &viewer = form.dataSide().viewer().window();
         QVERIFY(viewer.isVisible());
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Contents of  quotes.txt"));
         QVERIFY(!viewer.controls().previousPageButton->isVisible());
@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(viewer.controls().pageBox->geometry(), viewer.rect());
         QCOMPARE(pageOnShow(viewer).size(), pageSize);
         viewer.showNextPage();
-        QCOMPARE(form.store.viewerPage, 0);
+        QCOMPARE(form.store().viewerPage, 0);
         viewer.resize(300, 200);
         QCOMPARE(viewer.controls().pageBox->geometry(), QRect(0, 0, 300, 200));
     }
@@ -53,12 +53,12 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
-        form.store.viewerText = std::string(pageSize, 'a') + "b";
-        form.store.loadedFileName = "quotes.txt";
-        form.store.viewerPage = 1;
-        form.dataSource().viewLoadedData();
-        LoadedDataViewer &viewer = form.viewer();
-        QCOMPARE(form.store.viewerPage, 0);
+        form.store().viewerText = std::string(pageSize, 'a') + "b";
+        form.store().loadedFileName = "quotes.txt";
+        form.store().viewerPage = 1;
+        form.dataSide().dataSource().viewLoadedData();
+        LoadedDataViewer &viewer = form.dataSide().viewer().window();
+        QCOMPARE(form.store().viewerPage, 0);
         QVERIFY(viewer.controls().previousPageButton->isVisible());
         QVERIFY(viewer.controls().nextPageButton->isVisible());
         const int strip = twips::toPixelsY(600);
@@ -73,7 +73,7 @@ private slots:
             button->click();
             QCOMPARE(pageOnShow(viewer), page);
         }
-        QCOMPARE(form.store.viewerPage, 0);
+        QCOMPARE(form.store().viewerPage, 0);
     }
 
     void showsTheLinesOfTheLastLoad()
@@ -83,11 +83,11 @@ private slots:
         const std::string path = fixture.useQuoteFile(
             "quotes.txt", "20080102,\tINTC,\t1,\t1,\t1,\t20,\t100\r\nheader,IBM\r\n20080102,AMD,x,y\r\n",
             form.controls().tickerGroupBox->text());
-        form.loadQuotes();
+        form.dataSide().loader().loadQuotes();
         form.controls().viewDataEntry->show();
-        form.dataSource().viewLoadedData();
-        QCOMPARE(form.viewer().windowTitle(), QString::fromStdString("Contents of  " + path));
-        QCOMPARE(pageOnShow(form.viewer()),
+        form.dataSide().dataSource().viewLoadedData();
+        QCOMPARE(form.dataSide().viewer().window().windowTitle(), QString::fromStdString("Contents of  " + path));
+        QCOMPARE(pageOnShow(form.dataSide().viewer().window()),
                  QStringLiteral("20080102,   INTC,   1,   1,   1,   20,   100\n20080102,   AMD,   x,   y\n"));
         QVERIFY(form.controls().viewDataEntry->isHidden());
     }
@@ -97,10 +97,10 @@ private slots:
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
         form.controls().viewDataEntry->show();
-        form.dataSource().viewLoadedData();
+        form.dataSide().dataSource().viewLoadedData();
         QCOMPARE(fixture.messages.texts, std::vector<std::string>{"No data has yet been loaded."});
         QVERIFY(form.controls().viewDataEntry->isHidden());
-        QVERIFY(!form.viewer().isVisible());
+        QVERIFY(!form.dataSide().viewer().window().isVisible());
     }
 };
 

@@ -30,7 +30,7 @@ void BatchHost::holdStep()
     reportPass();
     ++passesAtStep_;
     if (pass_ == totalPasses_)
-        loop()->state().runState = "stop";
+        loop()->pause();
 }
 
 // The hold's last yield is the last moment before the next pass.
@@ -57,7 +57,8 @@ void BatchHost::reportPass()
     const RunLoop &run = *loop();
     const Rgb m = matchLampColour;
     const Rgb s = sensitivityLampColour;
-    std::fprintf(report_, "pass=%d iterations=%" PRId64 " match=%.9g shape1=%d,%d,%d shape4=%d,%d,%d advice=%d\n",
+    std::fprintf(report_,
+                 "pass=%d iterations=%" PRId64 " match=%.9g shape1=%d,%d,%d shape4=%d,%d,%d advice=%d\n",
                  pass_, run.net().iterationCount, run.match().matchQuality, m.red, m.green, m.blue, s.red,
-                 s.green, s.blue, run.advice().adviceState);
+                 s.green, s.blue, static_cast<int>(run.advice().adviceState));
 }

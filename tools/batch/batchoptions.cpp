@@ -9,7 +9,7 @@
 namespace {
 
 // A whole number within [low, high], or nothing.
-std::optional<int> wholeNumber(const QString &text, int low, int high)
+[[nodiscard]] std::optional<int> wholeNumber(const QString &text, int low, int high)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
@@ -18,7 +18,7 @@ std::optional<int> wholeNumber(const QString &text, int low, int high)
     return value;
 }
 
-bool isNumber(const QString &text)
+[[nodiscard]] bool isNumber(const QString &text)
 {
     bool ok = false;
     text.trimmed().toDouble(&ok);
@@ -26,7 +26,7 @@ bool isNumber(const QString &text)
 }
 
 // Four numbers separated by commas, kept as typed.
-std::optional<std::array<std::string, 4>> fourNumbers(const QString &text)
+[[nodiscard]] std::optional<std::array<std::string, 4>> fourNumbers(const QString &text)
 {
     const QStringList parts = text.split(',');
     if (parts.size() != 4)
@@ -40,14 +40,14 @@ std::optional<std::array<std::string, 4>> fourNumbers(const QString &text)
     return numbers;
 }
 
-std::optional<std::vector<ScheduleStep>> schedule(const QString &text)
+[[nodiscard]] std::optional<std::vector<ScheduleStep>> schedule(const QString &text)
 {
     std::vector<ScheduleStep> steps;
     for (const QString &item : text.split(',')) {
         const QStringList pair = item.split(':');
         if (pair.size() != 2)
             return std::nullopt;
-        const auto value = wholeNumber(pair[0], 0, 32767);
+        const auto value = wholeNumber(pair[0], 0, sensitivity::maximum);
         const auto passes = wholeNumber(pair[1], 1, std::numeric_limits<int>::max());
         if (!value || !passes)
             return std::nullopt;
@@ -78,7 +78,7 @@ BatchCommandLine usageError(const QString &text)
 }
 
 // Fills the options from a parse that succeeded; an empty text when every value is valid.
-QString readValues(const QCommandLineParser &parser, const Options &o, BatchOptions &options)
+[[nodiscard]] QString readValues(const QCommandLineParser &parser, const Options &o, BatchOptions &options)
 {
     if (!parser.isSet(o.file))
         return "--file is required";

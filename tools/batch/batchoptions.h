@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/sensitivity.h"
+
 #include <QStringList>
 
 #include <array>
@@ -9,7 +11,7 @@
 
 // The sensitivity scroll bar's value held for a number of passes.
 struct ScheduleStep {
-    int sensitivity = 20000;
+    int sensitivity = sensitivity::design;
     int passes = 10;
 };
 
@@ -35,4 +37,4 @@ struct BatchCommandLine {
 };
 
 // arguments[0] is the program's name.
-BatchCommandLine parseBatchCommandLine(const QStringList &arguments);
+[[nodiscard]] BatchCommandLine parseBatchCommandLine(const QStringList &arguments);

@@ -4,21 +4,26 @@
 #include "core/datafolder.h"
 #include "core/messagesink.h"
 #include "core/numbertext.h"
+#include "core/marketdatastore.h"
 #include "core/textutil.h"
+#include "ui/data/downloaderowner.h"
+#include "ui/data/downloaderwindow.h"
+#include "ui/data/filemenu.h"
+#include "ui/data/folderimportwindow.h"
+#include "ui/data/loadcontroller.h"
+#include "ui/data/loadeddataviewer.h"
+#include "ui/data/viewerowner.h"
+#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/filechooser.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/data/loadeddataviewer.h"
 #include "ui/platform/latin1.h"
 #include "ui/platform/twips.h"
-#include "ui/data/downloaderwindow.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 namespace
 {
@@ -37,9 +42,12 @@ std::string trimmedText(const QLineEdit *box)
 
 const std::string DataSource::fileFilters = "Text Files (*.txt);;Comma Separated Value Files (*.csv)";
 
-DataSource::DataSource(MainWindow &form) : form_(form)
+DataSource::DataSource(const DataSideContext &context, FileMenu &fileMenu, LoadController &loader,
+                       FolderImportWindow &folderImport, DownloaderOwner &downloader, ViewerOwner &viewer)
+    : context_(context), fileMenu_(fileMenu), loader_(loader), folderImport_(folderImport), downloader_(downloader),
+      viewer_(viewer)
 {
-    MainWindowControls &c = form.controls();
+    const MainWindowControls &c = context.controls;
     c.quoteFileBox->installEventFilter(this);
     c.tickerGroupBox->installEventFilter(this);
     connect(c.tickerGroupBox, &QLineEdit::textChanged, this, &DataSource::tickerGroupEdited);
@@ -49,22 +57,22 @@ DataSource::DataSource(MainWindow &form) : form_(form)
 // Edits of the four position boxes: the positions follow the boxes' leading numbers.
 void DataSource::connectPositionBoxes()
 {
-    const MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = context_.controls;
     const std::pair<QLineEdit *, double MarketDataStore::*> boxes[] = {{c.tickerPositionBox, &MarketDataStore::tickPos},
                                                                        {c.datePositionBox, &MarketDataStore::datePos},
                                                                        {c.closePositionBox, &MarketDataStore::closePos},
                                                                        {c.volumePositionBox, &MarketDataStore::volPos}};
     for (const auto &[box, position] : boxes)
         connect(box, &QLineEdit::textChanged, this, [this, position](const QString &text) {
-            form_.store.*position = leadingNumber(toLatin1(text)).value;
+            context_.store.*position = leadingNumber(toLatin1(text)).value;
         });
 }
 
 void DataSource::browseForFile()
 {
-    form_.chart().clear();
-    const std::optional<std::string> path = form_.chooser.chooseFile(
-        &form_, fileDialogTitle(), datafolder::folderPath(form_.appDataPath), fileFilters);
+    context_.chart.clear();
+    const std::optional<std::string> path = context_.chooser.chooseFile(
+        &context_.window, fileDialogTitle(), datafolder::folderPath(context_.appDataPath), fileFilters);
     if (path)
         useChosenFile(*path);
 }
@@ -78,66 +86,66 @@ void DataSource::useChosenFile(const std::string &path)
 {
     // A bare name outside the data folder is looked for in the chosen file's folder.
     QDir::setCurrent(QFileInfo(fromLatin1(path)).absolutePath());
-    MainWindowControls &c = form_.controls();
-    MarketDataStore &store = form_.store;
+    const MainWindowControls &c = context_.controls;
+    MarketDataStore &store = context_.store;
     const std::size_t separator = path.find_last_of("\\/");
     c.quoteFileBox->setText(fromLatin1(path));
-    form_.refreshFileMenu();
+    fileMenu_.refreshCaptions();
     if (separator != std::string::npos && separator >= 2) {
-        store.sourceKind = "txt";
+        store.sourceKind = SourceKind::quoteFile;
         const QString folder = fromLatin1(path.substr(0, separator));
-        if (folder.compare(fromLatin1(datafolder::folderPath(form_.appDataPath)), Qt::CaseInsensitive) == 0)
+        if (folder.compare(fromLatin1(datafolder::folderPath(context_.appDataPath)), Qt::CaseInsensitive) == 0)
             c.quoteFileBox->setText(fromLatin1(path.substr(separator + 1)));
     }
-    form_.hideFileMenu();
+    fileMenu_.hideFileMenu();
     store.lastQuoteFile = textOf(c.quoteFileBox);
-    form_.raiseDownloader();
-    form_.loadQuotes();
+    downloader_.raise();
+    loader_.loadQuotes();
 }
 
 void DataSource::reloadQuotes()
 {
-    form_.hideFileMenu();
-    if (form_.store.sourceKind != "txt") {
-        form_.store.folderPrompt = "no";
-        form_.runFolderImport();
+    fileMenu_.hideFileMenu();
+    if (context_.store.sourceKind != SourceKind::quoteFile) {
+        context_.store.promptForFolder = false;
+        folderImport_.runFolderImport();
     } else {
-        form_.loadQuotes();
+        loader_.loadQuotes();
     }
 }
 
 void DataSource::importFolder()
 {
-    form_.store.folderPrompt = "yes";
-    form_.runFolderImport();
+    context_.store.promptForFolder = true;
+    folderImport_.runFolderImport();
 }
 
 void DataSource::viewLoadedData()
 {
-    form_.chart().clear();
-    if (form_.store.loadedFileName.empty())
-        form_.messages.showMessage("No data has yet been loaded.");
+    context_.chart.clear();
+    if (context_.store.loadedFileName.empty())
+        context_.messages.showMessage("No data has yet been loaded.");
     else
-        form_.viewer().showLoadedData();
-    form_.hideFileMenu();
+        viewer_.window().showLoadedData();
+    fileMenu_.hideFileMenu();
 }
 
 void DataSource::quoteFileKeyReleased()
 {
-    form_.store.lastQuoteFile = textOf(form_.controls().quoteFileBox);
+    context_.store.lastQuoteFile = textOf(context_.controls.quoteFileBox);
 }
 
 void DataSource::tickerGroupEdited()
 {
-    form_.refreshFileMenu();
+    fileMenu_.refreshCaptions();
 }
 
 // Typing in the list shows the red marker until the run restores the heading.
 void DataSource::tickerGroupKeyReleased()
 {
-    MainWindowControls &c = form_.controls();
-    form_.downloader().controls().tickerListBox->setText(c.tickerGroupBox->text());
-    form_.refreshFileMenu();
+    const MainWindowControls &c = context_.controls;
+    downloader_.window().controls().tickerListBox->setText(c.tickerGroupBox->text());
+    fileMenu_.refreshCaptions();
     c.tickerGroupHeading->show();
     colours::setBackColor(c.tickerGroupHint, palette::lightRed);
     c.tickerGroupHint->setText(QStringLiteral("  (Reload from File: menu)"));
@@ -145,15 +153,18 @@ void DataSource::tickerGroupKeyReleased()
     c.tickerGroupHint->move(twips::toPixelsX(1920), twips::toPixelsY(480));
 }
 
-std::string DataSource::browseFolder(QWidget *owner, const std::string &title)
+void DataSource::restoreAfterDownloader()
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return form_.chooser.chooseFolder(owner, title, toLatin1(desktop)).value_or(std::string());
+    const MainWindowControls &c = context_.controls;
+    if (textOf(c.quoteFileBox) == "Internet.txt")
+        context_.store.sourceKind = SourceKind::quoteFile;
+    c.quoteFileBox->setText(fromLatin1(context_.store.lastQuoteFile));
+    fileMenu_.refreshCaptions();
 }
 
 std::string DataSource::fileDialogTitle() const
 {
-    const MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = context_.controls;
     return "Your column settings are   tick:" + trimmedText(c.tickerPositionBox) + ",   date:" + trimmedText(c.datePositionBox) +
            " (optional),   close: " + trimmedText(c.closePositionBox) + ",   vol:" + trimmedText(c.volumePositionBox) +
            " (optional)";
@@ -163,7 +174,7 @@ bool DataSource::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyRelease || static_cast<QKeyEvent *>(event)->isAutoRepeat())
         return false;
-    if (watched == form_.controls().quoteFileBox)
+    if (watched == context_.controls.quoteFileBox)
         quoteFileKeyReleased();
     else
         tickerGroupKeyReleased();

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "ui/data/datasidecontext.h"
+
 #include <QObject>
 
 #include <string>
 
-class MainWindow;
+class DownloaderOwner;
+class FileMenu;
+class FolderImportWindow;
+class LoadController;
+class ViewerOwner;
 
 // What the loader reads, as the user chooses it: the File: menu entries " Browse for new file"
 // (a file dialog), the reload entry reloadEntry, " Import from a folder" and " View loaded data", and
@@ -17,7 +23,8 @@ class DataSource : public QObject
 public:
     static const std::string fileFilters;
 
-    explicit DataSource(MainWindow &form);
+    DataSource(const DataSideContext &context, FileMenu &fileMenu, LoadController &loader, FolderImportWindow &folderImport,
+               DownloaderOwner &downloader, ViewerOwner &viewer);
 
     void browseForFile();
     void reloadQuotes();
@@ -33,9 +40,10 @@ public:
     void quoteFileKeyReleased();
     void tickerGroupEdited();
     void tickerGroupKeyReleased();
+    // The downloader window's hand-back as it closes: quoteFileBox names the last quote file
+    // again, a quote file once more when the download had named "Internet.txt".
+    void restoreAfterDownloader();
 
-    // The folder the user picks, or empty text when the browser is cancelled.
-    std::string browseFolder(QWidget *owner, const std::string &title);
     // "Your column settings are   tick:2,   date:1 (optional),   close: 6,   vol:7 (optional)".
     std::string fileDialogTitle() const;
 
@@ -45,5 +53,10 @@ protected:
 private:
     void connectPositionBoxes();
 
-    MainWindow &form_;
+    DataSideContext context_;
+    FileMenu &fileMenu_;
+    LoadController &loader_;
+    FolderImportWindow &folderImport_;
+    DownloaderOwner &downloader_;
+    ViewerOwner &viewer_;
 };

@@ -72,5 +72,5 @@ void DownloaderWindow::startUp()
     controls_.dayBox->setText(QString::number(today.day()));
     controls_.yearBox->setText(QString::number(today.year()));
     resize(windowSize);
-    downloadState = "done";
+    downloadRunning = false;
 }

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <string>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,7 +33,7 @@ public:
     // date boxes, the window's size, and no download running.
     void startUp();
 
-    std::string downloadState = "done";
+    bool downloadRunning = false;
 
 private:
     void createTickerControls();

@@ -1,10 +1,14 @@
 #include "ui/data/filemenu.h"
 
+#include "core/marketdatastore.h"
+#include "core/textutil.h"
 #include "net/runloop.h"
+#include "ui/data/downloaderowner.h"
+#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/colours.h"
-#include "ui/mainwindow/mainwindow.h"
+#include "ui/platform/latin1.h"
+#include "ui/platform/twips.h"
 #include "ui/widgets/qtcanvas.h"
-#include "ui/data/downloaderwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,12 +16,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
+
+#include <string>
 
 namespace
 {
@@ -36,22 +39,18 @@ QCursor dragCursor()
     return QCursor(pixmap, 2, 4);
 }
 
-QPointF globalPosition(QEvent *event)
-{
-    return static_cast<QMouseEvent *>(event)->globalPosition();
-}
-
 } // namespace
 
-FileMenu::FileMenu(MainWindow &form) : form_(form)
+FileMenu::FileMenu(const DataSideContext &context, DownloaderOwner &downloader)
+    : context_(context), downloader_(downloader)
 {
-    MainWindowControls &c = form.controls();
+    const MainWindowControls &c = context.controls;
     for (QWidget *entry :
          std::initializer_list<QWidget *>{c.reloadEntry, c.viewDataEntry, c.browseEntry, c.internetEntry, c.importFolderEntry}) {
         entries_.push_back({entry, {}});
         watch(entry);
     }
-    for (QWidget *control : std::initializer_list<QWidget *>{c.backgroundPlate, c.display, c.mainPanel, c.tickerGroupPanel, &form})
+    for (QWidget *control : std::initializer_list<QWidget *>{c.backgroundPlate, c.display, c.mainPanel, c.tickerGroupPanel, &context.window})
         watch(control);
     c.fileButton->installEventFilter(this);
     connect(c.fileButton, &QPushButton::clicked, this, &FileMenu::fileButtonClicked);
@@ -70,7 +69,7 @@ void FileMenu::watch(QWidget *control)
 
 void FileMenu::showFileMenu()
 {
-    const MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = context_.controls;
     for (const Entry &entry : entries_)
         entry.control->show();
     c.internetEntry->raise();
@@ -89,7 +88,7 @@ void FileMenu::hideFileMenu()
 
 void FileMenu::highlightEntry(QWidget *entry)
 {
-    const Rgb plain = colours::backColor(form_.controls().mainPanel);
+    const Rgb plain = colours::backColor(context_.controls.mainPanel);
     recolour(entry, highlightColour);
     for (const Entry &other : entries_)
         if (other.control != entry)
@@ -98,33 +97,33 @@ void FileMenu::highlightEntry(QWidget *entry)
 
 void FileMenu::clearHighlight()
 {
-    const Rgb plain = colours::backColor(form_.controls().mainPanel);
+    const Rgb plain = colours::backColor(context_.controls.mainPanel);
     for (const Entry &entry : entries_)
         recolour(entry.control, plain);
 }
 
 void FileMenu::raiseDownloader()
 {
-    form_.downloader().raise();
+    downloader_.raise();
 }
 
 void FileMenu::fileButtonClicked()
 {
     raiseDownloader();
-    if (!form_.runLoop().state().speedHeld)
-        form_.controls().tickerChooser->setFocus();
+    if (!context_.runLoop.state().speedHeld)
+        context_.controls.tickerChooser->setFocus();
 }
 
 void FileMenu::printPictureEntries()
 {
-    printEntry(form_.controls().internetEntry);
-    printEntry(form_.controls().importFolderEntry);
+    printEntry(context_.controls.internetEntry);
+    printEntry(context_.controls.importFolderEntry);
 }
 
 void FileMenu::printEntry(QtCanvas *picture)
 {
     picture->clear();
-    picture->printLine(picture == form_.controls().internetEntry ? " Load tickers from the internet"
+    picture->printLine(picture == context_.controls.internetEntry ? " Load tickers from the internet"
                                                            : " Import from a folder");
 }
 
@@ -140,117 +139,15 @@ void FileMenu::recolour(QWidget *entry, Rgb colour)
     printEntry(picture);
 }
 
-bool FileMenu::eventFilter(QObject *watched, QEvent *event)
+void FileMenu::refreshCaptions()
 {
-    if (watched == form_.controls().fileButton)
-        return buttonEvent(event);
-    if (Entry *entry = entryOf(watched))
-        return entryEvent(*entry, event);
-    if (event->type() == QEvent::MouseMove)
-        return pointerMoved(watched);
-    return false;
-}
-
-// The button keeps its own handling, so a release over it is also its click.
-bool FileMenu::buttonEvent(QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        showFileMenu();
-    } else if (event->type() == QEvent::MouseMove && dragging_) {
-        dragOver(controlAt(globalPosition(event)));
-    } else if (event->type() == QEvent::MouseButtonRelease && dragging_) {
-        dragging_ = false;
-        QApplication::restoreOverrideCursor();
-        const QPointer<QWidget> target = controlAt(globalPosition(event));
-        runLater([this, target] {
-            if (target)
-                drop(target);
-        });
-    }
-    return false;
-}
-
-bool FileMenu::entryEvent(Entry &entry, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        highlightEntry(entry.control);
-        return true;
-    case QEvent::MouseButtonPress:
-        return true;
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            entry.control->rect().contains(mouse->position().toPoint()) && entry.handler)
-            runLater(entry.handler);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-bool FileMenu::pointerMoved(QObject *watched)
-{
-    const MainWindowControls &c = form_.controls();
-    if (watched == c.backgroundPlate) {
-        hideFileMenu();
-    } else if (watched == c.display) {
-        raiseDownloader();
-        hideFileMenu();
-    } else {
-        raiseDownloader();
-    }
-    return true;
-}
-
-void FileMenu::dragOver(QWidget *control)
-{
-    const MainWindowControls &c = form_.controls();
-    if (entryOf(control) != nullptr) {
-        highlightEntry(control);
-    } else if (control == c.fileButton) {
-        raiseDownloader();
-        clearHighlight();
-    } else if (control == c.backgroundPlate) {
-        clearHighlight();
-    }
-}
-
-void FileMenu::drop(QWidget *control)
-{
-    const MainWindowControls &c = form_.controls();
-    if (Entry *entry = entryOf(control)) {
-        if (entry->handler)
-            entry->handler();
-    } else if (control == &form_ || control == c.backgroundPlate || control == c.display || control == c.statusBox) {
-        hideFileMenu();
-    } else if (control == c.mainPanel) {
-        c.browseEntry->hide();
-        c.viewDataEntry->hide();
-    }
-}
-
-void FileMenu::runLater(std::function<void()> action)
-{
-    QTimer::singleShot(0, this, std::move(action));
-}
-
-// The window's deepest control under the pointer, the window itself where no control is, and
-// nothing outside the window.
-QWidget *FileMenu::controlAt(QPointF globalPosition) const
-{
-    const QPoint local = form_.mapFromGlobal(globalPosition).toPoint();
-    if (!form_.rect().contains(local))
-        return nullptr;
-    QWidget *child = form_.childAt(local);
-    return child != nullptr ? child : &form_;
-}
-
-FileMenu::Entry *FileMenu::entryOf(QObject *control)
-{
-    for (Entry &entry : entries_)
-        if (entry.control == control)
-            return &entry;
-    return nullptr;
+    const MainWindowControls &c = context_.controls;
+    const std::string list = trimBlanks(toLatin1(c.tickerGroupBox->text()));
+    const std::string caption =
+        context_.store.sourceKind == SourceKind::quoteFile
+            ? " Load the tickers " + list + " from the file " + trimBlanks(toLatin1(c.quoteFileBox->text()))
+            : " Import the tickers " + list + " from the folder " + context_.store.csvFolder;
+    c.reloadEntry->setText(fromLatin1(caption));
+    printPictureEntries();
+    c.reloadEntry->resize(twips::toPixelsX(80.0 * double(caption.size())), c.reloadEntry->height());
 }

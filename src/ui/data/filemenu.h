@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/rgb.h"
+#include "ui/data/datasidecontext.h"
 
 #include <QObject>
 
 #include <functional>
 #include <vector>
 
-class MainWindow;
+class DownloaderOwner;
 class QtCanvas;
 class QWidget;
 
@@ -26,7 +27,7 @@ class FileMenu : public QObject
 public:
     static constexpr Rgb highlightColour{80, 140, 200};
 
-    explicit FileMenu(MainWindow &form);
+    FileMenu(const DataSideContext &context, DownloaderOwner &downloader);
 
     // What the entry does when it is clicked or the drag is dropped on it; an entry without a
     // handler does nothing.
@@ -42,6 +43,9 @@ public:
     void fileButtonClicked();
     // The picture-box entries internetEntry and importFolderEntry cleared and their texts printed again.
     void printPictureEntries();
+    // The reload entry's caption for the source in use (the tickers of tickerGroupBox from the
+    // file of quoteFileBox or from the import folder), the entry as wide as its caption.
+    void refreshCaptions();
 
     bool dragging() const { return dragging_; }
 
@@ -66,7 +70,8 @@ private:
     void recolour(QWidget *entry, Rgb colour);
     void printEntry(QtCanvas *picture);
 
-    MainWindow &form_;
+    DataSideContext context_;
+    DownloaderOwner &downloader_;
     std::vector<Entry> entries_;
     bool dragging_ = false;
 };

@@ -2,14 +2,18 @@
 
 #include "core/datafolder.h"
 #include "core/folderimport.h"
+#include "core/marketdatastore.h"
 #include "core/messagesink.h"
-#include "ui/data/datasource.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/platform/latin1.h"
+#include "ui/data/filemenu.h"
+#include "ui/data/loadcontroller.h"
 #include "ui/data/progressobserver.h"
+#include "ui/mainwindow/mainwindowcontrols.h"
+#include "ui/platform/filechooser.h"
+#include "ui/platform/latin1.h"
 #include "ui/widgets/qtcanvas.h"
 
 #include <QLineEdit>
+#include <QStandardPaths>
 
 namespace
 {
@@ -18,57 +22,63 @@ const QString combinedFile = QStringLiteral("Combined.txt");
 
 } // namespace
 
-FolderImportWindow::FolderImportWindow(MainWindow &form) : form_(form)
+FolderImportWindow::FolderImportWindow(const DataSideContext &context, FileMenu &fileMenu, LoadController &loader)
+    : context_(context), fileMenu_(fileMenu), loader_(loader)
 {
 }
 
 void FolderImportWindow::runFolderImport()
 {
-    MarketDataStore &store = form_.store;
-    if (store.folderPrompt == "yes")
+    MarketDataStore &store = context_.store;
+    if (store.promptForFolder)
         askForFolder();
     if (store.csvFolder.empty()) {
-        form_.hideFileMenu();
+        fileMenu_.hideFileMenu();
         return;
     }
     if (!importFiles())
         return;
-    MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = context_.controls;
     store.lastQuoteFile = toLatin1(c.quoteFileBox->text());
     c.quoteFileBox->setText(combinedFile);
-    store.sourceKind = "csv";
-    form_.loadQuotes();
+    store.sourceKind = SourceKind::csvFolder;
+    loader_.loadQuotes();
 }
 
 void FolderImportWindow::askForFolder()
 {
-    const MainWindowControls &c = form_.controls();
-    MarketDataStore &store = form_.store;
+    const MainWindowControls &c = context_.controls;
+    MarketDataStore &store = context_.store;
     const std::string tickerPosition = toLatin1(c.tickerPositionBox->text()), datePosition = toLatin1(c.datePositionBox->text());
     const std::string closePosition = toLatin1(c.closePositionBox->text()), volumePosition = toLatin1(c.volumePositionBox->text());
     if (!FolderImport::positionsAllowImport(tickerPosition, datePosition, closePosition, volumePosition)) {
-        form_.messages.showMessage(FolderImport::positionMessage);
+        context_.messages.showMessage(FolderImport::positionMessage);
         store.csvFolder.clear();
         return;
     }
-    store.csvFolder =
-        form_.dataSource().browseFolder(&form_, FolderImport::dialogTitle(tickerPosition, datePosition, closePosition, volumePosition));
-    store.folderPrompt = "yes";
+    store.csvFolder = browseFolder(FolderImport::dialogTitle(tickerPosition, datePosition, closePosition, volumePosition));
+    store.promptForFolder = true;
 }
 
 // Combined.txt from the folder's files; false when the import failed and has said why.
 bool FolderImportWindow::importFiles()
 {
-    MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = context_.controls;
     c.quoteFileBox->setText(combinedFile);
     ProgressObserver progress(c.statusBox, c.progressStrip);
     const ImportOutcome outcome = FolderImport::runFolderImport(
-        {toLatin1(c.tickerGroupBox->text()), form_.store.csvFolder, datafolder::folderPath(form_.appDataPath)},
+        {toLatin1(c.tickerGroupBox->text()), context_.store.csvFolder, datafolder::folderPath(context_.appDataPath)},
         progress);
     if (!outcome.failed())
         return true;
     c.progressStrip->clear();
     c.statusBox->clear();
-    form_.messages.showMessage(outcome.failureMessage);
+    context_.messages.showMessage(outcome.failureMessage);
     return false;
+}
+
+std::string FolderImportWindow::browseFolder(const std::string &title)
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return context_.chooser.chooseFolder(&context_.window, title, toLatin1(desktop)).value_or(std::string());
 }

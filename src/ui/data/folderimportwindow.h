@@ -1,22 +1,31 @@
 #pragma once
 
-class MainWindow;
+#include "ui/data/datasidecontext.h"
 
-// The folder import as the main window runs it: with folderPrompt "yes" the positions are checked
+#include <string>
+
+class FileMenu;
+class LoadController;
+
+// The folder import as the main window runs it: with promptForFolder the positions are checked
 // and a folder is asked for; the folder's per-ticker files are merged into Combined.txt, which
-// the loader then loads as the source of kind "csv". An import that fails (a list of more than
+// the loader then loads as the source of kind csvFolder. An import that fails (a list of more than
 // 50 names, a line of more than 50 fields, a file that cannot be read or written) shows its
 // message and loads nothing.
 class FolderImportWindow
 {
 public:
-    explicit FolderImportWindow(MainWindow &form);
+    FolderImportWindow(const DataSideContext &context, FileMenu &fileMenu, LoadController &loader);
 
     void runFolderImport();
 
 private:
     void askForFolder();
     bool importFiles();
+    // The folder the user picks, or empty text when the browser is cancelled.
+    std::string browseFolder(const std::string &title);
 
-    MainWindow &form_;
+    DataSideContext context_;
+    FileMenu &fileMenu_;
+    LoadController &loader_;
 };

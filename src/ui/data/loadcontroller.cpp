@@ -6,13 +6,16 @@
 #include "core/messagesink.h"
 #include "net/advice.h"
 #include "net/runloop.h"
+#include "ui/data/downloaderowner.h"
+#include "ui/data/filemenu.h"
+#include "ui/data/loadeddataviewer.h"
+#include "ui/data/progressobserver.h"
+#include "ui/data/viewerowner.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/eventpump.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/data/loadeddataviewer.h"
-#include "ui/display/magnifierwindow.h"
 #include "ui/platform/latin1.h"
-#include "ui/data/progressobserver.h"
 #include "ui/widgets/qtcanvas.h"
 #include "ui/widgets/shapewidget.h"
 
@@ -30,8 +33,8 @@ constexpr int endPauseMilliseconds = 500;
 class LoadProgress : public ProgressObserver
 {
 public:
-    LoadProgress(MainWindow &form, std::string path)
-        : ProgressObserver(form.controls().statusBox, form.controls().progressStrip), form_(form),
+    LoadProgress(const MainWindowControls &controls, ViewerOwner &viewer, std::string path)
+        : ProgressObserver(controls.statusBox, controls.progressStrip), statusBox_(controls.statusBox), viewer_(viewer),
           path_(std::move(path))
     {
     }
@@ -39,21 +42,24 @@ public:
     void statusChanged(const std::string &text) override
     {
         if (text == "loading") {
-            colours::setForeColor(form_.controls().statusBox, palette::lightRed);
+            colours::setForeColor(statusBox_, palette::lightRed);
             if (fileExists(path_))
-                form_.viewer().controls().pageBox->clear();
+                viewer_.window().controls().pageBox->clear();
         }
         ProgressObserver::statusChanged(text);
     }
 
 private:
-    MainWindow &form_;
+    QLineEdit *statusBox_;
+    ViewerOwner &viewer_;
     std::string path_;
 };
 
 } // namespace
 
-LoadController::LoadController(MainWindow &form) : form_(form)
+LoadController::LoadController(const DataSideContext &context, FileMenu &fileMenu, DownloaderOwner &downloader,
+                               ViewerOwner &viewer)
+    : context_(context), fileMenu_(fileMenu), downloader_(downloader), viewer_(viewer)
 {
 }
 
@@ -65,15 +71,15 @@ void LoadController::loadQuotes()
 
 bool LoadController::load()
 {
-    form_.runLoop().state().runState = "stop";
-    MarketDataStore &store = form_.store;
-    if (store.loadState != "done")
+    context_.runLoop.pause();
+    MarketDataStore &store = context_.store;
+    if (store.loadState != LoadState::done)
         return true;
-    store.loadState = "notdone";
-    form_.controls().matchLamp->setFillColor(lampColour::grey);
-    form_.controls().sensitivityLamp->setFillColor(lampColour::grey);
+    store.loadState = LoadState::loading;
+    context_.controls.matchLamp->setFillColor(lampColour::grey);
+    context_.controls.sensitivityLamp->setFillColor(lampColour::grey);
     const LoadRequest request = this->request();
-    LoadProgress progress(form_, QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder));
+    LoadProgress progress(context_.controls, viewer_, QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder));
     LoadOutcome outcome = QuoteLoader::load(request, progress);
     showOutcome(outcome);
     if (outcome.failed()) {
@@ -81,15 +87,15 @@ bool LoadController::load()
         return false;
     }
     outcome.applyTo(store);
-    form_.runLoop().finishLoad(outcome.yieldedData());
+    context_.runLoop.finishLoad(outcome.yieldedData());
     finishLoad();
     return true;
 }
 
 LoadRequest LoadController::request() const
 {
-    const MainWindowControls &c = form_.controls();
-    const MarketDataStore &store = form_.store;
+    const MainWindowControls &c = context_.controls;
+    const MarketDataStore &store = context_.store;
     return {toLatin1(c.quoteFileBox->text()),
             toLatin1(c.tickerGroupBox->text()),
             toLatin1(c.tickerPositionBox->text()),
@@ -98,15 +104,15 @@ LoadRequest LoadController::request() const
             toLatin1(c.volumePositionBox->text()),
             store.sourceKind,
             store.csvFolder,
-            datafolder::folderPath(form_.appDataPath)};
+            datafolder::folderPath(context_.appDataPath)};
 }
 
 // The per-ticker messages one after another, each waiting for OK, then the ticker list.
 void LoadController::showOutcome(const LoadOutcome &outcome)
 {
     for (const std::string &message : outcome.messages)
-        form_.messages.showMessage(message);
-    const MainWindowControls &c = form_.controls();
+        context_.messages.showMessage(message);
+    const MainWindowControls &c = context_.controls;
     if (outcome.dropDown) {
         c.tickerChooser->clear();
         c.tickerChooser->setEditText(QStringLiteral("TK"));
@@ -122,30 +128,30 @@ void LoadController::showOutcome(const LoadOutcome &outcome)
 // failure message cannot be overwritten by this one.
 void LoadController::failLoad(LoadOutcome &outcome)
 {
-    const MainWindowControls &c = form_.controls();
-    outcome.applyTo(form_.store);
+    const MainWindowControls &c = context_.controls;
+    outcome.applyTo(context_.store);
     c.progressStrip->clear();
-    form_.store.loadState = "done";
+    context_.store.loadState = LoadState::done;
     c.statusBox->clear();
     if (!outcome.failureMessage.empty())
-        form_.messages.showMessage(outcome.failureMessage);
+        context_.messages.showMessage(outcome.failureMessage);
 }
 
 // The run's part (sensitivity, lamps, chosen ticker, horizon, pass count, frame) is done by the
 // run loop's finishLoad; this is the window's.
 void LoadController::finishLoad()
 {
-    const MainWindowControls &c = form_.controls();
-    RunState &run = form_.runLoop().state();
+    const MainWindowControls &c = context_.controls;
+    RunLoop &run = context_.runLoop;
     c.statusBox->setText(QStringLiteral(" done"));
     colours::setForeColor(c.statusBox, palette::green);
     c.progressStrip->clear();
-    if (!run.speedHeld)
+    if (!run.state().speedHeld)
         c.tickerChooser->setFocus();
-    form_.store.loadState = "done";
-    form_.chart().clear();
-    run.chartState = "blank";
-    const MagnifierControls &magnified = form_.magnifier().controls();
+    context_.store.loadState = LoadState::done;
+    context_.chart.clear();
+    run.chartCleared();
+    const MagnifierControls &magnified = context_.magnifier;
     for (QWidget *overlay : std::initializer_list<QWidget *>{
              c.upperPriceLabel, c.meanPriceLabel, c.lowerPriceLabel, c.adviceBox, c.weekLegendStrip, magnified.upperPriceLabel, magnified.meanPriceLabel,
              magnified.lowerPriceLabel, magnified.adviceBox, magnified.weekLegendStrip, magnified.sdLegend})
@@ -155,8 +161,8 @@ void LoadController::finishLoad()
 void LoadController::endRequest()
 {
     pauseMilliseconds(endPauseMilliseconds);
-    form_.closeDownloader();
-    form_.hideFileMenu();
-    if (form_.controls().statusBox->text() == QStringLiteral(" done"))
-        form_.runLoop().toggleRun();
+    downloader_.close();
+    fileMenu_.hideFileMenu();
+    if (context_.controls.statusBox->text() == QStringLiteral(" done"))
+        context_.runLoop.toggleRun();
 }

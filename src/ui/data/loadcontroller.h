@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/quoteloader.h"
+#include "ui/data/datasidecontext.h"
 
-class MainWindow;
+class DownloaderOwner;
+class FileMenu;
+class ViewerOwner;
 
 // The loader as the main window runs it (loadQuotes): the quote file named in quoteFileBox, the tickers listed
 // in tickerGroupBox, the positions in tickerPositionBox to volumePositionBox. The load pumps events after every line and builds
@@ -13,7 +16,7 @@ class MainWindow;
 class LoadController
 {
 public:
-    explicit LoadController(MainWindow &form);
+    LoadController(const DataSideContext &context, FileMenu &fileMenu, DownloaderOwner &downloader, ViewerOwner &viewer);
 
     // Loads, then closes the downloader window and the File: menu and performs Run/Pause on the
     // new data.
@@ -28,5 +31,8 @@ private:
     void finishLoad();
     void endRequest();
 
-    MainWindow &form_;
+    DataSideContext context_;
+    FileMenu &fileMenu_;
+    DownloaderOwner &downloader_;
+    ViewerOwner &viewer_;
 };

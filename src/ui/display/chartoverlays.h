@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/charttexts.h"
+
 #include "core/rgb.h"
 
 #include <string>
@@ -11,33 +13,29 @@ class QWidget;
 struct MainWindowControls;
 struct MagnifierControls;
 
-// The child elements of the display and of the magnifier's picture: the price labels upperPriceLabel to
-// lowerPriceLabel, the advice text adviceBox, the week legend weekLegendStrip and the magnifier's legend label
-// level2SizeCaption. Each entry acts on both windows alike unless its name says otherwise. Horizontal
-// places are in the pictures' 12015 x 2775 units.
-class ChartOverlays {
+// The child elements of the display and of the magnifier's picture, the Qt side of ChartTexts:
+// the price labels upperPriceLabel to lowerPriceLabel, the advice text adviceBox, the week legend
+// weekLegendStrip and the magnifier's legend label sdLegend. Each entry acts on both windows alike
+// unless its name says otherwise.
+class ChartOverlays : public ChartTexts {
 public:
     ChartOverlays(const MainWindowControls &main, const MagnifierControls &magnifier);
 
-    // weekLegendStrip, upperPriceLabel, meanPriceLabel, lowerPriceLabel and adviceBox.
-    void hideChartTexts();
-    // The same and the magnifier's sdLegend.
-    void hideChartTextsAndLegend();
-    // upperPriceLabel, meanPriceLabel, lowerPriceLabel and the magnifier's sdLegend.
-    void showPriceLabels();
-    // The price labels' left edges; the magnifier's sdLegend 500 units left of them.
-    void placePriceLabels(double left);
-    void setPriceTexts(const std::string &top, const std::string &middle, const std::string &bottom);
-    // Both weekLegendStrip: hidden and shown again, cleared, "--weeks--" printed.
-    void renewWeekLegends();
+    void hideChartTexts() override;
+    void hideChartTextsAndLegend() override;
+    void showPriceLabels() override;
+    void placePriceLabels(double left) override;
+    void setPriceTexts(const std::string &top, const std::string &middle, const std::string &bottom) override;
+    void renewWeekLegends() override;
+    void setStripBackgrounds(Rgb colour) override;
+    void hideMainAdvice() override;
+
     void rewriteMagnifierWeekLegend();
     // The magnifier's picture, weekLegendStrip and upperPriceLabel to adviceBox at zoomFactor times the main sizes.
     void copyFontSizes(double zoomFactor);
-    void setStripBackgrounds(Rgb colour);
 
     void showAdvice();
     void hideAdvice();
-    void hideMainAdvice();
     void setAdviceText(const std::string &mainText, const std::string &magnifierText);
     void setAdviceColour(Rgb colour);
 

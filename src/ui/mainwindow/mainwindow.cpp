@@ -2,19 +2,19 @@
 
 #include "core/datafolder.h"
 #include "core/mirroringcanvas.h"
-#include "core/textutil.h"
 #include "net/advice.h"
 #include "net/runloop.h"
-#include "ui/platform/colours.h"
-#include "ui/mainwindow/mainwindowdataside.h"
-#include "ui/run/windowrunhost.h"
+#include "ui/data/dataside.h"
+#include "ui/data/downloaderwindow.h"
 #include "ui/display/magnifierwindow.h"
+#include "ui/platform/colours.h"
 #include "ui/platform/latin1.h"
+#include "ui/platform/twips.h"
+#include "ui/run/daysslider.h"
+#include "ui/run/windowrunhost.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/qtcanvas.h"
 #include "ui/widgets/shapewidget.h"
-#include "ui/platform/twips.h"
-#include "ui/data/downloaderwindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -45,7 +45,7 @@ QFont windowFont()
 } // namespace
 
 MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::function<void()> endProgram)
-    : messages(messages), chooser(chooser), endProgram_(std::move(endProgram))
+    : messages_(messages), chooser_(chooser), endProgram_(std::move(endProgram))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1("   Orvenix\xAE"));
@@ -70,52 +70,48 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
     placeControls(DesignScale{});
     magnifier_ = new MagnifierWindow(this);
     const QtCanvas *display = controls_.display;
-    magnifier_->placePicture(display->size(), zoomFactor,
+    magnifier_->placePicture(display->size(), zoomFactor_,
                          controls_.adviceBox->height() * display->scaleHeight() / display->height());
-    chart_ = std::make_unique<MirroringCanvas>(*controls_.display, *magnifier_->controls().display, zoomFactor);
-    createDataSide();
-    runHost_ = std::make_unique<WindowRunHost>(*this);
-    runLoop_ = std::make_unique<RunLoop>(store, net, *runHost_);
-    runHost_->attach(*runLoop_);
+    chart_ = std::make_unique<MirroringCanvas>(*controls_.display, *magnifier_->controls().display, zoomFactor_);
+    createParts();
 }
 
 MainWindow::~MainWindow() = default;
 
-DownloaderWindow &MainWindow::downloader()
+// Each part gets what it uses of the window; the run controls connect last, after the data side.
+void MainWindow::createParts()
 {
-    if (downloader_.isNull())
-        downloader_ = new DownloaderWindow(this);
-    return *downloader_;
-}
-
-Canvas &MainWindow::chart()
-{
-    return *chart_;
+    runHost_ = std::make_unique<WindowRunHost>(*this, controls_, *magnifier_, slider_, zoomFactor_);
+    runLoop_ = std::make_unique<RunLoop>(store_, net_, *runHost_);
+    dataSide_ = std::make_unique<DataSide>(DataSideContext{*this, controls_, magnifier_->controls(), store_, messages_,
+                                                           chooser_, *runLoop_, *chart_, appDataPath_});
+    daysSlider_ = std::make_unique<DaysSlider>(controls_, slider_, *runLoop_);
+    runHost_->attach(*runLoop_);
 }
 
 void MainWindow::startUp()
 {
     initialiseMembers();
     prepareDisplay();
-    appDataPath = datafolder::basePath();
-    settingsPath = datafolder::filePath(appDataPath, "orvenix.ini");
+    appDataPath_ = datafolder::basePath();
+    settingsPath_ = datafolder::filePath(appDataPath_, "orvenix.ini");
     readSettings();
     restoreSettings();
-    refreshFileMenu();
-    formLoaded = 1;
+    dataSide_->fileMenu().refreshCaptions();
+    formLoaded_ = true;
 }
 
 void MainWindow::initialiseMembers()
 {
-    store.sourceKind = "txt";
-    store.folderPrompt = "yes";
-    store.loadState = "done";
-    store.loadedFileName.clear();
-    store.viewerPage = 0;
-    zoomFactor = 2;
-    slider = SliderState{};
-    slider.knobMargin = std::int16_t(std::nearbyint(2 * twips::perPixelY()));
-    formLoaded = 0;
+    store_.sourceKind = SourceKind::quoteFile;
+    store_.promptForFolder = true;
+    store_.loadState = LoadState::done;
+    store_.loadedFileName.clear();
+    store_.viewerPage = 0;
+    zoomFactor_ = 2;
+    slider_ = SliderState{};
+    slider_.knobMargin = std::int16_t(std::nearbyint(2 * twips::perPixelY()));
+    formLoaded_ = false;
 }
 
 // The display starts dark, the lamps grey, the overlays and the File: menu hidden.
@@ -155,7 +151,7 @@ void MainWindow::placeKnob()
 {
     MainWindowControls &c = controls_;
     c.sliderKnob->move(0, 0);
-    c.daysSliderArea->resize(c.daysSliderArea->width(), c.sliderKnob->height() + twips::toPixelsY(slider.knobMargin));
+    c.daysSliderArea->resize(c.daysSliderArea->width(), c.sliderKnob->height() + twips::toPixelsY(slider_.knobMargin));
     c.sliderTrack->resize(c.sliderTrack->width(), c.daysSliderArea->height());
     c.sliderKnob->raise();
     moveKnobToSliderDays();
@@ -166,67 +162,58 @@ void MainWindow::placeKnob()
 void MainWindow::moveKnobToSliderDays()
 {
     const MainWindowControls &c = controls_;
-    c.sliderKnob->move(int(std::nearbyint(c.daysSliderArea->width() * slider.sliderDays / 100.0)), 0);
+    c.sliderKnob->move(int(std::nearbyint(c.daysSliderArea->width() * slider_.sliderDays / 100.0)), 0);
 }
 
 void MainWindow::readSettings()
 {
     // A fresh machine has no data folder yet; without it the settings could never be saved.
-    datafolder::ensureFolder(appDataPath);
+    if (!datafolder::ensureFolder(appDataPath_))
+        qWarning("Orvenix: the data folder %s could not be created; the settings will not be saved",
+                 datafolder::folderPath(appDataPath_).c_str());
     // The settings file exists from the first start-up on, empty until the first shutdown.
-    std::ofstream(settingsPath, std::ios::binary | std::ios::app);
-    settings = SettingsRecord::readFile(settingsPath);
+    std::ofstream(settingsPath_, std::ios::binary | std::ios::app);
+    settings_ = SettingsRecord::readFile(settingsPath_);
 }
 
 void MainWindow::restoreSettings()
 {
     MainWindowControls &c = controls_;
-    if (settings.tickerList.isSet())
-        c.tickerGroupBox->setText(fromLatin1(settings.tickerList.text()));
-    downloader().controls().tickerListBox->setText(c.tickerGroupBox->text());
+    if (settings_.tickerList.isSet())
+        c.tickerGroupBox->setText(fromLatin1(settings_.tickerList.text()));
+    dataSide_->downloader().window().controls().tickerListBox->setText(c.tickerGroupBox->text());
     const std::pair<const FixedText<20> &, QLineEdit *> columns[] = {
-        {settings.tickColumn, c.tickerPositionBox}, {settings.dateColumn, c.datePositionBox},
-        {settings.closeColumn, c.closePositionBox}, {settings.volColumn, c.volumePositionBox}};
+        {settings_.tickColumn, c.tickerPositionBox}, {settings_.dateColumn, c.datePositionBox},
+        {settings_.closeColumn, c.closePositionBox}, {settings_.volColumn, c.volumePositionBox}};
     for (const auto &[field, box] : columns)
         if (field.isSet())
             box->setText(fromLatin1(field.text()));
-    if (settings.quoteFile.isSet()) {
-        c.quoteFileBox->setText(fromLatin1(settings.quoteFile.text()));
-        store.lastQuoteFile = settings.quoteFile.text();
+    if (settings_.quoteFile.isSet()) {
+        c.quoteFileBox->setText(fromLatin1(settings_.quoteFile.text()));
+        store_.lastQuoteFile = settings_.quoteFile.text();
     }
-    if (settings.tickerList.isSet()) {
+    if (settings_.tickerList.isSet()) {
         c.tickerGroupHeading->hide();
         c.tickerGroupHint->setText(QStringLiteral(" Related Group of Tickers"));
     }
-    if (!settings.quoteFile.isSet())
-        store.lastQuoteFile = toLatin1(c.quoteFileBox->text());
-}
-
-void MainWindow::refreshFileMenu()
-{
-    MainWindowControls &c = controls_;
-    const std::string list = trimBlanks(toLatin1(c.tickerGroupBox->text()));
-    const std::string caption = store.sourceKind == "txt"
-                                    ? " Load the tickers " + list + " from the file " + trimBlanks(toLatin1(c.quoteFileBox->text()))
-                                    : " Import the tickers " + list + " from the folder " + store.csvFolder;
-    c.reloadEntry->setText(fromLatin1(caption));
-    fileMenu().printPictureEntries();
-    c.reloadEntry->resize(twips::toPixelsX(80.0 * double(caption.size())), c.reloadEntry->height());
+    if (!settings_.quoteFile.isSet())
+        store_.lastQuoteFile = toLatin1(c.quoteFileBox->text());
 }
 
 void MainWindow::shutDown()
 {
     const MainWindowControls &c = controls_;
-    formLoaded = 0;
-    settingsPath = datafolder::filePath(appDataPath, "orvenix.ini");
-    settings.tickColumn.assign(toLatin1(c.tickerPositionBox->text()));
-    settings.tickerList.assign(toLatin1(c.tickerGroupBox->text()));
-    settings.dateColumn.assign(toLatin1(c.datePositionBox->text()));
-    settings.closeColumn.assign(toLatin1(c.closePositionBox->text()));
-    settings.quoteFile.assign(store.lastQuoteFile);
-    settings.volColumn.assign(toLatin1(c.volumePositionBox->text()));
-    settings.writeFile(settingsPath);
-    runLoop_->state().runState = "stop";
+    formLoaded_ = false;
+    settingsPath_ = datafolder::filePath(appDataPath_, "orvenix.ini");
+    settings_.tickColumn.assign(toLatin1(c.tickerPositionBox->text()));
+    settings_.tickerList.assign(toLatin1(c.tickerGroupBox->text()));
+    settings_.dateColumn.assign(toLatin1(c.datePositionBox->text()));
+    settings_.closeColumn.assign(toLatin1(c.closePositionBox->text()));
+    settings_.quoteFile.assign(store_.lastQuoteFile);
+    settings_.volColumn.assign(toLatin1(c.volumePositionBox->text()));
+    if (!settings_.writeFile(settingsPath_))
+        qWarning("Orvenix: the settings could not be written to %s", settingsPath_.c_str());
+    runLoop_->pause();
     endProgram_();
 }
 

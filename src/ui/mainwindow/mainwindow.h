@@ -8,7 +8,6 @@
 #include "ui/run/sliderstate.h"
 
 #include <QPixmap>
-#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -16,20 +15,14 @@
 #include <memory>
 #include <string>
 
-class Canvas;
-class DataSource;
+class DataSide;
 class DaysSlider;
 class FileChooser;
-class FileMenu;
-struct MainWindowDataSide;
-class LoadedDataViewer;
-class WindowRunHost;
 class MagnifierWindow;
-class LoadController;
 class MessageSink;
 class MirroringCanvas;
 class RunLoop;
-class DownloaderWindow;
+class WindowRunHost;
 
 // The main window, which is the program: it owns every long-lived value for the whole run and
 // every control of the window. Closing it saves the settings and ends the program at once.
@@ -41,51 +34,23 @@ public:
     MainWindow(MessageSink &messages, FileChooser &chooser, std::function<void()> endProgram);
     ~MainWindow() override;
 
-    MainWindowControls &controls() { return controls_; }
+    // The window's parts, for the program's start and for tests.
+    const MainWindowControls &controls() const { return controls_; }
     MagnifierWindow &magnifier() { return *magnifier_; }
-    // The downloader window; touching it when it is not loaded creates it, hidden, and runs its
-    // start-up.
-    DownloaderWindow &downloader();
-    // The display, every call repeated on the magnifier's picture.
-    Canvas &chart();
-
-    void startUp();
-    void shutDown();
-    void refreshFileMenu();
-
-    // The loader: loads the quote file of quoteFileBox, then performs Run/Pause on the new data.
-    void loadQuotes();
-    void runFolderImport();
-    void hideFileMenu();
-    void raiseDownloader();
-    // Closes the downloader window when it is loaded; raiseDownloader loads it again. Its closing
-    // hands the file name and the menu captions back (restoreFromDownloader).
-    void closeDownloader();
-    void restoreFromDownloader();
-    LoadController &loader();
-    FileMenu &fileMenu();
-    DaysSlider &daysSlider();
-    DataSource &dataSource();
-    // The viewer; touching it when it does not exist creates it, hidden.
-    LoadedDataViewer &viewer();
-
-    // Geometry and font sizes of every control for a window of the given outer size.
-    void placeControls(const DesignScale &scale);
-
-    MessageSink &messages;
-    FileChooser &chooser;
-
-    MarketDataStore store;
-    NeuralNet net;
-    SettingsRecord settings;
-    std::string appDataPath;   // the user's data folder; the program's files are in its "Orvenix" subfolder
-    std::string settingsPath;  // "orvenix.ini" in that subfolder
-    std::int16_t formLoaded = 0;
-    SliderState slider;
-    double zoomFactor = 2;
+    DataSide &dataSide() { return *dataSide_; }
+    DaysSlider &daysSlider() { return *daysSlider_; }
     // The run loop beside the store and the network, and the window as the loop's host.
     RunLoop &runLoop() { return *runLoop_; }
     WindowRunHost &runHost() { return *runHost_; }
+    MarketDataStore &store() { return store_; }
+    // Between the end of startUp and shutDown.
+    bool formLoaded() const { return formLoaded_; }
+
+    void startUp();
+    void shutDown();
+
+    // Geometry and font sizes of every control for a window of the given outer size.
+    void placeControls(const DesignScale &scale);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -104,7 +69,7 @@ private:
     void createTextBoxes();
     void createInputs();
     void createTimers();
-    void createDataSide();
+    void createParts();
 
     void placeBackground(const DesignScale &scale);
     void placeDisplay(const DesignScale &scale);
@@ -127,14 +92,23 @@ private:
     void readSettings();
     void restoreSettings();
 
+    MessageSink &messages_;
+    FileChooser &chooser_;
+    MarketDataStore store_;
+    NeuralNet net_;
+    SettingsRecord settings_;
+    std::string appDataPath_;   // the user's data folder; the program's files are in its "Orvenix" subfolder
+    std::string settingsPath_;  // "orvenix.ini" in that subfolder
+    bool formLoaded_ = false;
+    SliderState slider_;
+    double zoomFactor_ = 2;
     MainWindowControls controls_;
     MagnifierWindow *magnifier_ = nullptr;
-    QPointer<DownloaderWindow> downloader_;
-    QPointer<LoadedDataViewer> viewer_;
-    std::unique_ptr<MainWindowDataSide> dataSide_;
     std::unique_ptr<MirroringCanvas> chart_;
     std::function<void()> endProgram_;
     QPixmap backgroundPicture_;
     std::unique_ptr<WindowRunHost> runHost_;
     std::unique_ptr<RunLoop> runLoop_;
+    std::unique_ptr<DataSide> dataSide_;
+    std::unique_ptr<DaysSlider> daysSlider_;
 };

@@ -190,7 +190,7 @@ void MainWindow::placeSlider(const DesignScale &scale)
 {
     MainWindowControls &c = controls_;
     c.sliderKnob->resize(c.sliderKnob->pixmap().width(), twips::toPixelsY(scale.Y(495)));
-    place(c.daysSliderArea, scale.X(3120), scale.Y(8160), scale.X(5775), slider.knobMargin + heightOf(c.sliderKnob));
+    place(c.daysSliderArea, scale.X(3120), scale.Y(8160), scale.X(5775), slider_.knobMargin + heightOf(c.sliderKnob));
     c.sliderTrack->setGeometry(0, 0, c.daysSliderArea->width(), c.daysSliderArea->height());
     c.sliderKnob->raise();
 }

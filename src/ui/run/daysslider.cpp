@@ -1,8 +1,10 @@
 #include "ui/run/daysslider.h"
 
 #include "net/runloop.h"
-#include "ui/mainwindow/mainwindow.h"
+#include "net/sensitivity.h"
+#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/twips.h"
+#include "ui/run/sliderstate.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,11 +19,6 @@
 
 namespace
 {
-
-constexpr int sensitivityTop = 32767;
-// Within this distance of the bottom the learning rate is zero; a release lifts it to the design value.
-constexpr int zeroRateZone = 1000;
-constexpr int designSensitivity = 20000;
 
 int roundToInt32(double value)
 {
@@ -40,64 +37,61 @@ int buttonCode(Qt::MouseButtons buttons)
 
 } // namespace
 
-DaysSlider::DaysSlider(MainWindow &form) : form_(form)
+DaysSlider::DaysSlider(const MainWindowControls &controls, SliderState &slider, RunLoop &loop)
+    : controls_(controls), slider_(slider), loop_(loop)
 {
-    MainWindowControls &c = form.controls();
     // The track has no handlers; presses reach the knob wherever the two overlap.
-    c.sliderTrack->setAttribute(Qt::WA_TransparentForMouseEvents);
-    c.sliderKnob->installEventFilter(this);
-    connect(c.knobTimer, &QTimer::timeout, this, &DaysSlider::animateKnob);
+    controls.sliderTrack->setAttribute(Qt::WA_TransparentForMouseEvents);
+    controls.sliderKnob->installEventFilter(this);
+    connect(controls.knobTimer, &QTimer::timeout, this, &DaysSlider::animateKnob);
 }
 
 void DaysSlider::trackKnob(int button, double x)
 {
-    const MainWindowControls &c = form_.controls();
-    SliderState &slider = form_.slider;
-    slider.knobButton = std::int16_t(button);
-    slider.knobTarget = float(twips::leftOf(c.sliderKnob) - twips::widthOf(c.sliderKnob) / 2 + x);
-    slider.sliderDays = roundToInt32(double(slider.knobTarget) * 100 / twips::widthOf(c.daysSliderArea));
-    slider.horizonDays = std::max(0, int(std::floor(slider.sliderDays * 5.0 / 7.0)));
+    const MainWindowControls &c = controls_;
+    slider_.knobButton = std::int16_t(button);
+    slider_.knobTarget = float(twips::leftOf(c.sliderKnob) - twips::widthOf(c.sliderKnob) / 2 + x);
+    slider_.sliderDays = roundToInt32(double(slider_.knobTarget) * 100 / twips::widthOf(c.daysSliderArea));
+    slider_.horizonDays = std::max(0, int(std::floor(slider_.sliderDays * 5.0 / 7.0)));
 }
 
 void DaysSlider::knobPressed(int button, double x)
 {
-    form_.controls().knobTimer->start();
+    controls_.knobTimer->start();
     trackKnob(button, x);
-    form_.slider.drawEnabled = 0;
+    slider_.drawEnabled = false;
 }
 
 void DaysSlider::knobMoved(int button, double x)
 {
-    if (form_.slider.drawEnabled == 1)
+    if (slider_.drawEnabled)
         return;
     trackKnob(button, x);
-    if (!form_.runLoop().state().speedHeld)
-        form_.controls().tickerChooser->setFocus();
+    if (!loop_.state().speedHeld)
+        controls_.tickerChooser->setFocus();
 }
 
 void DaysSlider::knobReleased(int button, double x)
 {
-    const MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = controls_;
     c.knobTimer->stop();
     trackKnob(button, x);
-    if (sensitivityTop - c.sensitivityBar->value() < zeroRateZone)
-        c.sensitivityBar->setValue(designSensitivity);
-    RunState &run = form_.runLoop().state();
-    run.frameState = 0;
-    run.runState = "go";
-    form_.slider.drawEnabled = 1;
+    // A sensitivity whose learning rate is zero is lifted to the design value.
+    if (c.sensitivityBar->value() > sensitivity::lastLearning)
+        c.sensitivityBar->setValue(sensitivity::design);
+    loop_.resumeAfterSliderRelease();
+    slider_.drawEnabled = true;
 }
 
 void DaysSlider::animateKnob()
 {
-    const MainWindowControls &c = form_.controls();
-    const SliderState &slider = form_.slider;
+    const MainWindowControls &c = controls_;
     int position = 0;
-    if (slider.knobButton == 1) {
+    if (slider_.knobButton == 1) {
         const double trackWidth = twips::widthOf(c.daysSliderArea);
-        position = roundToInt32(slider.knobTarget);
+        position = roundToInt32(slider_.knobTarget);
         if (position > trackWidth)
-            position = roundToInt32(trackWidth - twips::widthOf(c.sliderKnob) - slider.knobMargin);
+            position = roundToInt32(trackWidth - twips::widthOf(c.sliderKnob) - slider_.knobMargin);
         position = std::max(position, 0);
     }
     const int left = twips::toPixelsX(position);

@@ -4,20 +4,25 @@
 
 #include <cstdint>
 
-class MainWindow;
+class RunLoop;
+struct MainWindowControls;
+struct SliderState;
 
 // The days slider: the knob sliderKnob dragged along the track sliderTrack inside daysSliderArea. While the knob
 // is pressed the values follow the pointer (sliderDays: the knob's requested left edge as a
 // percentage of the track's width, rounded halves to even and not limited; horizonDays:
 // floor(sliderDays x 5 / 7), at least 0), the chart draws nothing, and knobTimer moves the knob
-// every 10 ms. The release hands the new horizon to the run (runState "go", frame drawn anew).
+// every 10 ms. The release hands the new horizon to the run (running again, frame drawn anew).
 // The values are 32-bit, so no pointer position can overflow them.
 class DaysSlider : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DaysSlider(MainWindow &form);
+    // slider: the values, which the window and the run host read too.
+    DaysSlider(const MainWindowControls &controls, SliderState &slider, RunLoop &loop);
+
+    const SliderState &state() const { return slider_; }
 
     // button: the program's button code (1 left, 2 right, 4 middle); x: the pointer in twips from
     // the knob's left edge.
@@ -33,5 +38,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    MainWindow &form_;
+    const MainWindowControls &controls_;
+    SliderState &slider_;
+    RunLoop &loop_;
 };

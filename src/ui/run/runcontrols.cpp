@@ -1,11 +1,9 @@
 #include "ui/run/runcontrols.h"
 
-#include "ui/platform/colours.h"
-#include "ui/display/displaypower.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/run/windowrunhost.h"
-
+#include "display/displaypower.h"
 #include "net/runloop.h"
+#include "ui/mainwindow/mainwindowcontrols.h"
+#include "ui/platform/colours.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -14,8 +12,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
-RunControls::RunControls(MainWindow &form, RunLoop &loop, WindowRunHost &host)
-    : form_(form), loop_(loop), host_(host)
+RunControls::RunControls(const MainWindowControls &controls, RunLoop &loop, RunHost &host, DisplayPower &power)
+    : controls_(controls), loop_(loop), host_(host), power_(power)
 {
     connectButtons();
     connectInputs();
@@ -23,7 +21,7 @@ RunControls::RunControls(MainWindow &form, RunLoop &loop, WindowRunHost &host)
 
 void RunControls::connectButtons()
 {
-    const MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = controls_;
     RunLoop *loop = &loop_;
     connect(c.runPauseButton, &QPushButton::clicked, this, [loop] { loop->toggleRun(); });
     connect(c.speedButton, &QPushButton::pressed, this, [loop] { loop->holdSpeed(); });
@@ -31,14 +29,14 @@ void RunControls::connectButtons()
     connect(c.resetButton, &QPushButton::clicked, this, [this] { resetNetwork(); });
     const std::pair<QPushButton *, int> helpButtons[] = {{c.sensitivityHelpButton, 4}, {c.resetHelpButton, 5}, {c.runHelpButton, 7}};
     for (const auto &[button, number] : helpButtons) {
-        connect(button, &QPushButton::pressed, this, [this, number = number] { host_.power().pressHelp(number); });
-        connect(button, &QPushButton::released, this, [this] { host_.power().releaseHelp(); });
+        connect(button, &QPushButton::pressed, this, [this, number = number] { power_.pressHelp(number); });
+        connect(button, &QPushButton::released, this, [this] { power_.releaseHelp(); });
     }
 }
 
 void RunControls::connectInputs()
 {
-    const MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = controls_;
     RunLoop *loop = &loop_;
     connect(c.sensitivityBar, &QScrollBar::valueChanged, this, [loop] { loop->sensitivityChanged(); });
     connect(c.sensitivityBar, &QScrollBar::sliderMoved, this, [loop] { loop->sensitivityScrolled(); });
@@ -51,7 +49,7 @@ void RunControls::connectInputs()
 
 bool RunControls::eventFilter(QObject *watched, QEvent *event)
 {
-    const MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = controls_;
     const QEvent::Type type = event->type();
     if (watched == c.sensitivityBar && type == QEvent::KeyPress)
         loop_.sensitivityKeyPressed();
@@ -70,10 +68,9 @@ bool RunControls::eventFilter(QObject *watched, QEvent *event)
 
 void RunControls::resetNetwork()
 {
-    RunState &state = loop_.state();
-    state.runState = "stop";
+    loop_.pause();
     loop_.renewNetwork();
-    if (!state.speedHeld)
+    if (!loop_.state().speedHeld)
         host_.focusRunButton();
     loop_.toggleRun();
 }
@@ -81,19 +78,19 @@ void RunControls::resetNetwork()
 void RunControls::shapeFieldKeyUp(ShapeField field)
 {
     applyColours(keyReleaseColours(field, host_.shapeFields()));
-    form_.controls().reshapeTimer->start();
+    controls_.reshapeTimer->start();
 }
 
 void RunControls::reshapeNow()
 {
     applyColours(reshapeColours(host_.shapeFields()));
-    form_.controls().reshapeTimer->stop();
+    controls_.reshapeTimer->stop();
     loop_.renewNetwork();
 }
 
 QLineEdit *RunControls::fieldBox(ShapeField field) const
 {
-    const MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = controls_;
     switch (field) {
     case ShapeField::level2SizeBox:
         return c.level2SizeBox;

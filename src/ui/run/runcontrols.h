@@ -4,10 +4,11 @@
 
 #include <QObject>
 
-class MainWindow;
-class WindowRunHost;
+class DisplayPower;
 class QLineEdit;
+class RunHost;
 class RunLoop;
+struct MainWindowControls;
 
 // The handlers of the main window's run controls: Run/Pause, speed, Reset, the three help
 // buttons, the sensitivity scroll bar, the ticker list tickerChooser, the focus of the ticker group
@@ -16,9 +17,9 @@ class RunControls : public QObject {
     Q_OBJECT
 
 public:
-    RunControls(MainWindow &form, RunLoop &loop, WindowRunHost &host);
+    RunControls(const MainWindowControls &controls, RunLoop &loop, RunHost &host, DisplayPower &power);
 
-    // Reset: no pass counted, run state "stop", the sensitivity back at 20000, the advice hidden,
+    // Reset: no pass counted, the run paused, the sensitivity back at 20000, the advice hidden,
     // the shape the fields ask for with new weights and a new frame, the focus on Run/Pause unless
     // the speed button is held, then Run/Pause; a running pass goes on at its day.
     void resetNetwork();
@@ -38,7 +39,8 @@ private:
     QLineEdit *fieldBox(ShapeField field) const;
     void applyColours(const std::vector<FieldColour> &changes);
 
-    MainWindow &form_;
+    const MainWindowControls &controls_;
     RunLoop &loop_;
-    WindowRunHost &host_;
+    RunHost &host_;
+    DisplayPower &power_;
 };

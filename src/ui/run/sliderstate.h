@@ -11,5 +11,5 @@ struct SliderState {
     float knobTarget = 0;            // twips of daysSliderArea that the pointer asks of the knob's left edge
     std::int16_t knobButton = 0;     // button of the last knob mouse event, 1 = left
     std::int16_t knobMargin = 0;     // two screen pixels in twips; also the slider's extra height
-    std::int16_t drawEnabled = 1;    // 0 while the knob is dragged: the chart draws nothing
+    bool drawEnabled = true;         // false while the knob is dragged: the chart draws nothing
 };

@@ -1,14 +1,14 @@
 #include "ui/run/windowrunhost.h"
 
-#include "ui/platform/colours.h"
-#include "ui/display/displaypower.h"
-#include "ui/platform/eventpump.h"
-#include "ui/mainwindow/mainwindow.h"
+#include "display/displaypower.h"
 #include "ui/display/magnifierwindow.h"
+#include "ui/mainwindow/mainwindowcontrols.h"
+#include "ui/platform/colours.h"
+#include "ui/platform/eventpump.h"
 #include "ui/platform/latin1.h"
-#include "ui/display/magnifierlens.h"
-#include "ui/widgets/qtcanvas.h"
 #include "ui/run/runcontrols.h"
+#include "ui/run/sliderstate.h"
+#include "ui/widgets/qtcanvas.h"
 #include "ui/widgets/shapewidget.h"
 
 #include <QComboBox>
@@ -17,10 +17,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-WindowRunHost::WindowRunHost(MainWindow &form)
-    : form_(form), overlays_(form.controls(), form.magnifier().controls()),
-      painter_(*form.controls().display, *form.magnifier().controls().display, form.zoomFactor, overlays_),
-      screens_(*form.controls().display, *form.magnifier().controls().display, form.zoomFactor, overlays_, *this),
+WindowRunHost::WindowRunHost(const QWidget &window, const MainWindowControls &controls, MagnifierWindow &magnifier,
+                             SliderState &slider, const double &zoomFactor)
+    : controls_(controls), magnifier_(magnifier), slider_(slider), zoomFactor_(zoomFactor),
+      lens_(window, *controls.display, magnifier, zoomFactor), overlays_(controls, magnifier.controls()),
+      painter_(*controls.display, *magnifier.controls().display, zoomFactor, overlays_),
+      screens_(*controls.display, *magnifier.controls().display, zoomFactor, overlays_, *this),
       pause_(pauseMilliseconds)
 {
 }
@@ -29,9 +31,8 @@ WindowRunHost::~WindowRunHost() = default;
 
 void WindowRunHost::attach(RunLoop &loop)
 {
-    power_ = std::make_unique<DisplayPower>(*form_.controls().display, *form_.magnifier().controls().display,
-                                            overlays_, *this, loop);
-    controls_ = std::make_unique<RunControls>(form_, loop, *this);
+    power_ = std::make_unique<DisplayPower>(*controls_.display, *magnifier_.controls().display, overlays_, *this, loop);
+    runControls_ = std::make_unique<RunControls>(controls_, loop, *this, *power_);
 }
 
 void WindowRunHost::yield()
@@ -46,42 +47,42 @@ void WindowRunHost::pause(int milliseconds)
 
 int WindowRunHost::sensitivity() const
 {
-    return form_.controls().sensitivityBar->value();
+    return controls_.sensitivityBar->value();
 }
 
 void WindowRunHost::setSensitivity(int value)
 {
-    form_.controls().sensitivityBar->setValue(value);
+    controls_.sensitivityBar->setValue(value);
 }
 
 int WindowRunHost::horizonDays() const
 {
-    return form_.slider.horizonDays;
+    return slider_.horizonDays;
 }
 
 int WindowRunHost::sliderDays() const
 {
-    return form_.slider.sliderDays;
+    return slider_.sliderDays;
 }
 
 void WindowRunHost::setHorizonDays(int days)
 {
-    form_.slider.horizonDays = std::int16_t(days);
+    slider_.horizonDays = std::int16_t(days);
 }
 
-int WindowRunHost::drawEnabled() const
+bool WindowRunHost::drawEnabled() const
 {
-    return form_.slider.drawEnabled;
+    return slider_.drawEnabled;
 }
 
 std::string WindowRunHost::tickerText() const
 {
-    return toLatin1(form_.controls().tickerChooser->currentText());
+    return toLatin1(controls_.tickerChooser->currentText());
 }
 
 bool WindowRunHost::displayOn() const
 {
-    return form_.controls().display->backColor() == colours::white;
+    return controls_.display->backColor() == colours::white;
 }
 
 void WindowRunHost::powerUp()
@@ -91,22 +92,22 @@ void WindowRunHost::powerUp()
 
 void WindowRunHost::focusTickerList()
 {
-    form_.controls().tickerChooser->setFocus();
+    controls_.tickerChooser->setFocus();
 }
 
 void WindowRunHost::focusSensitivity()
 {
-    form_.controls().sensitivityBar->setFocus();
+    controls_.sensitivityBar->setFocus();
 }
 
 void WindowRunHost::focusRunButton()
 {
-    form_.controls().runPauseButton->setFocus();
+    controls_.runPauseButton->setFocus();
 }
 
 void WindowRunHost::writeShapeFields(const ShapeFields &fields)
 {
-    const MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = controls_;
     c.levelCountBox->setText(fromLatin1(fields.levelCountBox));
     c.level1SizeBox->setText(fromLatin1(fields.level1SizeBox));
     c.level2SizeBox->setText(fromLatin1(fields.level2SizeBox));
@@ -116,14 +117,14 @@ void WindowRunHost::writeShapeFields(const ShapeFields &fields)
 
 ShapeFields WindowRunHost::shapeFields() const
 {
-    const MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = controls_;
     return {toLatin1(c.levelCountBox->text()), toLatin1(c.level1SizeBox->text()), toLatin1(c.level2SizeBox->text()),
             toLatin1(c.level3SizeBox->text()), toLatin1(c.level4SizeBox->text())};
 }
 
 void WindowRunHost::restoreTickerHeading()
 {
-    const MainWindowControls &c = form_.controls();
+    const MainWindowControls &c = controls_;
     c.tickerGroupHeading->hide();
     colours::setBackColor(c.tickerGroupHint, colours::backColor(c.tickerGroupHeading));
     c.tickerGroupHint->setText(QStringLiteral("  Related group of tickers"));
@@ -131,17 +132,17 @@ void WindowRunHost::restoreTickerHeading()
 
 void WindowRunHost::holdStep()
 {
-    alignMagnifier(form_);
-    overlays_.copyFontSizes(form_.zoomFactor);
+    lens_.align();
+    overlays_.copyFontSizes(zoomFactor_);
     overlays_.rewriteMagnifierWeekLegend();
 }
 
 void WindowRunHost::setMatchLamp(Rgb colour)
 {
-    form_.controls().matchLamp->setFillColor(colour);
+    controls_.matchLamp->setFillColor(colour);
 }
 
 void WindowRunHost::setSensitivityLamp(Rgb colour)
 {
-    form_.controls().sensitivityLamp->setFillColor(colour);
+    controls_.sensitivityLamp->setFillColor(colour);
 }

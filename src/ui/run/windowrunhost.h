@@ -1,30 +1,37 @@
 #pragma once
 
-#include "ui/display/chartoverlays.h"
-#include "ui/display/chartpainter.h"
-#include "ui/display/statusscreens.h"
-
+#include "display/chartpainter.h"
+#include "display/statusscreens.h"
 #include "net/runhost.h"
+#include "ui/display/chartoverlays.h"
+#include "ui/display/magnifierlens.h"
 
 #include <functional>
 #include <memory>
 
 class DisplayPower;
-class MainWindow;
+class MagnifierWindow;
 class RunControls;
+struct MainWindowControls;
+struct SliderState;
 
 // The main window as the run loop sees it: the event pump and pauses, the controls the loop
 // reads and writes, the chart and status screens on the display and the magnifier, the lamps
-// and the advice text. It also holds the display's power and the handlers of the run controls.
+// and the advice text. It also holds the display's power, the magnifier's lens and the handlers of
+// the run controls.
 class WindowRunHost : public RunHost {
 public:
-    explicit WindowRunHost(MainWindow &form);
+    // window: the main window holding controls; slider: the days slider's values; zoomFactor:
+    // the magnifier's, read at each use.
+    WindowRunHost(const QWidget &window, const MainWindowControls &controls, MagnifierWindow &magnifier,
+                  SliderState &slider, const double &zoomFactor);
     ~WindowRunHost() override;
 
     // Creates the parts that act on the loop and connects the window's run controls to it.
     void attach(RunLoop &loop);
     DisplayPower &power() { return *power_; }
-    RunControls &runControls() { return *controls_; }
+    RunControls &runControls() { return *runControls_; }
+    const MagnifierLens &lens() const { return lens_; }
     // Replaces the pause (a sleep of the GUI thread); tests make it instant and watch each step.
     void setPause(std::function<void(int)> pause) { pause_ = std::move(pause); }
 
@@ -36,7 +43,7 @@ public:
     int horizonDays() const override;
     int sliderDays() const override;
     void setHorizonDays(int days) override;
-    int drawEnabled() const override;
+    bool drawEnabled() const override;
     std::string tickerText() const override;
     bool displayOn() const override;
     void powerUp() override;
@@ -70,11 +77,15 @@ public:
     void setAdviceColour(Rgb colour) override { overlays_.setAdviceColour(colour); }
 
 private:
-    MainWindow &form_;
+    const MainWindowControls &controls_;
+    MagnifierWindow &magnifier_;
+    SliderState &slider_;
+    const double &zoomFactor_;
+    MagnifierLens lens_;
     ChartOverlays overlays_;
     ChartPainter painter_;
     StatusScreens screens_;
     std::unique_ptr<DisplayPower> power_;
-    std::unique_ptr<RunControls> controls_;
+    std::unique_ptr<RunControls> runControls_;
     std::function<void(int)> pause_;
 };

@@ -1,9 +1,9 @@
-#include "ui/display/displaypower.h"
+#include "display/displaypower.h"
 
-#include "ui/display/chartoverlays.h"
-#include "ui/display/helppages.h"
-#include "ui/widgets/qtcanvas.h"
+#include "display/charttexts.h"
+#include "display/helppages.h"
 
+#include "core/canvas.h"
 #include "net/runloop.h"
 
 #include <algorithm>
@@ -35,23 +35,22 @@ constexpr Ramp fadeOutMagnifier{2.55, 60, 1.95, 40, 0.06375};
 
 } // namespace
 
-DisplayPower::DisplayPower(QtCanvas &display, QtCanvas &magnifier, ChartOverlays &overlays, RunHost &host,
-                           RunLoop &loop)
-    : display_(display), magnifier_(magnifier), overlays_(overlays), host_(host), loop_(loop)
+DisplayPower::DisplayPower(Canvas &display, Canvas &magnifier, ChartTexts &texts, RunHost &host, RunLoop &loop)
+    : display_(display), magnifier_(magnifier), texts_(texts), host_(host), loop_(loop)
 {
 }
 
 void DisplayPower::pressHelp(int button)
 {
-    helpReleased = 0;
-    if (powerBusy == 1) {
-        againFlag(button) = 1;
+    helpReleased = false;
+    if (powerBusy) {
+        againFlag(button) = true;
         return;
     }
     helpButton = std::int16_t(button);
-    overlays_.hideMainAdvice();
+    texts_.hideMainAdvice();
     clearBoth();
-    loop_.state().chartState = "blank";
+    loop_.chartCleared();
     setForeColours(display_.backColor(), display_.backColor());
     helpText = helpPage(button);
     powerUp(helpText);
@@ -59,12 +58,12 @@ void DisplayPower::pressHelp(int button)
 
 void DisplayPower::releaseHelp()
 {
-    helpReleased = 1;
+    helpReleased = true;
 }
 
 void DisplayPower::powerUp(const std::string &text)
 {
-    powerBusy = 1;
+    powerBusy = true;
     if (displayIsOn())
         fadeIn(text);
     else
@@ -74,11 +73,10 @@ void DisplayPower::powerUp(const std::string &text)
         fadeOut(text);
     }
     clearBoth();
-    RunState &state = loop_.state();
-    state.chartState = "blank";
-    state.frameState = 0;
-    state.runState = "stop";
-    powerBusy = 0;
+    loop_.chartCleared();
+    loop_.requestNewFrame();
+    loop_.pause();
+    powerBusy = false;
     loop_.toggleRun();
 }
 
@@ -90,7 +88,7 @@ bool DisplayPower::displayIsOn() const
 // On a lit display a text written in the background colour fades in, then stays 3 seconds.
 void DisplayPower::fadeIn(const std::string &text)
 {
-    overlays_.hideChartTextsAndLegend();
+    texts_.hideChartTextsAndLegend();
     if (display_.foreColor() == colours::white) {
         for (int i = 100; i >= 1; --i) {
             clearBoth();
@@ -110,24 +108,24 @@ void DisplayPower::switchOn(const std::string &text)
     for (int i = 1; i <= 99; i += 2) {
         display_.setBackColor(powerOnDisplay.at(i));
         magnifier_.setBackColor(powerOnMagnifier.at(i));
-        overlays_.setStripBackgrounds(display_.backColor());
+        texts_.setStripBackgrounds(display_.backColor());
         clearBoth();
         printBoth(text);
         step();
     }
     display_.setBackColor(colours::white);
     magnifier_.setBackColor(colours::white);
-    overlays_.setStripBackgrounds(display_.backColor());
+    texts_.setStripBackgrounds(display_.backColor());
     clearBoth();
     printBoth(text);
     for (int wait = 0; wait < 20; ++wait)
         step();
-    overlays_.showPriceLabels();
+    texts_.showPriceLabels();
 }
 
 void DisplayPower::holdWhileDown()
 {
-    while (helpReleased != 1) {
+    while (!helpReleased) {
         host_.yield();
         host_.pause(stepMilliseconds);
     }
@@ -137,18 +135,18 @@ void DisplayPower::holdWhileDown()
 // the button stays down.
 void DisplayPower::fadeOut(const std::string &text)
 {
-    helpReleased = 0;
+    helpReleased = false;
     helpAgain = {};
     for (int i = 1; i <= 100; ++i) {
         setForeColours(fadeOutDisplay.at(i), fadeOutMagnifier.at(i));
         clearBoth();
         printBoth(text);
         step();
-        if (againFlag(helpButton) == 1) {
+        if (againFlag(helpButton)) {
             i = 1;
-            if (helpReleased == 1) {
+            if (helpReleased) {
                 helpAgain = {};
-                helpReleased = 0;
+                helpReleased = false;
             }
         }
     }
@@ -178,7 +176,7 @@ void DisplayPower::setForeColours(Rgb display, Rgb magnifier)
     magnifier_.setForeColor(magnifier);
 }
 
-std::int16_t &DisplayPower::againFlag(int button)
+bool &DisplayPower::againFlag(int button)
 {
     switch (button) {
     case 4:

@@ -1,6 +1,6 @@
-#include "ui/display/helppages.h"
+#include "display/helppages.h"
 
-#include "ui/display/productaddress.h"
+#include "display/productaddress.h"
 
 #include <initializer_list>
 

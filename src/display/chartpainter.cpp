@@ -1,7 +1,7 @@
-#include "ui/display/chartpainter.h"
+#include "display/chartpainter.h"
 
-#include "ui/display/chartoverlays.h"
-#include "ui/display/chartscale.h"
+#include "display/chartscale.h"
+#include "display/charttexts.h"
 
 #include "core/numberformat.h"
 #include "net/runloop.h"
@@ -31,8 +31,8 @@ ChartInputs chartInputsOf(const RunLoop &loop)
     return {loop.store(), loop.net(), loop.state(), loop.horizon()};
 }
 
-ChartPainter::ChartPainter(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartOverlays &overlays)
-    : main_(main), magnifier_(magnifier), both_(main, magnifier, zoomFactor), overlays_(overlays)
+ChartPainter::ChartPainter(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartTexts &texts)
+    : main_(main), magnifier_(magnifier), both_(main, magnifier, zoomFactor), texts_(texts)
 {
 }
 
@@ -45,7 +45,7 @@ void ChartPainter::drawScaleAndLabels(const ChartInputs &chart)
         for (int i = 0; i <= 2; ++i)
             segment(end + 40, 575.0 * i + 725, end + 100, 575.0 * i + 725);
     }
-    overlays_.placePriceLabels(end + 280);
+    texts_.placePriceLabels(end + 280);
 }
 
 // Marks every 10^floor(log10(u)) in price from the top price level down. The loop counts in
@@ -100,12 +100,12 @@ void ChartPainter::drawFrame(const ChartInputs &chart, const std::string &ticker
     const int k = 2 * chart.state.chosenTicker - 1;
     both_.clear();
     both_.setForeColor(palette::black);
-    overlays_.showPriceLabels();
+    texts_.showPriceLabels();
     both_.printLine("");
     both_.printLine(std::string(namePrefixBlanks, ' ') + tickerText);
     const double mean = store.columnMeans[k], unit = store.chartUnits[k];
-    overlays_.setPriceTexts(priceLabel(unit + mean), priceLabel(mean), priceLabel(mean - unit));
-    overlays_.renewWeekLegends();
+    texts_.setPriceTexts(priceLabel(unit + mean), priceLabel(mean), priceLabel(mean - unit));
+    texts_.renewWeekLegends();
     const ChartScale scale = scaleOf(chart);
     for (int t = 0; t <= 20 * store.dayCount - 20; t += 100) {
         const double x = scale.weekMark(t);
@@ -116,7 +116,7 @@ void ChartPainter::drawFrame(const ChartInputs &chart, const std::string &ticker
 void ChartPainter::clearForNewTicker()
 {
     both_.clear();
-    overlays_.hideChartTextsAndLegend();
+    texts_.hideChartTextsAndLegend();
 }
 
 void ChartPainter::segment(double x1, double y1, double x2, double y2)

@@ -1,38 +1,33 @@
-#include "mainwindowfixture.h"
-#include "test_chart_support.h"
+#include "chartquotes.h"
+#include "recordingcharttexts.h"
 
+#include "display/chartpainter.h"
+#include "display/chartscale.h"
 #include "net/headlesshost.h"
-#include "ui/display/chartoverlays.h"
-#include "ui/display/chartpainter.h"
-#include "ui/display/chartscale.h"
-#include "ui/display/magnifierwindow.h"
-#include "ui/display/magnifierlens.h"
-#include "ui/widgets/qtcanvas.h"
+#include "net/runloop.h"
 
 #include "support/recordingcanvas.h"
 #include "support/testregistry.h"
 
-#include <QLabel>
-#include <QLineEdit>
+#include <QTest>
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// A painter on two recording canvases with the overlays of a real window, drawing one ticker
-// whose closes have the chart unit 2.5 around the mean 20 (one series unit is 230 chart units
-// upwards) and whose volumes sit 2 units above the bars' base.
+// A painter on two recording canvases and recording chart texts, drawing one ticker whose
+// closes have the chart unit 2.5 around the mean 20 (one series unit is 230 chart units upwards)
+// and whose volumes sit 2 units above the bars' base.
 struct ChartRig {
-    MainWindowFixture fixture;
     RecordingCanvas main;
     RecordingCanvas magnifier;
     double zoom = 2;
-    ChartOverlays overlays{fixture.form().controls(), fixture.form().magnifier().controls()};
-    ChartPainter painter{main, magnifier, zoom, overlays};
+    RecordingChartTexts texts;
+    ChartPainter painter{main, magnifier, zoom, texts};
     MarketDataStore store;
     NeuralNet net;
     RunState state;
@@ -55,14 +50,7 @@ struct ChartRig {
     }
 
     ChartInputs inputs() const { return {store, net, state, horizon}; }
-    const MainWindowControls &controls() { return fixture.form().controls(); }
-    const MagnifierControls &magnified() { return fixture.form().magnifier().controls(); }
 };
-
-int pixelLeft(const QtCanvas *picture, double units)
-{
-    return int(std::nearbyint(picture->toPixels(units, 0).x()));
-}
 
 Lines linesStartingAt(const RecordingCanvas &canvas, int x)
 {
@@ -98,7 +86,7 @@ private:
 
 } // namespace
 
-class TestChart : public QObject {
+class TestChartPainter : public QObject {
     Q_OBJECT
 
 private slots:
@@ -107,13 +95,13 @@ private slots:
         QTest::addColumn<int>("days");
         QTest::addColumn<double>("dayScale");
         QTest::addColumn<Lines>("majorMarks");
-        QTest::addColumn<double>("labelLeft");
+        QTest::addColumn<std::string>("placed");
         QTest::newRow("250 days") << 250 << 2.05
                                   << Lines{"11005,725,11065,725", "11005,1300,11065,1300", "11005,1875,11065,1875"}
-                                  << 11245.0;
+                                  << std::string("placePriceLabels 11245");
         QTest::newRow("2000 days, beyond the right edge")
             << 2000 << 0.3 << Lines{"12230,725,12290,725", "12230,1300,12290,1300", "12230,1875,12290,1875"}
-            << 12470.0;
+            << std::string("placePriceLabels 12470");
     }
 
     void rightHandScaleAndLabels()
@@ -121,19 +109,13 @@ private slots:
         QFETCH(int, days);
         QFETCH(double, dayScale);
         QFETCH(Lines, majorMarks);
-        QFETCH(double, labelLeft);
+        QFETCH(std::string, placed);
         ChartRig rig(days, dayScale);
         rig.painter.drawScaleAndLabels(rig.inputs());
         const Lines lines = rig.main.linesDrawn();
         QCOMPARE(Lines(lines.end() - 3, lines.end()), majorMarks);
         QCOMPARE(rig.magnifier.linesDrawn(), lines);
-        const QtCanvas *display = rig.controls().display;
-        const QtCanvas *picture = rig.magnified().display;
-        for (QLineEdit *label : {rig.controls().upperPriceLabel, rig.controls().meanPriceLabel, rig.controls().lowerPriceLabel})
-            QCOMPARE(label->x(), pixelLeft(display, labelLeft));
-        for (QLineEdit *label : {rig.magnified().upperPriceLabel, rig.magnified().lowerPriceLabel})
-            QCOMPARE(label->x(), pixelLeft(picture, labelLeft));
-        QCOMPARE(rig.magnified().sdLegend->x(), pixelLeft(picture, labelLeft - 500));
+        QCOMPARE(rig.texts.calls, Lines{placed});
     }
 
     void minorMarks_data()
@@ -219,7 +201,6 @@ private slots:
     void frame()
     {
         ChartRig rig(250, 2.05);
-        rig.overlays.hideChartTextsAndLegend();
         rig.painter.drawFrame(rig.inputs(), "INTC");
         const Lines calls = rig.main.callsSinceClear();
         QCOMPARE(Lines(calls.begin(), calls.begin() + 3),
@@ -229,15 +210,8 @@ private slots:
         QCOMPARE(marks.front(), std::string("10350,2550,10350,2600"));
         QCOMPARE(marks.back(), std::string("305,2550,305,2600"));
         QCOMPARE(rig.magnifier.calls, rig.main.calls);
-        const std::pair<QLineEdit *, const char *> labels[] = {
-            {rig.controls().upperPriceLabel, "--   22.5"}, {rig.controls().meanPriceLabel, "--   20."}, {rig.controls().lowerPriceLabel, "--   17.5"},
-            {rig.magnified().upperPriceLabel, "--   22.5"}, {rig.magnified().lowerPriceLabel, "--   17.5"}};
-        for (const auto &[label, text] : labels) {
-            QCOMPARE(label->text(), QString::fromLatin1(text));
-            QVERIFY(!label->isHidden());
-        }
-        QVERIFY(!rig.magnified().sdLegend->isHidden());
-        QVERIFY(!rig.controls().weekLegendStrip->isHidden());
+        QCOMPARE(rig.texts.calls,
+                 (Lines{"showPriceLabels", "setPriceTexts --   22.5 | --   20. | --   17.5", "renewWeekLegends"}));
     }
 
     // Day 1 draws from the previous pass's values; the frame drawn at its end erases them.
@@ -254,7 +228,7 @@ private slots:
         host.chosenTickerText = "AAA";
         host.onYield = [&] {
             if (host.holdSteps == 250 && loop.state().currentDay == 2)
-                loop.state().runState = "stop";
+                loop.pause();
         };
         loop.toggleRun();
         QCOMPARE(loop.state().currentDay, 2);
@@ -265,35 +239,6 @@ private slots:
         QVERIFY(std::none_of(visible.begin(), visible.end(),
                              [](const std::string &call) { return call.rfind("line 100,", 0) == 0; }));
         QCOMPARE(visible.at(2), "print " + std::string(61, ' ') + "AAA");
-    }
-
-    // With the display on, the point of the display under the magnifier's lens centre (half its
-    // width across, its height / 1.7 down) shows, doubled, at the middle of the magnifier; with
-    // the display off the picture rests at the corner.
-    void magnifierLens_data()
-    {
-        QTest::addColumn<bool>("displayOn");
-        QTest::newRow("display on") << true;
-        QTest::newRow("display off") << false;
-    }
-
-    void magnifierLens()
-    {
-        QFETCH(bool, displayOn);
-        MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        MagnifierWindow &magnifier = form.magnifier();
-        QtCanvas *display = form.controls().display;
-        display->setBackColor(displayOn ? Rgb{255, 255, 255} : Rgb{0, 60, 40});
-        form.move(100, 50);
-        magnifier.setGeometry(600, 120, 340, 200);
-        alignMagnifier(form);
-        const QPoint lens = magnifier.frameGeometry().topLeft() + QPoint(170, int(200 / 1.7)) -
-                            form.frameGeometry().topLeft() - display->pos();
-        const QPoint shown = magnifier.controls().display->pos() + (displayOn ? 2 * lens : QPoint());
-        const QPoint expected = displayOn ? QPoint(170, 100) : QPoint(0, 0);
-        QVERIFY2((shown - expected).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("shown at %1,%2").arg(shown.x()).arg(shown.y())));
     }
 
     void coordinatesAreRoundedAndHeldWithin16Bits_data()
@@ -316,5 +261,5 @@ private slots:
     }
 };
 
-ORVENIX_TEST(TestChart)
-#include "test_chart.moc"
+ORVENIX_TEST(TestChartPainter)
+#include "test_chartpainter.moc"

@@ -1,6 +1,6 @@
-#include "ui/display/statusscreens.h"
+#include "display/statusscreens.h"
 
-#include "ui/display/chartoverlays.h"
+#include "display/charttexts.h"
 
 #include "net/runhost.h"
 #include "net/runloop.h"
@@ -35,7 +35,7 @@ struct RunningTexts {
     double zoom;
 };
 
-void printRunningHead(Canvas &canvas, const RunningTexts &texts, const std::string &sourceKind, int tickerCount)
+void printRunningHead(Canvas &canvas, const RunningTexts &texts, SourceKind sourceKind, int tickerCount)
 {
     canvas.setForeColor(palette::blue);
     canvas.setFontSize(largePoints * texts.zoom);
@@ -43,11 +43,11 @@ void printRunningHead(Canvas &canvas, const RunningTexts &texts, const std::stri
     canvas.printLine(blanks(texts.runningIndent) + "*  RUNNING  *");
     canvas.setFontSize(normalPoints * texts.zoom);
     canvas.printLine("");
-    if (sourceKind == "txt")
+    if (sourceKind == SourceKind::quoteFile)
         canvas.printLine(interactionsLine(texts.interactionsIndent, tickerCount));
     if (texts.blankBeforeImportNote)
         canvas.printLine("");
-    if (sourceKind == "csv") {
+    if (sourceKind == SourceKind::csvFolder) {
         canvas.printLine(texts.importNote);
         canvas.printLine(texts.importAdvice);
         canvas.printLine("");
@@ -58,10 +58,10 @@ void printRunningHead(Canvas &canvas, const RunningTexts &texts, const std::stri
 
 } // namespace
 
-StatusScreens::StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartOverlays &overlays,
+StatusScreens::StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartTexts &texts,
                              RunHost &host)
     : main_(main), magnifier_(magnifier), zoomFactor_(zoomFactor), both_(main, magnifier, zoomFactor),
-      overlays_(overlays), host_(host)
+      texts_(texts), host_(host)
 {
 }
 
@@ -71,7 +71,7 @@ void StatusScreens::showInstructions()
     both_.printLine("");
     both_.setForeColor(palette::blue);
     both_.clear();
-    overlays_.hideChartTexts();
+    texts_.hideChartTexts();
     both_.printLine("");
     both_.setFontSize(largePoints);
     both_.printLine("   ");
@@ -93,7 +93,7 @@ void StatusScreens::showPaused()
 void StatusScreens::showRunning(const RunLoop &loop)
 {
     both_.clear();
-    overlays_.hideChartTextsAndLegend();
+    texts_.hideChartTextsAndLegend();
     if (!loop.state().speedHeld)
         host_.focusTickerList();
     printRunning(loop.store().sourceKind, loop.store().tickerCount);
@@ -108,7 +108,7 @@ void StatusScreens::printChooseTicker(Canvas &canvas, double zoom)
     canvas.setFontSize(normalPoints * zoom);
 }
 
-void StatusScreens::printRunning(const std::string &sourceKind, int tickerCount)
+void StatusScreens::printRunning(SourceKind sourceKind, int tickerCount)
 {
     const RunningTexts mainTexts{
         63, 80,

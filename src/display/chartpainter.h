@@ -8,7 +8,7 @@
 #include <string>
 
 class Canvas;
-class ChartOverlays;
+class ChartTexts;
 class RunLoop;
 
 // What the chart is drawn from: the run loop's store, network and run state (the day drawn is
@@ -23,12 +23,12 @@ struct ChartInputs {
 ChartInputs chartInputsOf(const RunLoop &loop);
 
 // Draws the chosen ticker's chart for the run loop, one day at a time, on the display and the
-// magnifier's picture alike, and keeps the chart's overlays in step. The loop keeps chartState
-// and frameState itself. Coordinates are rounded halves to even and held within 16 bits; a
+// magnifier's picture alike, and keeps the chart's texts in step. The loop keeps chartState
+// and frameDrawn itself. Coordinates are rounded halves to even and held within 16 bits; a
 // segment with a NaN end is left out.
 class ChartPainter {
 public:
-    ChartPainter(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartOverlays &overlays);
+    ChartPainter(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartTexts &texts);
 
     // Start of a day with the frame drawn: with a ticker chosen, the minor and major marks of the
     // right-hand scale in the current colour and width; in every case the price labels moved to
@@ -51,5 +51,5 @@ private:
     Canvas &main_;
     Canvas &magnifier_;
     MirroringCanvas both_;
-    ChartOverlays &overlays_;
+    ChartTexts &texts_;
 };

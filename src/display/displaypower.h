@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-class ChartOverlays;
-class QtCanvas;
+class Canvas;
+class ChartTexts;
 class RunHost;
 class RunLoop;
 
@@ -18,7 +18,7 @@ class RunLoop;
 // set flags. powerUp ends by performing Run/Pause.
 class DisplayPower {
 public:
-    DisplayPower(QtCanvas &display, QtCanvas &magnifier, ChartOverlays &overlays, RunHost &host, RunLoop &loop);
+    DisplayPower(Canvas &display, Canvas &magnifier, ChartTexts &texts, RunHost &host, RunLoop &loop);
 
     // A help button pressed: 4 sensitivityHelpButton, 5 resetHelpButton, 7 runHelpButton.
     void pressHelp(int button);
@@ -26,13 +26,13 @@ public:
     void releaseHelp();
     // Switches the display on, or fades text in on a lit display; with a text, holds it until a
     // help button is released and fades it out. Then clears the display, asks for a new frame,
-    // sets the run state to "stop" and performs Run/Pause.
+    // pauses the run and performs Run/Pause.
     void powerUp(const std::string &text);
 
-    std::int16_t powerBusy = 0;
+    bool powerBusy = false;
     std::int16_t helpButton = 0;
-    std::array<std::int16_t, 3> helpAgain{};  // buttons 4, 5, 7
-    std::int16_t helpReleased = 0;
+    std::array<bool, 3> helpAgain{}; // pressed again while busy: buttons 4, 5, 7
+    bool helpReleased = false;
     std::string helpText;
 
 private:
@@ -45,11 +45,11 @@ private:
     void clearBoth();
     void printBoth(const std::string &text);
     void setForeColours(Rgb display, Rgb magnifier);
-    std::int16_t &againFlag(int button);
+    bool &againFlag(int button);
 
-    QtCanvas &display_;
-    QtCanvas &magnifier_;
-    ChartOverlays &overlays_;
+    Canvas &display_;
+    Canvas &magnifier_;
+    ChartTexts &texts_;
     RunHost &host_;
     RunLoop &loop_;
 };

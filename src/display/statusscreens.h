@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/marketdatastore.h"
 #include "core/mirroringcanvas.h"
 
 #include <string>
 
 class Canvas;
-class ChartOverlays;
+class ChartTexts;
 class RunHost;
 class RunLoop;
 
@@ -16,7 +17,7 @@ class RunLoop;
 class StatusScreens {
 public:
     // host pumps events where the running screen waits for its big line and moves the focus.
-    StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartOverlays &overlays,
+    StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartTexts &texts,
                   RunHost &host);
 
     void showInstructions();
@@ -24,13 +25,13 @@ public:
     void showPaused();
 
 private:
-    void printRunning(const std::string &sourceKind, int tickerCount);
+    void printRunning(SourceKind sourceKind, int tickerCount);
     void printChooseTicker(Canvas &canvas, double zoom);
 
     Canvas &main_;
     Canvas &magnifier_;
     const double &zoomFactor_;
     MirroringCanvas both_;
-    ChartOverlays &overlays_;
+    ChartTexts &texts_;
     RunHost &host_;
 };

@@ -1,15 +1,13 @@
-#include "mainwindowfixture.h"
+#include "recordingcharttexts.h"
 
+#include "display/statusscreens.h"
 #include "net/headlesshost.h"
 #include "net/runloop.h"
-#include "ui/display/chartoverlays.h"
-#include "ui/display/magnifierwindow.h"
-#include "ui/display/statusscreens.h"
 
 #include "support/recordingcanvas.h"
 #include "support/testregistry.h"
 
-#include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -24,7 +22,7 @@ const std::string chooseTicker = "print " + blanks(32) + "Choose a ticker from t
 
 } // namespace
 
-class TestChartScreens : public QObject {
+class TestStatusScreens : public QObject {
     Q_OBJECT
 
 private slots:
@@ -33,17 +31,19 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<Calls>("main");
         QTest::addColumn<Calls>("magnifier");
+        QTest::addColumn<Calls>("texts");
         const Calls instructions{"clear", "print ", "foreColor 0,0,128", "clear", "print ", "fontSize 16", "print    ",
                                  "print ", "print " + blanks(22) + "Press the File: button at the top of the program,",
                                  "print " + blanks(22) + "and move the mouse to choose an option.", "fontSize 8"};
         Calls magnifiedInstructions = instructions;
         magnifiedInstructions[5] = "fontSize 32";
         magnifiedInstructions[10] = "fontSize 16";
-        QTest::newRow("instructions") << QStringLiteral("instructions") << instructions << magnifiedInstructions;
+        QTest::newRow("instructions")
+            << QStringLiteral("instructions") << instructions << magnifiedInstructions << Calls{"hideChartTexts"};
         QTest::newRow("paused") << QStringLiteral("paused")
                                 << Calls{"foreColor 0,0,128", "fontSize 16", "print " + blanks(66) + "(PAUSED)",
                                          "fontSize 8"}
-                                << Calls{"fontSize 32"};
+                                << Calls{"fontSize 32"} << Calls{};
         QTest::newRow("running, quote file")
             << QStringLiteral("txt")
             << Calls{"clear", "foreColor 0,0,128", "fontSize 16", "print ", "print " + blanks(63) + "*  RUNNING  *",
@@ -53,7 +53,8 @@ private slots:
             << Calls{"clear", "print ", "foreColor 0,0,128", "fontSize 32", "print ",
                      "print " + blanks(55) + "*  RUNNING  *", "fontSize 16", "print ",
                      "print " + blanks(70) + "analyzing interactions between  4 prices and up to 4 volumes", "print ",
-                     "fontSize 32", chooseTicker, "fontSize 16"};
+                     "fontSize 32", chooseTicker, "fontSize 16"}
+            << Calls{"hideChartTextsAndLegend"};
         QTest::newRow("running, folder import")
             << QStringLiteral("csv")
             << Calls{"clear", "foreColor 0,0,128", "fontSize 16", "print ", "print " + blanks(63) + "*  RUNNING  *",
@@ -71,7 +72,8 @@ private slots:
                                             "new column",
                      "print " + blanks(25) + "positions in the loaded data; if they do not match the 4 numbers below "
                                              "then change the numbers and import again] ",
-                     "print ", "print ", "fontSize 32", chooseTicker, "fontSize 16"};
+                     "print ", "print ", "fontSize 32", chooseTicker, "fontSize 16"}
+            << Calls{"hideChartTextsAndLegend"};
     }
 
     void screensLetterForLetter()
@@ -79,15 +81,15 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(Calls, main);
         QFETCH(Calls, magnifier);
-        MainWindowFixture fixture;
+        QFETCH(Calls, texts);
         RecordingCanvas mainCanvas, magnifierCanvas;
         const double zoom = 2;
-        ChartOverlays overlays(fixture.form().controls(), fixture.form().magnifier().controls());
+        RecordingChartTexts chartTexts;
         HeadlessHost host;
-        StatusScreens screens(mainCanvas, magnifierCanvas, zoom, overlays, host);
+        StatusScreens screens(mainCanvas, magnifierCanvas, zoom, chartTexts, host);
         MarketDataStore store;
         store.tickerCount = 4;
-        store.sourceKind = screen.toStdString();
+        store.sourceKind = screen == QLatin1String("csv") ? SourceKind::csvFolder : SourceKind::quoteFile;
         NeuralNet net;
         RunLoop loop(store, net, host);
         if (screen == QLatin1String("instructions"))
@@ -98,10 +100,9 @@ private slots:
             screens.showRunning(loop);
         QCOMPARE(mainCanvas.calls, main);
         QCOMPARE(magnifierCanvas.calls, magnifier);
-        const bool running = screen.size() == 3;
-        QCOMPARE(fixture.form().magnifier().controls().sdLegend->isHidden(), running);
+        QCOMPARE(chartTexts.calls, texts);
     }
 };
 
-ORVENIX_TEST(TestChartScreens)
-#include "test_chartscreens.moc"
+ORVENIX_TEST(TestStatusScreens)
+#include "test_statusscreens.moc"

@@ -1,18 +1,15 @@
-#include "mainwindowfixture.h"
+#include "recordingcharttexts.h"
 
+#include "display/displaypower.h"
+#include "display/helppages.h"
+#include "display/productaddress.h"
+#include "net/headlesshost.h"
 #include "net/runloop.h"
-#include "ui/display/displaypower.h"
-#include "ui/run/windowrunhost.h"
-#include "ui/display/magnifierwindow.h"
-#include "ui/display/helppages.h"
-#include "ui/display/productaddress.h"
-#include "ui/widgets/qtcanvas.h"
 
+#include "support/recordingcanvas.h"
 #include "support/testregistry.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -31,31 +28,45 @@ struct Step {
     bool priceLabelsShown;
 };
 
-// A started window whose pauses take no time and write down each step; a script acts at the
-// pause of a given step (counted from 0) to press or release buttons.
+// A host whose pauses take no time and call back.
+class PausingHost : public HeadlessHost {
+public:
+    std::function<void()> onPause;
+
+    void pause(int) override { onPause(); }
+};
+
+// The display's power on two recording canvases, dark as after start-up, with nothing loaded.
+// Each pause writes down the step; a script acts at the pause of a given step (counted from 0)
+// to press or release help buttons.
 struct PowerRig {
-    MainWindowFixture fixture;
-    MainWindow &form = fixture.form();
-    const MainWindowControls &c = form.controls();
-    const MagnifierControls &m = form.magnifier().controls();
+    RecordingCanvas display;
+    RecordingCanvas magnifier;
+    RecordingChartTexts chartTexts;
+    PausingHost host;
+    MarketDataStore store;
+    NeuralNet net;
+    RunLoop loop{store, net, host};
+    DisplayPower power{display, magnifier, chartTexts, host, loop};
     std::vector<Step> steps;
     std::map<std::size_t, std::function<void()>> script;
 
     PowerRig()
     {
-        form.startUp();
-        form.runHost().setPause([this](int) {
-            steps.push_back({c.display->backColor(), m.display->backColor(), c.display->foreColor(),
-                             m.display->foreColor(), !c.upperPriceLabel->isHidden() && !m.sdLegend->isHidden()});
+        display.setBackColor(dark);
+        magnifier.setBackColor(dark);
+        host.onPause = [this] {
+            steps.push_back({display.backColor(), magnifier.backColor(), display.foreColor(),
+                             magnifier.foreColor(), chartTexts.priceLabelsShown});
             if (auto action = script.find(steps.size() - 1); action != script.end())
                 action->second();
-        });
+        };
     }
 
     void switchDisplayOn()
     {
-        c.display->setBackColor(white);
-        m.display->setBackColor(white);
+        display.setBackColor(white);
+        magnifier.setBackColor(white);
     }
 
     std::vector<Rgb> texts(std::size_t from, std::size_t to) const
@@ -67,19 +78,9 @@ struct PowerRig {
     }
 };
 
-void press(QPushButton *button)
-{
-    QTest::mousePress(button, Qt::LeftButton);
-}
-
-void release(QPushButton *button)
-{
-    QTest::mouseRelease(button, Qt::LeftButton);
-}
-
 } // namespace
 
-class TestPower : public QObject {
+class TestDisplayPower : public QObject {
     Q_OBJECT
 
 private slots:
@@ -88,8 +89,8 @@ private slots:
     void firstHelpPressSwitchesTheDisplayOn()
     {
         PowerRig rig;
-        rig.script[79] = [&] { release(rig.c.sensitivityHelpButton); };
-        press(rig.c.sensitivityHelpButton);
+        rig.script[79] = [&] { rig.power.releaseHelp(); };
+        rig.power.pressHelp(4);
         QCOMPARE(rig.steps.size(), std::size_t(180));
         QCOMPARE(rig.steps[0].back, (Rgb{3, 62, 42}));
         QCOMPARE(rig.steps[0].magnifierBack, (Rgb{3, 62, 42}));
@@ -106,19 +107,19 @@ private slots:
         QCOMPARE(rig.steps[80].text, (Rgb{3, 62, 42}));
         QCOMPARE(rig.steps[179].text, white);
         QCOMPARE(rig.steps[179].magnifierText, (Rgb{255, 255, 46}));
-        const DisplayPower &power = rig.form.runHost().power();
-        QCOMPARE(power.powerBusy, std::int16_t(0));
+        const DisplayPower &power = rig.power;
+        QCOMPARE(power.powerBusy, false);
         QCOMPARE(power.helpText, helpPage(4));
-        QCOMPARE(rig.form.runLoop().state().frameState, 0);
-        QCOMPARE(rig.form.runLoop().state().runState, std::string("stop"));
+        QCOMPARE(rig.loop.state().frameDrawn, false);
+        QCOMPARE(rig.loop.state().runMode, RunMode::stopped);
     }
 
     void pressOnALitDisplayFadesThePageIn()
     {
         PowerRig rig;
         rig.switchDisplayOn();
-        rig.script[200] = [&] { release(rig.c.resetHelpButton); };
-        press(rig.c.resetHelpButton);
+        rig.script[200] = [&] { rig.power.releaseHelp(); };
+        rig.power.pressHelp(5);
         QCOMPARE(rig.steps.size(), std::size_t(301));
         QCOMPARE(rig.steps[0].text, white);
         QCOMPARE(rig.steps[0].magnifierText, (Rgb{255, 255, 116}));
@@ -132,30 +133,29 @@ private slots:
     // the page at the second step's dark colour; another button leaves the fade alone.
     void pressDuringTheFadeOut_data()
     {
-        QTest::addColumn<QString>("again");
+        QTest::addColumn<int>("again");
         QTest::addColumn<std::size_t>("darkSteps");
         QTest::addColumn<std::size_t>("totalSteps");
-        QTest::newRow("same button") << QStringLiteral("Command7") << std::size_t(31) << std::size_t(340);
-        QTest::newRow("other button") << QStringLiteral("Command5") << std::size_t(0) << std::size_t(301);
+        QTest::newRow("same button") << 7 << std::size_t(31) << std::size_t(340);
+        QTest::newRow("other button") << 5 << std::size_t(0) << std::size_t(301);
     }
 
     void pressDuringTheFadeOut()
     {
-        QFETCH(QString, again);
+        QFETCH(int, again);
         QFETCH(std::size_t, darkSteps);
         QFETCH(std::size_t, totalSteps);
         PowerRig rig;
         rig.switchDisplayOn();
-        auto *second = rig.form.findChild<QPushButton *>(again);
-        rig.script[200] = [&] { release(rig.c.runHelpButton); };
-        rig.script[210] = [&] { press(second); };
-        rig.script[240] = [&] { release(second); };
-        press(rig.c.runHelpButton);
+        rig.script[200] = [&] { rig.power.releaseHelp(); };
+        rig.script[210] = [&] { rig.power.pressHelp(again); };
+        rig.script[240] = [&] { rig.power.releaseHelp(); };
+        rig.power.pressHelp(7);
         QCOMPARE(rig.steps.size(), totalSteps);
         QCOMPARE(rig.steps[210].text, (Rgb{26, 80, 62}));
         QCOMPARE(rig.texts(211, 211 + darkSteps), std::vector<Rgb>(darkSteps, Rgb{5, 64, 44}));
         QCOMPARE(rig.steps.back().text, white);
-        QCOMPARE(rig.form.runHost().power().powerBusy, std::int16_t(0));
+        QCOMPARE(rig.power.powerBusy, false);
     }
 
     void helpPages_data()
@@ -163,16 +163,16 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("lineFeeds");
         QTest::addColumn<QString>("last");
-        QTest::newRow("Command4") << 4 << 10
-                                  << QString(28, ' ') + QStringLiteral("only; and any fit is due to the learned calculation.");
-        QTest::newRow("Command5")
+        QTest::newRow("sensitivity") << 4 << 10
+                                     << QString(28, ' ') + QStringLiteral("only; and any fit is due to the learned calculation.");
+        QTest::newRow("Reset")
             << 5 << 4
             << QString(29, ' ') + QStringLiteral("Press Reset if the neural network becomes unstable, to intentionally "
                                                  "erase learning.");
-        QTest::newRow("Command7") << 7 << 6
-                                  << QString(26, ' ') +
-                                         QStringLiteral("continue to match when sensitivity is zero. More information is at ") +
-                                         QString::fromLatin1(productAddress);
+        QTest::newRow("Run/Pause") << 7 << 6
+                                   << QString(26, ' ') +
+                                          QStringLiteral("continue to match when sensitivity is zero. More information is at ") +
+                                          QString::fromLatin1(productAddress);
     }
 
     void helpPages()
@@ -184,15 +184,7 @@ private slots:
         QCOMPARE(page.count('\n'), lineFeeds);
         QCOMPARE(page.section('\n', -1), last);
     }
-
-    void theRunButtonsPageNamesTheAddressOfLabel31()
-    {
-        MainWindowFixture fixture;
-        const QString caption = fixture.form().controls().instructionsLabel->text();
-        QVERIFY(caption.startsWith(QStringLiteral("   Instructions at ")));
-        QVERIFY(QString::fromLatin1(helpPage(7)).endsWith(caption.mid(19)));
-    }
 };
 
-ORVENIX_TEST(TestPower)
-#include "test_power.moc"
+ORVENIX_TEST(TestDisplayPower)
+#include "test_displaypower.moc"

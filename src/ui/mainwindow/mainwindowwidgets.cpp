@@ -1,8 +1,10 @@
 #include "ui/mainwindow/mainwindow.h"
 
+#include "net/sensitivity.h"
 #include "ui/platform/colours.h"
 #include "ui/widgets/controlfactory.h"
-#include "ui/display/productaddress.h"
+
+#include "display/productaddress.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -115,10 +117,10 @@ void MainWindow::createInputs()
     colours::setBackColor(c.tickerChooser, colours::backColor(c.mainPanel));
     c.sensitivityBar = new QScrollBar(Qt::Vertical, this);
     c.sensitivityBar->setObjectName(QStringLiteral("VScroll1"));
-    c.sensitivityBar->setRange(0, 32767);
-    c.sensitivityBar->setSingleStep(60);
+    c.sensitivityBar->setRange(0, sensitivity::maximum);
+    c.sensitivityBar->setSingleStep(sensitivity::snapStep);
     c.sensitivityBar->setPageStep(160);
-    c.sensitivityBar->setValue(20000);
+    c.sensitivityBar->setValue(sensitivity::design);
 }
 
 void MainWindow::createTimers()

@@ -1,4 +1,4 @@
-#include "ui/display/chartscale.h"
+#include "display/chartscale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,20 @@
+#include "ui/data/dataside.h"
+
+#include "ui/mainwindow/mainwindowcontrols.h"
+#include "ui/widgets/qtcanvas.h"
+
+#include <QLabel>
+
+DataSide::DataSide(const DataSideContext &context)
+    : downloader_(context.window, [this] { dataSource_.restoreAfterDownloader(); }),
+      viewer_(context.store, context.window), fileMenu_(context, downloader_),
+      loader_(context, fileMenu_, downloader_, viewer_), folderImport_(context, fileMenu_, loader_),
+      dataSource_(context, fileMenu_, loader_, folderImport_, downloader_, viewer_)
+{
+    const MainWindowControls &c = context.controls;
+    DataSource &source = dataSource_;
+    fileMenu_.setHandler(c.reloadEntry, [&source] { source.reloadQuotes(); });
+    fileMenu_.setHandler(c.viewDataEntry, [&source] { source.viewLoadedData(); });
+    fileMenu_.setHandler(c.browseEntry, [&source] { source.browseForFile(); });
+    fileMenu_.setHandler(c.importFolderEntry, [&source] { source.importFolder(); });
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/data/datasidecontext.h"
+#include "ui/data/datasource.h"
+#include "ui/data/downloaderowner.h"
+#include "ui/data/filemenu.h"
+#include "ui/data/folderimportwindow.h"
+#include "ui/data/loadcontroller.h"
+#include "ui/data/viewerowner.h"
+
+// The parts of the main window that choose, load and show the quote data, built in the order
+// in which they use each other; the File: menu's entries run the data source's handlers.
+class DataSide
+{
+public:
+    explicit DataSide(const DataSideContext &context);
+
+    DownloaderOwner &downloader() { return downloader_; }
+    ViewerOwner &viewer() { return viewer_; }
+    FileMenu &fileMenu() { return fileMenu_; }
+    LoadController &loader() { return loader_; }
+    FolderImportWindow &folderImport() { return folderImport_; }
+    DataSource &dataSource() { return dataSource_; }
+
+private:
+    DownloaderOwner downloader_;
+    ViewerOwner viewer_;
+    FileMenu fileMenu_;
+    LoadController loader_;
+    FolderImportWindow folderImport_;
+    DataSource dataSource_;
+};
