@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -65,8 +64,8 @@ void ChartPainter::drawPassEnd(const ChartInputs &chart)
     const double x = scaleOf(chart).x(chart.store.dayCount);
     both_.setForeColor(palette::lightCyan);
     segment(x, 400, x, 2500);
-    const std::int64_t count = chart.net.iterationCount;
-    const std::string iterations = (count >= 0 ? " " : "") + std::to_string(count) + " iterations";
+    // A pass count stays far below 10^15, where the shared form would turn to an exponent.
+    const std::string iterations = numberWithSignBlank(double(chart.net.iterationCount)) + " iterations";
     main_.printLine("   Based on " + iterations);
     magnifier_.printLine("    Based on " + iterations);
 }

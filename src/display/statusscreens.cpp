@@ -2,6 +2,8 @@
 
 #include "display/charttexts.h"
 
+#include "core/numberformat.h"
+
 #include "net/runhost.h"
 #include "net/runloop.h"
 
@@ -18,7 +20,7 @@ std::string blanks(int count)
 // "analyzing interactions between" with the ticker count T as prices and volumes.
 std::string interactionsLine(int indent, int tickerCount)
 {
-    const std::string t = (tickerCount >= 0 ? " " : "") + std::to_string(tickerCount);
+    const std::string t = numberWithSignBlank(tickerCount);
     return blanks(indent) + "analyzing interactions between " + t + " prices and up to" + t + " volumes";
 }
 

@@ -43,12 +43,6 @@ Rgb greyLevel(int level)
     return Rgb{level, level, level};
 }
 
-// A number as the program writes it into a text: a blank before a non-negative value.
-std::string numberAfterBlank(int value)
-{
-    return (value >= 0 ? " " : "") + std::to_string(value);
-}
-
 } // namespace
 
 void Advice::showIndicators(AdviceDisplay &display, int sensitivity, double rate, double b) const
@@ -143,7 +137,7 @@ void Advice::sensitivityChanged()
 std::string Advice::predictionText(int horizonDays, double predictedChange)
 {
     const std::string sign = predictedChange < 0 ? "- " : "+ ";
-    return " predicted change after" + numberAfterBlank(horizonDays) + " more business days:  " + sign +
+    return " predicted change after" + numberWithSignBlank(horizonDays) + " more business days:  " + sign +
            formatTwoDecimals(std::fabs(predictedChange));
 }
 

@@ -92,6 +92,7 @@ private slots:
         QTest::newRow("zero") << 0.0 << " 0";
         QTest::newRow("negative zero") << -0.0 << " 0";
         QTest::newRow("a 32-bit count") << 2147483647.0 << " 2147483647";
+        QTest::newRow("a 15-digit pass count") << 999999999999999.0 << " 999999999999999";
     }
 
     void signBlank()

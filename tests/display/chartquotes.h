@@ -29,10 +29,7 @@ inline std::string quoteText(const std::vector<std::string> &tickers, int days)
 // The quote text of the tickers over the given days, loaded.
 inline LoadOutcome loadOutcome(const std::vector<std::string> &tickers, int days)
 {
-    struct QuietObserver : LoadObserver {
-        void statusChanged(const std::string &) override {}
-        void lineRead(double) override {}
-    } observer;
+    NullLoadObserver observer;
     LoadRequest request;
     request.quoteFile = "quotes.txt";
     for (const std::string &ticker : tickers)

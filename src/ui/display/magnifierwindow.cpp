@@ -1,5 +1,7 @@
 #include "ui/display/magnifierwindow.h"
 
+#include "core/displayunits.h"
+
 #include "ui/widgets/controlfactory.h"
 #include "ui/widgets/qtcanvas.h"
 #include "ui/platform/twips.h"
@@ -13,21 +15,11 @@ using controlfactory::newTextBox;
 
 namespace {
 
-constexpr double displayUnitsWide = 12015;
-constexpr double displayUnitsHigh = 2775;
 // Design sizes of the overlays, in twips.
 constexpr double priceLabelWidth = 1215;
 constexpr double priceLabelHeight = 495;
 constexpr double legendWidth = 1215;
 constexpr double legendHeight = 200;
-
-// A child placed at a position in the picture's units with a size in twips.
-void placeAt(const QtCanvas *picture, QWidget *child, double left, double top, double widthTwips,
-             double heightTwips)
-{
-    const QPoint corner = picture->toPixels(left, top).toPoint();
-    child->setGeometry(QRect(corner, QSize(twips::toPixelsX(widthTwips), twips::toPixelsY(heightTwips))));
-}
 
 } // namespace
 
@@ -43,7 +35,7 @@ MagnifierWindow::MagnifierWindow(QWidget *owner) : QWidget(owner, Qt::Tool)
 void MagnifierWindow::createPicture()
 {
     controls_.display = newPictureBox(this, "Picture1");
-    controls_.display->setScale(displayUnitsWide, displayUnitsHigh);
+    controls_.display->setScale(displayunits::width, displayunits::height);
 }
 
 void MagnifierWindow::createOverlays()
@@ -63,12 +55,12 @@ void MagnifierWindow::placePicture(QSize displayPixels, double zoomFactor, doubl
 {
     QtCanvas *picture = controls_.display;
     picture->setGeometry(QRect(QPoint(0, 0), displayPixels * zoomFactor));
-    picture->setScale(displayUnitsWide, displayUnitsHigh);
+    picture->setScale(displayunits::width, displayunits::height);
     controls_.adviceBox->setGeometry(picture->pixelRect(4045, 200, 6000, adviceBoxHeight));
-    placeAt(picture, controls_.upperPriceLabel, 11216, 617, priceLabelWidth, priceLabelHeight);
-    placeAt(picture, controls_.meanPriceLabel, 11216, 1192, priceLabelWidth, priceLabelHeight);
-    placeAt(picture, controls_.lowerPriceLabel, 11216, 1767, priceLabelWidth, priceLabelHeight);
-    const QRect strip = picture->pixelRect(1500, displayUnitsHigh - 320, 1, 200);
+    picture->placeChild(controls_.upperPriceLabel, 11216, 617, priceLabelWidth, priceLabelHeight);
+    picture->placeChild(controls_.meanPriceLabel, 11216, 1192, priceLabelWidth, priceLabelHeight);
+    picture->placeChild(controls_.lowerPriceLabel, 11216, 1767, priceLabelWidth, priceLabelHeight);
+    const QRect strip = picture->pixelRect(1500, displayunits::height - 320, 1, 200);
     controls_.weekLegendStrip->setGeometry(QRect(strip.topLeft(), QSize(twips::toPixelsX(legendWidth), strip.height())));
     // The legend's left edge belongs to the chart drawing, which keeps it beside the price labels.
     const QPoint legend(controls_.sdLegend->x(), int(picture->toPixels(0, 2105).y()));
