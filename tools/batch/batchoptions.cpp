@@ -66,7 +66,7 @@ struct Options {
     QCommandLineOption levels{"levels", "Number of levels typed into the shape fields (default: the shape a load proposes).", "L"};
     QCommandLineOption sizes{"sizes", "Neurons in levels 1 to 4 typed into the shape fields (default: the shape a load proposes).", "N1,N2,N3,N4"};
     QCommandLineOption schedule{"schedule", "Sensitivity scroll bar value V held for P passes, in order (default 20000:10).",
-                                "V:P[,V:P...]", "20000:10"};
+                                "V:P[,V:P...]", QString::number(sensitivity::design) + ":10"};
 };
 
 BatchCommandLine usageError(const QString &text)

@@ -42,7 +42,7 @@ struct MainWindowControls {
     QLineEdit *adviceBox = nullptr;  // advice text, inside display
 
     QComboBox *tickerChooser = nullptr;    // the ticker to predict
-    QScrollBar *sensitivityBar = nullptr; // the sensitivity, 0 at the top to 32767 at the bottom
+    QScrollBar *sensitivityBar = nullptr; // the sensitivity, 0 at the top to sensitivity::maximum at the bottom
 
     QtCanvas *display = nullptr;   // the display, in display units (core/displayunits.h)
     QtCanvas *progressStrip = nullptr;   // the progress strip, 100 x 100 units

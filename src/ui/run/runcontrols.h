@@ -19,9 +19,9 @@ class RunControls : public QObject {
 public:
     RunControls(const MainWindowControls &controls, RunLoop &loop, RunHost &host, DisplayPower &power);
 
-    // Reset: no pass counted, the run paused, the sensitivity back at 20000, the advice hidden,
-    // the shape the fields ask for with new weights and a new frame, the focus on Run/Pause unless
-    // the speed button is held, then Run/Pause; a running pass goes on at its day.
+    // Reset: no pass counted, the run paused, the sensitivity back at sensitivity::design, the
+    // advice hidden, the shape the fields ask for with new weights and a new frame, the focus on
+    // Run/Pause unless the speed button is held, then Run/Pause; a running pass goes on at its day.
     void resetNetwork();
     // A key released in a shape field: its colour feedback, and the reshape armed for three
     // seconds from this release.
