@@ -19,11 +19,9 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
-class CountedMessages : public MessageSink
-{
+class CountedMessages : public MessageSink {
 public:
     void showMessage(const std::string &) override { ++count; }
     int count = 0;
@@ -65,8 +63,7 @@ int main(int argc, char **argv)
     shown.quoteFile = folder.filePath(QStringLiteral("quotes.txt"));
     QFile file(shown.quoteFile);
     const std::string text = quotegenerator::makeQuotes();
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()))
         return 1;
     file.close();
     shown.form = std::make_unique<MainWindow>(shown.messages, shown.chooser, [] {});

@@ -83,8 +83,8 @@ void loadFromFile(benchmark::State &state)
         checkLoaded(state, outcome);
         benchmark::DoNotOptimize(outcome);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
-                            * static_cast<std::int64_t>(quoteText().size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(quoteText().size()));
 }
 
 } // namespace

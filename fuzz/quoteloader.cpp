@@ -21,7 +21,11 @@ std::string positionText(std::uint8_t byte)
 
 std::string tickerList(std::uint8_t byte)
 {
-    static const std::array<const char *, 6> lists{"A", "A, B", "", ",,", "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y",
+    static const std::array<const char *, 6> lists{"A",
+                                                   "A, B",
+                                                   "",
+                                                   ",,",
+                                                   "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y",
                                                    "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z"};
     return lists[byte % lists.size()];
 }
@@ -31,7 +35,8 @@ void checkStore(const LoadOutcome &outcome)
     if (!outcome.yieldedData())
         return;
     const MarketDataStore &data = outcome.data;
-    if (data.dayCount < 1 || data.dayCount > MarketDataStore::maxValues || data.tickerCount > MarketDataStore::maxLoadableTickers)
+    if (data.dayCount < 1 || data.dayCount > MarketDataStore::maxValues ||
+        data.tickerCount > MarketDataStore::maxLoadableTickers)
         std::abort();
     for (int c = 1; c <= 2 * data.tickerCount + 1; ++c)
         for (int d = 1; d <= data.dayCount; ++d)

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     std::size_t previousEnd = 0;
     QuoteScanner::Step step;
     while ((step = scanner.next()) == QuoteScanner::Step::line) {
-        if (scanner.fieldCount() < 1 || scanner.fieldCount() > QuoteScanner::maxFields
-            || scanner.lineEnd() <= previousEnd || scanner.lineEnd() > size || text[scanner.lineEnd() - 1] != '\n')
+        if (scanner.fieldCount() < 1 || scanner.fieldCount() > QuoteScanner::maxFields ||
+            scanner.lineEnd() <= previousEnd || scanner.lineEnd() > size || text[scanner.lineEnd() - 1] != '\n')
             std::abort();
         std::size_t fieldBytes = 0;
         for (int k = 1; k <= scanner.fieldCount(); ++k) {

@@ -15,6 +15,7 @@ int main(int argc, char **argv)
         std::perror(argv[1]);
         return 1;
     }
-    std::printf("%s: %zu bytes, %d lines\n", argv[1], text.size(), quotegenerator::tickerCount * quotegenerator::dayCount);
+    std::printf("%s: %zu bytes, %d lines\n", argv[1], text.size(),
+                quotegenerator::tickerCount * quotegenerator::dayCount);
     return 0;
 }

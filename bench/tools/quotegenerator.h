@@ -17,10 +17,9 @@ constexpr int dayCount = 250;
 // The first 24 are the loadable group of the benchmarks; the default group leads it.
 inline std::string tickerName(int index)
 {
-    static const std::array<const char *, 24> named{"INTC", "CSCO", "AMD",  "QQQQ", "IBM",  "MSFT",
-                                                    "AAPL", "ORCL", "HPQ",  "DELL", "TXN",  "QCOM",
-                                                    "NVDA", "AMAT", "EBAY", "YHOO", "GOOG", "ADBE",
-                                                    "SNDK", "MU",   "XLNX", "ALTR", "KLAC", "LLTC"};
+    static const std::array<const char *, 24> named{"INTC", "CSCO", "AMD",  "QQQQ", "IBM",  "MSFT", "AAPL", "ORCL",
+                                                    "HPQ",  "DELL", "TXN",  "QCOM", "NVDA", "AMAT", "EBAY", "YHOO",
+                                                    "GOOG", "ADBE", "SNDK", "MU",   "XLNX", "ALTR", "KLAC", "LLTC"};
     if (index < static_cast<int>(named.size()))
         return named[static_cast<std::size_t>(index)];
     char name[16];

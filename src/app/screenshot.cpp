@@ -111,8 +111,7 @@ bool runAfterLoad(MainWindow &form, const RunRequest &request)
             list->setCurrentIndex(list->findText(request.ticker));
             emit list->activated(list->currentIndex());
         }
-        if (chosen && loop.net().iterationCount >= request.passes &&
-            loop.state().currentDay == loop.store().dayCount)
+        if (chosen && loop.net().iterationCount >= request.passes && loop.state().currentDay == loop.store().dayCount)
             loop.pause();
     });
     form.controls().quoteFileBox->setText(request.file);

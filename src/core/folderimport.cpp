@@ -44,8 +44,7 @@ ErrorNumber appendTickerLines(std::string_view text, const std::string &ticker, 
     });
 }
 
-ErrorNumber importTickers(const ImportRequest &request, std::string &output, bool &foundAnyFile,
-                          LoadObserver &observer)
+ErrorNumber importTickers(const ImportRequest &request, std::string &output, bool &foundAnyFile, LoadObserver &observer)
 {
     const TickerList list = TickerList::parse(request.tickerList);
     if (list.tooMany)
@@ -71,23 +70,24 @@ ErrorNumber importTickers(const ImportRequest &request, std::string &output, boo
 
 } // namespace
 
-const std::string FolderImport::positionMessage =
-    "The tick number on your console should be set to 2 for importing, and no other column position should be set to 2";
+const std::string FolderImport::positionMessage = "The tick number on your console should be set to 2 for importing, "
+                                                  "and no other column position should be set to 2";
 
 bool FolderImport::positionsAllowImport(const std::string &tickerPosition, const std::string &datePosition,
                                         const std::string &closePosition, const std::string &volumePosition)
 {
-    return boxValue(tickerPosition) == 2 && boxValue(datePosition) != 2 && boxValue(closePosition) != 2 && boxValue(volumePosition) != 2;
+    return boxValue(tickerPosition) == 2 && boxValue(datePosition) != 2 && boxValue(closePosition) != 2 &&
+           boxValue(volumePosition) != 2;
 }
 
 std::string FolderImport::dialogTitle(const std::string &tickerPosition, const std::string &datePosition,
                                       const std::string &closePosition, const std::string &volumePosition)
 {
-    return "Looking for:    date:" + fileColumn(boxValue(datePosition), true) + "(optional), close:"
-        + fileColumn(boxValue(closePosition), false) + ", vol:" + fileColumn(boxValue(volumePosition), true) + " (optional)\n"
-        + "Create tick:" + trimBlanks(tickerPosition) + ", date:" + trimBlanks(datePosition)
-        + "(optional), close: " + trimBlanks(closePosition) + ", vol: " + trimBlanks(volumePosition)
-        + " (optional)";
+    return "Looking for:    date:" + fileColumn(boxValue(datePosition), true) +
+           "(optional), close:" + fileColumn(boxValue(closePosition), false) +
+           ", vol:" + fileColumn(boxValue(volumePosition), true) + " (optional)\n" +
+           "Create tick:" + trimBlanks(tickerPosition) + ", date:" + trimBlanks(datePosition) +
+           "(optional), close: " + trimBlanks(closePosition) + ", vol: " + trimBlanks(volumePosition) + " (optional)";
 }
 
 ImportOutcome FolderImport::runFolderImport(const ImportRequest &request, LoadObserver &observer)

@@ -7,7 +7,7 @@
 
 // What an import reads from the window.
 struct ImportRequest {
-    std::string tickerList;      // related group of tickers
+    std::string tickerList; // related group of tickers
     std::string csvFolder;  // the folder of the per-ticker files, IBM.csv for IBM
     std::string dataFolder; // where Combined.txt is written
 };
@@ -30,8 +30,8 @@ class FolderImport {
 public:
     static const std::string positionMessage;
 
-    // Importing needs the ticker in position 2 (tickerPositionBox) and no other position (datePositionBox..volumePositionBox)
-    // at 2, the values read as the leading numbers of the boxes.
+    // Importing needs the ticker in position 2 (tickerPositionBox) and no other position
+    // (datePositionBox..volumePositionBox) at 2, the values read as the leading numbers of the boxes.
     static bool positionsAllowImport(const std::string &tickerPosition, const std::string &datePosition,
                                      const std::string &closePosition, const std::string &volumePosition);
 

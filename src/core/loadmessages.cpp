@@ -17,50 +17,48 @@ std::string perTickerCloseColumn(double closePos)
 std::string notFound(const std::string &quoteFile)
 {
     if (quoteFile == "sp500hst.txt")
-        return "The file sp500hst.txt is the Standard and Poor 500, available from "
-            + LoadMessages::sp500Address + "." + lf
-            + " If you do not have this particular file, use 'Load tickers from internet' or 'Browse to new file' "
-            + lf + "or browse to a folder containing a .csv file named after each ticker.";
+        return "The file sp500hst.txt is the Standard and Poor 500, available from " + LoadMessages::sp500Address +
+               "." + lf +
+               " If you do not have this particular file, use 'Load tickers from internet' or 'Browse to new file' " +
+               lf + "or browse to a folder containing a .csv file named after each ticker.";
     if (quoteFile == "Internet.txt")
         return "The internet data was imported into a file called Internet.txt and for some reason "
                "the program is unable to locate this file.";
     if (quoteFile == "Combined.txt")
         return "The imported data is stored in a file called Combined.txt and for some reason "
                "the program is unable to locate this file.";
-    return "You have asked to open the file " + quoteFile + lf
-        + "This was not found in the location you chose. You may browse to a data file," + lf
-        + "or else to a folder of .csv files named after various tickers" + lf
-        + "or simply select 'Load Tickers from the Internet' ";
+    return "You have asked to open the file " + quoteFile + lf +
+           "This was not found in the location you chose. You may browse to a data file," + lf +
+           "or else to a folder of .csv files named after various tickers" + lf +
+           "or simply select 'Load Tickers from the Internet' ";
 }
 
-std::string failedWhileReading(ErrorNumber errorNumber, const std::string &quoteFile,
-                               const std::string &csvFolder)
+std::string failedWhileReading(ErrorNumber errorNumber, const std::string &quoteFile, const std::string &csvFolder)
 {
     const std::string n = std::to_string(static_cast<int>(errorNumber));
     if (quoteFile == "sp500hst.txt")
-        return "The file sp500hst.txt is the Standard and Poor 500, available from "
-            + LoadMessages::sp500Address + "." + lf + " An error occurred with error number " + n
-            + ". A likely cause is that the file sp500hst.txt has an incorrect format for some reason.";
+        return "The file sp500hst.txt is the Standard and Poor 500, available from " + LoadMessages::sp500Address +
+               "." + lf + " An error occurred with error number " + n +
+               ". A likely cause is that the file sp500hst.txt has an incorrect format for some reason.";
     if (quoteFile == "Internet.txt")
-        return "The internet data was imported into a file called Internet.txt. " + lf
-            + "An error occurred with error number " + n + "." + lf
-            + "The most likely explanation is that the internet data is not in the correct format.";
+        return "The internet data was imported into a file called Internet.txt. " + lf +
+               "An error occurred with error number " + n + "." + lf +
+               "The most likely explanation is that the internet data is not in the correct format.";
     if (quoteFile == "Combined.txt")
-        return "The imported data is stored in a file called Combined.txt." + lf
-            + "An error occurred with error number " + n + lf
-            + "The most likely explanation is that one or more of the files in the folder " + csvFolder
-            + " is not in the correct format.";
-    return "You have asked to open the file " + quoteFile + lf
-        + "This was found in the location you chose, but an error occurred with error number " + n + lf
-        + "while processing the file. The most likely explanation is that the data is not in the correct format.";
+        return "The imported data is stored in a file called Combined.txt." + lf +
+               "An error occurred with error number " + n + lf +
+               "The most likely explanation is that one or more of the files in the folder " + csvFolder +
+               " is not in the correct format.";
+    return "You have asked to open the file " + quoteFile + lf +
+           "This was found in the location you chose, but an error occurred with error number " + n + lf +
+           "while processing the file. The most likely explanation is that the data is not in the correct format.";
 }
 
 } // namespace
 
 const std::string LoadMessages::sp500Address = "http://pages.swcp.com/stocks/";
 
-std::string LoadMessages::failure(ErrorNumber errorNumber, const std::string &quoteFile,
-                                  const std::string &csvFolder)
+std::string LoadMessages::failure(ErrorNumber errorNumber, const std::string &quoteFile, const std::string &csvFolder)
 {
     if (errorNumber == ErrorNumber::fileNotFound || errorNumber == ErrorNumber::pathFileAccess)
         return notFound(quoteFile);
@@ -69,56 +67,54 @@ std::string LoadMessages::failure(ErrorNumber errorNumber, const std::string &qu
 
 std::string LoadMessages::capacity(const std::string &name)
 {
-    return "Error: More than 2 thousand values of " + name
-        + " were loaded. This is the limit of the data capacity of this version." + lf
-        + "Please restart the program and use it with data sets having fewer points.";
+    return "Error: More than 2 thousand values of " + name +
+           " were loaded. This is the limit of the data capacity of this version." + lf +
+           "Please restart the program and use it with data sets having fewer points.";
 }
 
 std::string LoadMessages::noValueFolder(const std::string &csvFolder, double closePos)
 {
     const std::string close = shortestDecimal(closePos);
-    return "None of the selected data was imported from the selected folder " + csvFolder + lf
-        + "If necessary, go to your control panel, and set Folder Options in your computer to display "
-          "extensions for known file types."
-        + lf + "Then make sure your file names look like IBM.csv or MSFT.csv while the tickers in the window "
-               "look like IBM, MSFT."
-        + lf + "On your console you have set the close file position number to " + close + "." + lf
-        + "Verify, correspondingly, that the close data in your data files is in column "
-        + perTickerCloseColumn(closePos) + " so it will be imported into column " + close
-        + " when the tickers are inserted in a newly created column 2.";
+    return "None of the selected data was imported from the selected folder " + csvFolder + lf +
+           "If necessary, go to your control panel, and set Folder Options in your computer to display "
+           "extensions for known file types." +
+           lf +
+           "Then make sure your file names look like IBM.csv or MSFT.csv while the tickers in the window "
+           "look like IBM, MSFT." +
+           lf + "On your console you have set the close file position number to " + close + "." + lf +
+           "Verify, correspondingly, that the close data in your data files is in column " +
+           perTickerCloseColumn(closePos) + " so it will be imported into column " + close +
+           " when the tickers are inserted in a newly created column 2.";
 }
 
 std::string LoadMessages::noValueFile(const std::string &quoteFile, const std::string &tickerPosition,
                                       const std::string &closePosition)
 {
-    return "None of the selected tickers were loaded from the selected file  " + trimBlanks(quoteFile) + "." + lf
-        + "According to your settings the tickers should be listed in column " + trimBlanks(tickerPosition)
-        + " and the column " + trimBlanks(closePosition) + " must contain numeric data." + lf
-        + "Go to Browse for new file,  right click on the filename and inspect the file with a text "
-          "editor such as Wordpad or Notepad.";
+    return "None of the selected tickers were loaded from the selected file  " + trimBlanks(quoteFile) + "." + lf +
+           "According to your settings the tickers should be listed in column " + trimBlanks(tickerPosition) +
+           " and the column " + trimBlanks(closePosition) + " must contain numeric data." + lf +
+           "Go to Browse for new file,  right click on the filename and inspect the file with a text "
+           "editor such as Wordpad or Notepad.";
 }
 
 std::string LoadMessages::missingValues(int missing, const std::string &name, const std::string &quoteFile)
 {
-    return std::to_string(missing) + " values of  " + name + " were missing from the file " + quoteFile + lf
-        + "We have not kept track of which values are missing." + lf + lf
-        + "Values are moved forward to fill gaps, we are appending" + lf
-        + "average values to the beginning.";
+    return std::to_string(missing) + " values of  " + name + " were missing from the file " + quoteFile + lf +
+           "We have not kept track of which values are missing." + lf + lf +
+           "Values are moved forward to fill gaps, we are appending" + lf + "average values to the beginning.";
 }
 
-std::string LoadMessages::tickerNotLoadedFolder(const std::string &name, const std::string &csvFolder,
-                                                double closePos)
+std::string LoadMessages::tickerNotLoadedFolder(const std::string &name, const std::string &csvFolder, double closePos)
 {
-    return "No values of " + name + ".csv were imported from the folder " + csvFolder + "." + lf
-        + " Either the file was missing or had no numeric entries in column"
-        + perTickerCloseColumn(closePos) + "." + lf + "Results otherwise will be correct.";
+    return "No values of " + name + ".csv were imported from the folder " + csvFolder + "." + lf +
+           " Either the file was missing or had no numeric entries in column" + perTickerCloseColumn(closePos) + "." +
+           lf + "Results otherwise will be correct.";
 }
 
 std::string LoadMessages::tickerNotLoadedFile(const std::string &name, const std::string &quoteFile,
                                               const std::string &tickerPosition)
 {
-    return name + " was not included in the file " + quoteFile + "." + lf
-        + "Results otherwise will be correct." + lf
-        + "To view the data obtained from the file choose 'View Loaded Data' from the File: menu." + lf
-        + " According to the current settings the ticker name should be in column number " + tickerPosition + ".";
+    return name + " was not included in the file " + quoteFile + "." + lf + "Results otherwise will be correct." + lf +
+           "To view the data obtained from the file choose 'View Loaded Data' from the File: menu." + lf +
+           " According to the current settings the ticker name should be in column number " + tickerPosition + ".";
 }

@@ -12,8 +12,7 @@ public:
     static const std::string sp500Address;
 
     // A failed load, chosen by the error number and the exact file name text.
-    static std::string failure(ErrorNumber errorNumber, const std::string &quoteFile,
-                               const std::string &csvFolder);
+    static std::string failure(ErrorNumber errorNumber, const std::string &quoteFile, const std::string &csvFolder);
 
     static std::string capacity(const std::string &name);
 
@@ -25,8 +24,7 @@ public:
     static std::string missingValues(int missing, const std::string &name, const std::string &quoteFile);
 
     // A ticker without any value: the folder form after an import, the file form otherwise.
-    static std::string tickerNotLoadedFolder(const std::string &name, const std::string &csvFolder,
-                                             double closePos);
+    static std::string tickerNotLoadedFolder(const std::string &name, const std::string &csvFolder, double closePos);
     static std::string tickerNotLoadedFile(const std::string &name, const std::string &quoteFile,
                                            const std::string &tickerPosition);
 };

@@ -26,8 +26,9 @@ bool isIndex(int index)
 } // namespace
 
 QuoteCollector::QuoteCollector(MarketDataStore &data, LoadObserver &observer)
-    : data(data), observer(observer),
-      tickPos{data.tickPos, roundedIndex(data.tickPos)}, datePos{data.datePos, roundedIndex(data.datePos)},
+    : data(data),
+      observer(observer), tickPos{data.tickPos, roundedIndex(data.tickPos)}, datePos{data.datePos,
+                                                                                     roundedIndex(data.datePos)},
       closePos{data.closePos, roundedIndex(data.closePos)}, volPos{data.volPos, roundedIndex(data.volPos)}
 {
     planMissingFields();
@@ -44,8 +45,8 @@ ErrorNumber QuoteCollector::collect(std::string_view text)
     return QuoteScanner::forEachLine(text, [this](const QuoteScanner &scanner) {
         const ErrorNumber error = processLine(scanner);
         if (error == ErrorNumber::none)
-            observer.lineRead(std::nearbyint(100.0 * static_cast<double>(scanner.lineEnd())
-                                             / static_cast<double>(scanner.length())));
+            observer.lineRead(
+                std::nearbyint(100.0 * static_cast<double>(scanner.lineEnd()) / static_cast<double>(scanner.length())));
         return error;
     });
 }

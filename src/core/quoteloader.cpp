@@ -55,8 +55,7 @@ void setFailure(LoadOutcome &outcome, ErrorNumber error, const LoadRequest &requ
 }
 
 // A ticker beyond the store's capacity ends the load after its own message, with no second one.
-void collectAndPrepare(std::string_view text, const LoadRequest &request, LoadOutcome &outcome,
-                       LoadObserver &observer)
+void collectAndPrepare(std::string_view text, const LoadRequest &request, LoadOutcome &outcome, LoadObserver &observer)
 {
     QuoteCollector collector(outcome.data, observer);
     ErrorNumber error = collector.collect(text);

@@ -23,8 +23,7 @@ public:
 
     // Calls handle(scanner) for each line in order and stops at the first error number it
     // returns. Returns that number, subscriptOutOfRange at a 51st field, none at the end.
-    template <typename LineHandler>
-    static ErrorNumber forEachLine(std::string_view text, LineHandler &&handle)
+    template <typename LineHandler> static ErrorNumber forEachLine(std::string_view text, LineHandler &&handle)
     {
         QuoteScanner scanner(text);
         for (;;) {

@@ -5,14 +5,12 @@
 
 namespace {
 
-template <std::size_t Width>
-void put(std::string &out, const FixedText<Width> &field)
+template <std::size_t Width> void put(std::string &out, const FixedText<Width> &field)
 {
     out.append(field.bytes.data(), Width);
 }
 
-template <std::size_t Width>
-void take(std::string_view &in, FixedText<Width> &field)
+template <std::size_t Width> void take(std::string_view &in, FixedText<Width> &field)
 {
     in.substr(0, Width).copy(field.bytes.data(), Width);
     in.remove_prefix(Width);

@@ -7,8 +7,7 @@
 
 // A text field of fixed width as the settings record stores it: single-byte text, blank-padded
 // on the right, cut to the width. A field whose first byte is NUL counts as not set.
-template <std::size_t Width>
-struct FixedText {
+template <std::size_t Width> struct FixedText {
     static constexpr std::size_t width = Width;
 
     std::array<char, Width> bytes{};
@@ -33,7 +32,7 @@ struct SettingsRecord {
     FixedText<20> closeColumn;
     FixedText<20> dateColumn;
     FixedText<100> tickerList;
-    std::array<unsigned char, 4> reserved{};  // never interpreted; written back as read
+    std::array<unsigned char, 4> reserved{}; // never interpreted; written back as read
     FixedText<100> quoteFile;
 
     [[nodiscard]] std::string encode() const;

@@ -23,15 +23,16 @@ std::string page(int indent, std::initializer_list<Line> lines)
 
 std::string sensitivityPage()
 {
-    return page(28, {{1, "Start with a high sensitivity. This is the 'early learning'. All variables are affected equally."},
-                     {1, "If sensitivity is too high, the net will never settle correctly later. Whenever this happens, "
-                         "press Reset "},
-                     {1, "to erase learning, and press Run/Pause."},
-                     {2, "Then set a moderate sensitivity for a longer run. "},
-                     {2, "The sensitivity is set to zero while checking closeness of match between the two curves."},
-                     {1, "When the sensitivity is set to zero, the net is blinded to the blue curve, and consctructs"},
-                     {1, "the green curve while seeing only shares and volumes from the time indicated by the red curve "},
-                     {1, "only; and any fit is due to the learned calculation."}});
+    return page(
+        28, {{1, "Start with a high sensitivity. This is the 'early learning'. All variables are affected equally."},
+             {1, "If sensitivity is too high, the net will never settle correctly later. Whenever this happens, "
+                 "press Reset "},
+             {1, "to erase learning, and press Run/Pause."},
+             {2, "Then set a moderate sensitivity for a longer run. "},
+             {2, "The sensitivity is set to zero while checking closeness of match between the two curves."},
+             {1, "When the sensitivity is set to zero, the net is blinded to the blue curve, and consctructs"},
+             {1, "the green curve while seeing only shares and volumes from the time indicated by the red curve "},
+             {1, "only; and any fit is due to the learned calculation."}});
 }
 
 std::string resetPage()

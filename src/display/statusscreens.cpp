@@ -33,7 +33,7 @@ struct RunningTexts {
     int interactionsIndent;
     std::string importNote;
     std::string importAdvice;
-    bool blankBeforeImportNote;  // else after it
+    bool blankBeforeImportNote; // else after it
     double zoom;
 };
 
@@ -62,8 +62,8 @@ void printRunningHead(Canvas &canvas, const RunningTexts &texts, SourceKind sour
 
 StatusScreens::StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartTexts &texts,
                              RunHost &host)
-    : main_(main), magnifier_(magnifier), zoomFactor_(zoomFactor), both_(main, magnifier, zoomFactor),
-      texts_(texts), host_(host)
+    : main_(main), magnifier_(magnifier), zoomFactor_(zoomFactor), both_(main, magnifier, zoomFactor), texts_(texts),
+      host_(host)
 {
 }
 
@@ -113,19 +113,23 @@ void StatusScreens::printChooseTicker(Canvas &canvas, double zoom)
 void StatusScreens::printRunning(SourceKind sourceKind, int tickerCount)
 {
     const RunningTexts mainTexts{
-        63, 80,
+        63,
+        80,
         blanks(9) + "[important: During importation the ticker names were placed in a new column 2, and other "
                     "columns moved to the right to make room. Examine the new column ",
         blanks(30) + "positions in the loaded data, if they do not match the 4 numbers below then change the "
                      "numbers and import again.]",
-        true, 1};
+        true,
+        1};
     const RunningTexts magnifierTexts{
-        55, 70,
+        55,
+        70,
         blanks(8) + "[important: During importation the ticker names are placed in a new column 2, and other "
                     "columns moved to the right to make room. Examine the new column",
         blanks(25) + "positions in the loaded data; if they do not match the 4 numbers below then change the "
                      "numbers and import again] ",
-        false, zoomFactor_};
+        false,
+        zoomFactor_};
     printRunningHead(main_, mainTexts, sourceKind, tickerCount);
     magnifier_.printLine("");
     printChooseTicker(main_, 1);

@@ -17,8 +17,7 @@ class RunLoop;
 class StatusScreens {
 public:
     // host pumps events where the running screen waits for its big line and moves the focus.
-    StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartTexts &texts,
-                  RunHost &host);
+    StatusScreens(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartTexts &texts, RunHost &host);
 
     void showInstructions();
     void showRunning(const RunLoop &loop);

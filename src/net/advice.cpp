@@ -110,8 +110,7 @@ void Advice::evaluate(int sensitivity, double b, double rate, std::int64_t itera
     adviceState = state;
 }
 
-void Advice::showDay(AdviceDisplay &display, int day, int dayCount, int horizonDays,
-                     const std::string &tickerText)
+void Advice::showDay(AdviceDisplay &display, int day, int dayCount, int horizonDays, const std::string &tickerText)
 {
     const double x = static_cast<double>(day) / (dayCount + 1);
     const double level = std::nearbyint(400 - 700 * std::fabs(x - 0.5));

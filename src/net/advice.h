@@ -39,8 +39,8 @@ public:
     double matchThreshold = 0.6; // c
     AdviceState adviceState = AdviceState::prediction;
     AdviceState previousAdviceState = AdviceState::prediction;
-    int adviceRepeatCount = 0;   // consecutive evaluations that gave wait or onlyOneTicker
-    int adviceGrey = 0;          // grey level of the advice text on the current day
+    int adviceRepeatCount = 0; // consecutive evaluations that gave wait or onlyOneTicker
+    int adviceGrey = 0;        // grey level of the advice text on the current day
 
     // Pass end: b is the match quality closeMatch() has just set, rate the learning rate and
     // sensitivity the scroll bar's value V. b = c leaves the match lamp as it was.
@@ -57,8 +57,7 @@ public:
     void evaluate(int sensitivity, double b, double rate, std::int64_t iterationCount, int tickerCount);
 
     // Every day d of every pass: the text's grey level and, before the last h + 1 days, its message.
-    void showDay(AdviceDisplay &display, int day, int dayCount, int horizonDays,
-                 const std::string &tickerText);
+    void showDay(AdviceDisplay &display, int day, int dayCount, int horizonDays, const std::string &tickerText);
 
     // The sensitivity control moved: the advice text empties.
     void sensitivityChanged();

@@ -16,5 +16,5 @@ public:
     virtual void showAdvice() = 0;
     virtual void hideAdvice() = 0;
     virtual void setAdviceText(const std::string &mainText, const std::string &magnifierText) = 0;
-    virtual void setAdviceColour(Rgb colour) = 0;    // fore colour on both windows
+    virtual void setAdviceColour(Rgb colour) = 0; // fore colour on both windows
 };

@@ -18,16 +18,16 @@ public:
     // The loop whose sensitivityChanged a changed sensitivity raises.
     void attach(RunLoop &loop) { loop_ = &loop; }
 
-    int sensitivityValue = sensitivity::design;         // sensitivityBar.Value
-    int days = 21;                                      // sliderDays
-    int horizon = 15;                                   // horizonDays
-    bool drawing = true;                                // drawEnabled
+    int sensitivityValue = sensitivity::design; // sensitivityBar.Value
+    int days = 21;                              // sliderDays
+    int horizon = 15;                           // horizonDays
+    bool drawing = true;                        // drawEnabled
     std::string chosenTickerText = "TK";
     ShapeFields shapeTexts{"3", "128", "128", "128", "128"};
     Rgb matchLampColour = lampColour::grey;
     Rgb sensitivityLampColour = lampColour::grey;
     bool adviceVisible = false;
-    std::string adviceText;                             // adviceBox
+    std::string adviceText; // adviceBox
     std::string adviceMagnifierText;
     Rgb adviceColour{};
 

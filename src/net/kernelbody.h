@@ -103,8 +103,7 @@ template <class V> void forwardPass(NetworkArrays &arrays, const LevelPlan &plan
 // W(l, m, i) * J(l + 1, j, m) in single precision, the division in double; lanes over i, for
 // the outputs j = firstOutput.. together.
 template <class V, int Outputs, int Blocks>
-inline void jacobianGroup(NetworkArrays &arrays, const LevelPlan &plan, int l, int firstOutput, int first,
-                          int valid)
+inline void jacobianGroup(NetworkArrays &arrays, const LevelPlan &plan, int l, int firstOutput, int first, int valid)
 {
     typename V::Wide sum[Outputs][Blocks];
 #pragma GCC unroll 16
@@ -134,8 +133,7 @@ inline void jacobianGroup(NetworkArrays &arrays, const LevelPlan &plan, int l, i
             V::storeWide(sums + b * V::wideLanes, sum[o][b]);
         float *target = &arrays.jacobian[l][firstOutput + o][first];
         for (int k = 0; k < valid && k < Blocks * V::wideLanes; k += V::lanes)
-            storePartial<V::lanes>(target + k, V::narrow(V::widen(V::loadF(sums + k)) / divisor), valid - k,
-                                   V::storeF);
+            storePartial<V::lanes>(target + k, V::narrow(V::widen(V::loadF(sums + k)) / divisor), valid - k, V::storeF);
     }
 }
 
@@ -149,8 +147,7 @@ template <class V> void outputJacobian(NetworkArrays &arrays, const LevelPlan &p
         for (int j = 0; j < outputs; j += V::jacobianOutputs)
             withConstant<V::jacobianOutputs>(std::min(V::jacobianOutputs, outputs - j), [&](auto tile) {
                 forEachGroup<V::wideLanes, V::sumBlocks>(plan.count[l], [&](auto blocks, int first, int valid) {
-                    jacobianGroup<V, decltype(tile)::value, decltype(blocks)::value>(arrays, plan, l, j, first,
-                                                                                    valid);
+                    jacobianGroup<V, decltype(tile)::value, decltype(blocks)::value>(arrays, plan, l, j, first, valid);
                 });
             });
 }
@@ -219,8 +216,12 @@ void updateWeights(NetworkArrays &arrays, const LevelPlan &plan, const double *o
             for (int j = 0; j < outputs; ++j)
                 factors[j] = arrays.jacobian[l + 1][j][m];
             forEachGroup<V::lanes, V::updateBlocks>(plan.count[l], [&](auto blocks, int first, int valid) {
-                const UpdateRow row{&arrays.weights[l][m][first], &arrays.activations[l][first],
-                                    activation * activation + 1.0, factors, outputErrors, outputs,
+                const UpdateRow row{&arrays.weights[l][m][first],
+                                    &arrays.activations[l][first],
+                                    activation * activation + 1.0,
+                                    factors,
+                                    outputErrors,
+                                    outputs,
                                     learningRate};
                 updateGroup<V, decltype(blocks)::value>(row, valid);
             });

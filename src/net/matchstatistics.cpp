@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-void MatchStatistics::accumulateMatch(const MarketDataStore &store, const NeuralNet &net, int chosenTicker,
-                                      int day, int horizonDays, double outputScale)
+void MatchStatistics::accumulateMatch(const MarketDataStore &store, const NeuralNet &net, int chosenTicker, int day,
+                                      int horizonDays, double outputScale)
 {
     const int k = 2 * chosenTicker - 1;
     const double actual = store.series(k, day + horizonDays) - store.series(k, day);

@@ -15,8 +15,8 @@ public:
 
     // On a drawn day d < N - h, with k = 2 k0 - 1: D = S(k, d + h) - S(k, d) (the actual advance),
     // G = outputScale x A(L, k0) - S(k, d) (the constructed one); adds D G, D^2 and G^2.
-    void accumulateMatch(const MarketDataStore &store, const NeuralNet &net, int chosenTicker, int day,
-                         int horizonDays, double outputScale);
+    void accumulateMatch(const MarketDataStore &store, const NeuralNet &net, int chosenTicker, int day, int horizonDays,
+                         double outputScale);
 
     // On the drawn day d = N - h: matchQuality is the slope of the actual on the constructed
     // advances, or their correlation when the slope exceeds matchSum x sqrt(constructedSumSq) /

@@ -21,10 +21,10 @@ public:
     NeuralNet(const NeuralNet &) = delete;
     NeuralNet &operator=(const NeuralNet &) = delete;
 
-    double levelCount = 0;                           // L
-    std::array<double, maxLevels + 1> levelSizes{};  // n(1..4); index 0 unused
+    double levelCount = 0;                          // L
+    std::array<double, maxLevels + 1> levelSizes{}; // n(1..4); index 0 unused
     double learningRate = 0;
-    std::int64_t iterationCount = 0;                 // passes since the last load, Reset or reshape
+    std::int64_t iterationCount = 0; // passes since the last load, Reset or reshape
 
     // Sets L and n(1..4) and zeroes the activations and the Jacobian, so that every later day
     // computes the same whatever shape came before (cells beyond a level's size read as 0).
@@ -43,7 +43,7 @@ public:
     void setWeight(int l, int m, int i, float value);
     float activation(int l, int i) const;
     float jacobian(int l, int j, int i) const;
-    float output(int t) const;  // A(L, t)
+    float output(int t) const; // A(L, t)
 
     // The instruction set the day's arithmetic runs on: the best one the processor has, unless
     // a test or benchmark picks another (all give the same bits).

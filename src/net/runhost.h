@@ -23,30 +23,31 @@ public:
     virtual void pause(int milliseconds) = 0;
 
     // Controls read by the loop.
-    virtual int sensitivity() const = 0;            // sensitivityBar.Value, 0..32767
+    virtual int sensitivity() const = 0; // sensitivityBar.Value, 0..32767
     // Sets sensitivityBar.Value; a changed value raises RunLoop::sensitivityChanged, as a user's move does.
     virtual void setSensitivity(int value) = 0;
-    virtual int horizonDays() const = 0;            // h, from the days slider
-    virtual int sliderDays() const = 0;             // the days slider's calendar days
+    virtual int horizonDays() const = 0; // h, from the days slider
+    virtual int sliderDays() const = 0;  // the days slider's calendar days
     virtual void setHorizonDays(int days) = 0;
-    virtual bool drawEnabled() const = 0;           // false while the slider's knob is dragged
-    virtual std::string tickerText() const = 0;     // tickerChooser's text
-    virtual bool displayOn() const = 0;             // the display's background is white
+    virtual bool drawEnabled() const = 0;       // false while the slider's knob is dragged
+    virtual std::string tickerText() const = 0; // tickerChooser's text
+    virtual bool displayOn() const = 0;         // the display's background is white
 
     // powerUp("") : fades the display on, then tells the loop the chart is cleared, asks it for a
     // new frame, pauses it and performs RunLoop::toggleRun.
     virtual void powerUp() = 0;
 
     // Keyboard focus moves, called only while the speed button is not held.
-    virtual void focusTickerList() = 0;             // tickerChooser
-    virtual void focusSensitivity() = 0;            // sensitivityBar
-    virtual void focusRunButton() = 0;              // runPauseButton
+    virtual void focusTickerList() = 0;  // tickerChooser
+    virtual void focusSensitivity() = 0; // sensitivityBar
+    virtual void focusRunButton() = 0;   // runPauseButton
 
-    // The shape fields levelCountBox (L), level1SizeBox (n(1)), level2SizeBox (n(2)), level3SizeBox (n(3)), level4SizeBox (n(4)):
-    // written as given, read as they stand.
+    // The shape fields levelCountBox (L), level1SizeBox (n(1)), level2SizeBox (n(2)), level3SizeBox (n(3)),
+    // level4SizeBox (n(4)): written as given, read as they stand.
     virtual void writeShapeFields(const ShapeFields &fields) = 0;
     virtual ShapeFields shapeFields() const = 0;
-    // Hides tickerGroupHeading; tickerGroupHint takes tickerGroupHeading's background and the caption "  Related group of tickers".
+    // Hides tickerGroupHeading; tickerGroupHint takes tickerGroupHeading's background and the caption "  Related group
+    // of tickers".
     virtual void restoreTickerHeading() = 0;
 
     // Chart (main display and magnifier alike).

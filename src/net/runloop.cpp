@@ -174,8 +174,7 @@ void RunLoop::drawDay(int day, int dayCount, int h)
         checkDivergence(dayCount);
     if (day == dayCount) {
         advice_.showPrediction(host_, h, predictedChange());
-        advice_.evaluate(sensitivity_, match_.matchQuality, net_.learningRate, net_.iterationCount,
-                         store_.tickerCount);
+        advice_.evaluate(sensitivity_, match_.matchQuality, net_.learningRate, net_.iterationCount, store_.tickerCount);
     }
 }
 
@@ -231,8 +230,7 @@ void RunLoop::sensitivityChanged()
 {
     advice_.sensitivityChanged();
     const int value = host_.sensitivity();
-    if (value == sensitivity::design + sensitivity::snapStep ||
-        value == sensitivity::design - sensitivity::snapStep)
+    if (value == sensitivity::design + sensitivity::snapStep || value == sensitivity::design - sensitivity::snapStep)
         host_.setSensitivity(sensitivity::design);
     if (!state_.speedHeld)
         host_.focusTickerList();

@@ -96,7 +96,7 @@ private:
     Advice advice_;
     MatchStatistics match_;
     int horizon_ = 0;
-    int sensitivity_ = 0;      // sensitivityBar as read for the day in progress
+    int sensitivity_ = 0; // sensitivityBar as read for the day in progress
     bool active_ = false;
     bool resumePending_ = false;
 };

@@ -45,7 +45,8 @@ AppliedShape applyShapeFields(const ShapeFields &fields, int tickerCount, double
     if (levels < 2)
         levels = 2;
     auto &n = applied.shape.levelSizes;
-    n = {0, 2.0 * tickerCount + 1, fieldValue(fields.level2SizeBox), fieldValue(fields.level3SizeBox), fieldValue(fields.level4SizeBox)};
+    n = {0, 2.0 * tickerCount + 1, fieldValue(fields.level2SizeBox), fieldValue(fields.level3SizeBox),
+         fieldValue(fields.level4SizeBox)};
     n[static_cast<int>(std::nearbyint(levels))] = tickerCount;
     if (levels == 3)
         n[4] = 0;
@@ -81,8 +82,8 @@ std::vector<FieldColour> keyReleaseColours(ShapeField field, const ShapeFields &
 std::vector<FieldColour> reshapeColours(const ShapeFields &fields)
 {
     std::vector<FieldColour> result;
-    for (ShapeField field : {ShapeField::level2SizeBox, ShapeField::level3SizeBox, ShapeField::level4SizeBox, ShapeField::levelCountBox,
-                             ShapeField::level1SizeBox})
+    for (ShapeField field : {ShapeField::level2SizeBox, ShapeField::level3SizeBox, ShapeField::level4SizeBox,
+                             ShapeField::levelCountBox, ShapeField::level1SizeBox})
         result.push_back({field, colours::white});
     if (fieldValue(fields.levelCountBox) == 4 && fieldValue(fields.level3SizeBox) == 0)
         result.push_back({ShapeField::level3SizeBox, shapecolours::emptyLevel});

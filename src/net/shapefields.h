@@ -12,7 +12,8 @@ struct NetworkShape {
     std::array<double, 5> levelSizes{};
 };
 
-// The texts of the shape fields: levelCountBox holds L, level1SizeBox n(1), level2SizeBox n(2), level3SizeBox n(3), level4SizeBox n(4).
+// The texts of the shape fields: levelCountBox holds L, level1SizeBox n(1), level2SizeBox n(2), level3SizeBox n(3),
+// level4SizeBox n(4).
 struct ShapeFields {
     std::string levelCountBox;
     std::string level1SizeBox;
@@ -43,13 +44,15 @@ NetworkShape defaultShape(int tickerCount);
 // The horizon in business days for the days slider: floor(sliderDays x 5 / 7), at least 0.
 int horizonFromSlider(double sliderDays);
 
-// The five texts showing shape; a load writes them in the order levelCountBox, level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox.
+// The five texts showing shape; a load writes them in the order levelCountBox, level1SizeBox, level2SizeBox,
+// level3SizeBox, level4SizeBox.
 ShapeFields shapeFieldTexts(const NetworkShape &shape);
 
 struct AppliedShape {
     NetworkShape shape;
     int horizonDays = 0;
-    ShapeFields fields; // written back in the order levelCountBox, level4SizeBox, level3SizeBox, level2SizeBox, level1SizeBox
+    ShapeFields
+        fields; // written back in the order levelCountBox, level4SizeBox, level3SizeBox, level2SizeBox, level1SizeBox
 };
 
 // The shape the fields ask for with T tickers (Reset and the reshape): each field read by its

@@ -24,10 +24,10 @@ struct NetworkArrays {
 // neurons; the Jacobian runs down and the update up over the same levels 1..floor(L) - 1.
 // A level count outside 2..4 acts as the nearest bound; a size above 256 as 256.
 struct LevelPlan {
-    int lastLevel = 2;                 // the last computed level
-    int outputLevel = 2;               // the level read as the output
-    std::array<int, 6> count{};        // neurons looped over per level
-    std::array<bool, 6> squashed{};    // the level passes its sums through the arctangent
+    int lastLevel = 2;              // the last computed level
+    int outputLevel = 2;            // the level read as the output
+    std::array<int, 6> count{};     // neurons looped over per level
+    std::array<bool, 6> squashed{}; // the level passes its sums through the arctangent
 
     int outputCount() const { return count[outputLevel]; }
 };

@@ -32,9 +32,12 @@ private slots:
     {
         QTest::addColumn<QString>("appDataPath");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "/data" << "/data/Orvenix/orvenix.ini";
-        QTest::newRow("ends in a separator") << "/data/" << "/data/Orvenix/orvenix.ini";
-        QTest::newRow("root") << "/" << "/Orvenix/orvenix.ini";
+        QTest::newRow("plain") << "/data"
+                               << "/data/Orvenix/orvenix.ini";
+        QTest::newRow("ends in a separator") << "/data/"
+                                             << "/data/Orvenix/orvenix.ini";
+        QTest::newRow("root") << "/"
+                              << "/Orvenix/orvenix.ini";
     }
 
     void filePathHasOneSeparator()

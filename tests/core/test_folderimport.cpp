@@ -52,7 +52,8 @@ private slots:
     void combinedHoldsEveryLineWithItsTicker()
     {
         Folders folders;
-        writeFile(folders.csv() + "/IBM.csv", "Date,Open,High,Low,Close,Volume\r\n20090102,84.1,87.6,83.9,87.4,7558300");
+        writeFile(folders.csv() + "/IBM.csv",
+                  "Date,Open,High,Low,Close,Volume\r\n20090102,84.1,87.6,83.9,87.4,7558300");
         writeFile(folders.csv() + "/MSFT.csv", "\"20090102\", 19.5\n\n");
         RecordingObserver observer;
         const ImportOutcome outcome = FolderImport::runFolderImport(folders.request("IBM, NONE, MSFT"), observer);
@@ -106,8 +107,8 @@ private slots:
         RecordingObserver observer;
         const ImportOutcome outcome = FolderImport::runFolderImport(folders.request(tickers.toStdString()), observer);
         QCOMPARE(int(outcome.errorNumber), errorNumber);
-        QCOMPARE(outcome.failureMessage, LoadMessages::failure(ErrorNumber(errorNumber), "Combined.txt",
-                                                               folders.csv().toStdString()));
+        QCOMPARE(outcome.failureMessage,
+                 LoadMessages::failure(ErrorNumber(errorNumber), "Combined.txt", folders.csv().toStdString()));
     }
 
     void inputThatIsAFolderIsSkipped()

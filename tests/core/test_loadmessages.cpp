@@ -13,7 +13,8 @@ QString q(const std::string &text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-const QString sp500 = "The file sp500hst.txt is the Standard and Poor 500, available from http://pages.swcp.com/stocks/.\n";
+const QString
+    sp500 = "The file sp500hst.txt is the Standard and Poor 500, available from http://pages.swcp.com/stocks/.\n";
 
 } // namespace
 
@@ -26,9 +27,9 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("quoteFile");
         QTest::addColumn<QString>("message");
-        const QString notFoundSp500 = sp500
-            + " If you do not have this particular file, use 'Load tickers from internet' or 'Browse to new file' \n"
-              "or browse to a folder containing a .csv file named after each ticker.";
+        const QString notFoundSp500 = sp500 + " If you do not have this particular file, use 'Load tickers from "
+                                              "internet' or 'Browse to new file' \n"
+                                              "or browse to a folder containing a .csv file named after each ticker.";
         const QString notFoundInternet = "The internet data was imported into a file called Internet.txt and for "
                                          "some reason the program is unable to locate this file.";
         const QString notFoundCombined = "The imported data is stored in a file called Combined.txt and for some "
@@ -43,15 +44,15 @@ private slots:
         QTest::newRow("75 combined") << 75 << "Combined.txt" << notFoundCombined;
         QTest::newRow("53 other") << 53 << "/q/my.txt" << notFoundOther;
         QTest::newRow("53 longer name is other")
-            << 53 << "Combined.txt.bak"
-            << QString(notFoundOther).replace("/q/my.txt", "Combined.txt.bak");
+            << 53 << "Combined.txt.bak" << QString(notFoundOther).replace("/q/my.txt", "Combined.txt.bak");
         QTest::newRow("9 sp500") << 9 << "sp500hst.txt"
                                  << sp500 + " An error occurred with error number 9. A likely cause is that the "
                                             "file sp500hst.txt has an incorrect format for some reason.";
-        QTest::newRow("6 internet") << 6 << "Internet.txt"
-                                    << "The internet data was imported into a file called Internet.txt. \n"
-                                       "An error occurred with error number 6.\n"
-                                       "The most likely explanation is that the internet data is not in the correct format.";
+        QTest::newRow("6 internet")
+            << 6 << "Internet.txt"
+            << "The internet data was imported into a file called Internet.txt. \n"
+               "An error occurred with error number 6.\n"
+               "The most likely explanation is that the internet data is not in the correct format.";
         QTest::newRow("9 combined") << 9 << "Combined.txt"
                                     << "The imported data is stored in a file called Combined.txt.\n"
                                        "An error occurred with error number 9\n"

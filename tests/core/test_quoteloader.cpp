@@ -48,9 +48,9 @@ std::string tickerNames(int count)
 // numbers, and a last line without its line feed.
 std::string mixedLines()
 {
-    return "Date,Ticker,Open,High,Low,Close,Volume\r\n" + quoteLine("d1", "A", "10", "100") + quoteLine("d1", "C", "99")
-        + quoteLine("d1", "B", "20", "200") + quoteLine("d2", "A", "n/a") + quoteLine("d2", "B", "22", "x")
-        + quoteLine("d3", "A", "12", "300") + "d4,A,1,1,1,1,1";
+    return "Date,Ticker,Open,High,Low,Close,Volume\r\n" + quoteLine("d1", "A", "10", "100") +
+           quoteLine("d1", "C", "99") + quoteLine("d1", "B", "20", "200") + quoteLine("d2", "A", "n/a") +
+           quoteLine("d2", "B", "22", "x") + quoteLine("d3", "A", "12", "300") + "d4,A,1,1,1,1,1";
 }
 
 void writeFile(const QString &path, const std::string &bytes)
@@ -120,20 +120,23 @@ private slots:
         const QByteArray line = "d1,A,1,2,3,4.5,100\n";
         const QStringList defaults{"2", "1", "6", "7"};
         QTest::newRow("defaults") << defaults << line << 0 << 1 << 100.0 << "d1";
-        QTest::newRow("boxes written with a blank") << QStringList{" 2", " 1", " 6", " 7"} << line << 0 << 1 << 100.0 << "d1";
+        QTest::newRow("boxes written with a blank")
+            << QStringList{" 2", " 1", " 6", " 7"} << line << 0 << 1 << 100.0 << "d1";
         QTest::newRow("half rounds to even") << QStringList{"2.5", "1", "6.5", "7"} << line << 0 << 1 << 100.0 << "d1";
         QTest::newRow("no date") << QStringList{"2", "abc", "6", "7"} << line << 0 << 1 << 100.0 << "";
         QTest::newRow("no volume") << QStringList{"2", "1", "6", "0"} << line << 0 << 1 << 0.0 << "d1";
         QTest::newRow("volume beyond the line") << QStringList{"2", "1", "6", "9"} << line << 0 << 1 << 0.0 << "d1";
         QTest::newRow("volume not a number") << defaults << QByteArray("d1,A,1,2,3,4.5,x7\n") << 0 << 1 << 0.0 << "d1";
-        QTest::newRow("volume leading number") << defaults << QByteArray("d1,A,1,2,3,4.5,7e2x\n") << 0 << 1 << 700.0 << "d1";
+        QTest::newRow("volume leading number")
+            << defaults << QByteArray("d1,A,1,2,3,4.5,7e2x\n") << 0 << 1 << 700.0 << "d1";
         QTest::newRow("close beyond the line") << QStringList{"2", "1", "8", "7"} << line << 0 << 0 << 0.0 << "";
         QTest::newRow("date beyond the line empties the field it rounds to")
             << QStringList{"2", "6.4", "6", "7"} << QByteArray("d1,A,1,2,3,4.5\n") << 0 << 0 << 0.0 << "";
         QTest::newRow("ticker below 0") << QStringList{"-1", "1", "6", "7"} << line << 9 << 0 << 0.0 << "";
         QTest::newRow("ticker beyond 50") << QStringList{"51", "1", "6", "7"} << line << 9 << 0 << 0.0 << "";
         QTest::newRow("close beyond 50") << QStringList{"2", "1", "50.6", "7"} << line << 9 << 0 << 0.0 << "";
-        QTest::newRow("half below 50 rounds into range") << QStringList{"2", "50.5", "6", "7"} << line << 0 << 1 << 100.0 << "";
+        QTest::newRow("half below 50 rounds into range")
+            << QStringList{"2", "50.5", "6", "7"} << line << 0 << 1 << 100.0 << "";
         QTest::newRow("date below 0 fails at the first value")
             << QStringList{"2", "-1", "6", "7"} << QByteArray("d1,B,1,2,3,4.5,100\n") << 0 << 0 << 0.0 << "";
         QTest::newRow("date below 0") << QStringList{"2", "-1", "6", "7"} << line << 9 << 1 << 0.0 << "";
@@ -185,8 +188,8 @@ private slots:
         QTest::newRow("NUL in a ticker") << QByteArray("d,A\0,1,2,3,4,5\n", 15) << "A" << 0 << 1;
         QTest::newRow("20 MB without line feed") << QByteArray(20 * 1024 * 1024, '7') << "A" << 0 << 0;
         QTest::newRow("fifty fields") << QByteArray("d,A,1,2,3,4,5" + QByteArray(43, ',') + "\n") << "A" << 0 << 1;
-        QTest::newRow("fifty-one fields") << QByteArray("d,A,1,2,3,4,5\nd,A,1,2,3,4,5" + QByteArray(44, ',') + "\n")
-                                          << "A" << 9 << 1;
+        QTest::newRow("fifty-one fields")
+            << QByteArray("d,A,1,2,3,4,5\nd,A,1,2,3,4,5" + QByteArray(44, ',') + "\n") << "A" << 9 << 1;
         QTest::newRow("fifty-one names") << QByteArray("d,A,1,2,3,4,5\n") << QString(50, ',') << 9 << 0;
     }
 
@@ -197,13 +200,13 @@ private slots:
         QFETCH(int, errorNumber);
         QFETCH(int, lines);
         RecordingObserver observer;
-        const LoadOutcome outcome = QuoteLoader::loadText(text.toStdString(), defaultRequest(tickers.toStdString()), observer);
+        const LoadOutcome outcome = QuoteLoader::loadText(text.toStdString(), defaultRequest(tickers.toStdString()),
+                                                          observer);
         QCOMPARE(int(outcome.errorNumber), errorNumber);
         QCOMPARE(int(observer.progress.size()), lines);
         if (errorNumber != 0) {
             QVERIFY(outcome.messages.empty());
-            QCOMPARE(q(outcome.failureMessage),
-                     q(LoadMessages::failure(ErrorNumber(errorNumber), "quotes.txt", "")));
+            QCOMPARE(q(outcome.failureMessage), q(LoadMessages::failure(ErrorNumber(errorNumber), "quotes.txt", "")));
         } else if (outcome.data.tickerCount == 0) {
             QCOMPARE(q(outcome.messages.at(0)), q(LoadMessages::noValueFile("quotes.txt", "2", "6")));
             QVERIFY(outcome.dropDown && outcome.dropDown->empty());
@@ -339,13 +342,20 @@ private slots:
     {
         QTest::addColumn<QString>("quoteFile");
         QTest::addColumn<QString>("path");
-        QTest::newRow("sp500") << "sp500hst.txt" << "/data/sp500hst.txt";
-        QTest::newRow("combined") << "Combined.txt" << "/data/Combined.txt";
-        QTest::newRow("internet") << "Internet.txt" << "/data/Internet.txt";
-        QTest::newRow("first 12 characters decide") << "Combined.txt.bak" << "/data/Combined.txt.bak";
-        QTest::newRow("case matters") << "combined.txt" << "combined.txt";
-        QTest::newRow("absolute") << "/q/Internet.txt" << "/q/Internet.txt";
-        QTest::newRow("relative") << "my/quotes.txt" << "my/quotes.txt";
+        QTest::newRow("sp500") << "sp500hst.txt"
+                               << "/data/sp500hst.txt";
+        QTest::newRow("combined") << "Combined.txt"
+                                  << "/data/Combined.txt";
+        QTest::newRow("internet") << "Internet.txt"
+                                  << "/data/Internet.txt";
+        QTest::newRow("first 12 characters decide") << "Combined.txt.bak"
+                                                    << "/data/Combined.txt.bak";
+        QTest::newRow("case matters") << "combined.txt"
+                                      << "combined.txt";
+        QTest::newRow("absolute") << "/q/Internet.txt"
+                                  << "/q/Internet.txt";
+        QTest::newRow("relative") << "my/quotes.txt"
+                                  << "my/quotes.txt";
     }
 
     void quoteFilePath()

@@ -46,15 +46,15 @@ private slots:
                                       << "20090102|INTC|14.6|15.0|14.5|14.9|4500000";
         QTest::newRow("line feed only") << QByteArray("a,b\nc\n") << "a|b/c";
         QTest::newRow("carriage return anywhere") << QByteArray("a\r1,b\r\r\n") << "a1|b";
-        QTest::newRow("blanks tabs quotes dropped inside fields")
-            << QByteArray("\"Big Co\",\t1 2\t3\n") << "BigCo|123";
+        QTest::newRow("blanks tabs quotes dropped inside fields") << QByteArray("\"Big Co\",\t1 2\t3\n") << "BigCo|123";
         QTest::newRow("no quoting") << QByteArray("\"a,b\"\n") << "a|b";
         QTest::newRow("empty fields") << QByteArray(",,x,\n") << "||x|";
         QTest::newRow("empty line") << QByteArray("\n\n") << "/";
         QTest::newRow("missing final line feed") << QByteArray("a\nb,c") << "a";
         QTest::newRow("no line feed at all") << QByteArray("a,b,c") << "";
         QTest::newRow("empty text") << QByteArray() << "";
-        QTest::newRow("binary bytes belong to fields") << QByteArray("\x01\xff,\x00z\n", 6) << QString::fromLatin1("\x01\xff|") + QChar(0) + "z";
+        QTest::newRow("binary bytes belong to fields")
+            << QByteArray("\x01\xff,\x00z\n", 6) << QString::fromLatin1("\x01\xff|") + QChar(0) + "z";
         QTest::newRow("fifty fields") << QByteArray((commas(49) + "\n").c_str()) << QString(49, '|');
         QTest::newRow("fifty-first field fails") << QByteArray(("a\n" + commas(50) + "\n").c_str()) << "a!";
         QTest::newRow("fifty-first field after the last line feed is not read")
@@ -90,12 +90,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("names");
         QTest::addColumn<bool>("tooMany");
-        QTest::newRow("default") << "INTC, CSCO, AMD, QQQQ" << "INTC|CSCO|AMD|QQQQ" << false;
-        QTest::newRow("blanks inside vanish") << "IN TC ,AMD" << "INTC|AMD" << false;
-        QTest::newRow("tabs are kept") << "A\tB" << "A\tB" << false;
-        QTest::newRow("empty list is one empty name") << "" << "" << false;
-        QTest::newRow("two commas give an empty name") << "A,,B" << "A||B" << false;
-        QTest::newRow("trailing comma") << "A," << "A|" << false;
+        QTest::newRow("default") << "INTC, CSCO, AMD, QQQQ"
+                                 << "INTC|CSCO|AMD|QQQQ" << false;
+        QTest::newRow("blanks inside vanish") << "IN TC ,AMD"
+                                              << "INTC|AMD" << false;
+        QTest::newRow("tabs are kept") << "A\tB"
+                                       << "A\tB" << false;
+        QTest::newRow("empty list is one empty name") << ""
+                                                      << "" << false;
+        QTest::newRow("two commas give an empty name") << "A,,B"
+                                                       << "A||B" << false;
+        QTest::newRow("trailing comma") << "A,"
+                                        << "A|" << false;
         QTest::newRow("fifty names") << QString(49, ',') << QString(49, '|') << false;
         QTest::newRow("fifty-first name") << QString(50, ',') << QString(49, '|') << true;
     }

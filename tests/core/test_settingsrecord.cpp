@@ -17,12 +17,24 @@ enum class Field { tickColumn, volColumn, closeColumn, dateColumn, tickerList, q
 void assignField(SettingsRecord &record, Field field, const std::string &text)
 {
     switch (field) {
-    case Field::tickColumn: record.tickColumn.assign(text); break;
-    case Field::volColumn: record.volColumn.assign(text); break;
-    case Field::closeColumn: record.closeColumn.assign(text); break;
-    case Field::dateColumn: record.dateColumn.assign(text); break;
-    case Field::tickerList: record.tickerList.assign(text); break;
-    case Field::quoteFile: record.quoteFile.assign(text); break;
+    case Field::tickColumn:
+        record.tickColumn.assign(text);
+        break;
+    case Field::volColumn:
+        record.volColumn.assign(text);
+        break;
+    case Field::closeColumn:
+        record.closeColumn.assign(text);
+        break;
+    case Field::dateColumn:
+        record.dateColumn.assign(text);
+        break;
+    case Field::tickerList:
+        record.tickerList.assign(text);
+        break;
+    case Field::quoteFile:
+        record.quoteFile.assign(text);
+        break;
     }
 }
 

@@ -27,8 +27,7 @@ void RecordingChartTexts::placePriceLabels(double left)
     calls.push_back(call.str());
 }
 
-void RecordingChartTexts::setPriceTexts(const std::string &top, const std::string &middle,
-                                        const std::string &bottom)
+void RecordingChartTexts::setPriceTexts(const std::string &top, const std::string &middle, const std::string &bottom)
 {
     calls.push_back("setPriceTexts " + top + " | " + middle + " | " + bottom);
 }

@@ -154,10 +154,9 @@ private slots:
                          "foreColor 0,0,128", "drawWidth 1", "line 715,1330,756,1100"};
         QTest::newRow("day 1") << 1 << 0.0 << day1;
         QTest::newRow("after N - h, no blue")
-            << 236 << 0.0
-            << Lines{"foreColor 255,0,0", "drawWidth 2", "line 9735,1300,9776,1070", "foreColor 0,0,0",
-                     "drawWidth 1", "line 9776,2400,9776,2398", "foreColor 0,128,0", "drawWidth 1",
-                     "line 10350,1070,10391,1300"};
+            << 236 << 0.0 << Lines{"foreColor 255,0,0", "drawWidth 2", "line 9735,1300,9776,1070",
+                                   "foreColor 0,0,0",   "drawWidth 1", "line 9776,2400,9776,2398",
+                                   "foreColor 0,128,0", "drawWidth 1", "line 10350,1070,10391,1300"};
         Lines skipped = day1;
         skipped.erase(skipped.begin() + 2);
         QTest::newRow("NaN start leaves the red segment out")

@@ -56,8 +56,8 @@ struct PowerRig {
         display.setBackColor(dark);
         magnifier.setBackColor(dark);
         host.onPause = [this] {
-            steps.push_back({display.backColor(), magnifier.backColor(), display.foreColor(),
-                             magnifier.foreColor(), chartTexts.priceLabelsShown});
+            steps.push_back({display.backColor(), magnifier.backColor(), display.foreColor(), magnifier.foreColor(),
+                             chartTexts.priceLabelsShown});
             if (auto action = script.find(steps.size() - 1); action != script.end())
                 action->second();
         };
@@ -164,14 +164,17 @@ private slots:
         QTest::addColumn<int>("lineFeeds");
         QTest::addColumn<QString>("last");
         QTest::newRow("sensitivity") << 4 << 10
-                                     << QString(28, ' ') + QStringLiteral("only; and any fit is due to the learned calculation.");
-        QTest::newRow("Reset")
-            << 5 << 4
-            << QString(29, ' ') + QStringLiteral("Press Reset if the neural network becomes unstable, to intentionally "
-                                                 "erase learning.");
+                                     << QString(28, ' ') +
+                                            QStringLiteral("only; and any fit is due to the learned calculation.");
+        QTest::newRow("Reset") << 5 << 4
+                               << QString(29, ' ') +
+                                      QStringLiteral(
+                                          "Press Reset if the neural network becomes unstable, to intentionally "
+                                          "erase learning.");
         QTest::newRow("Run/Pause") << 7 << 6
                                    << QString(26, ' ') +
-                                          QStringLiteral("continue to match when sensitivity is zero. More information is at ") +
+                                          QStringLiteral(
+                                              "continue to match when sensitivity is zero. More information is at ") +
                                           QString::fromLatin1(productAddress);
     }
 

@@ -32,47 +32,95 @@ private slots:
         QTest::addColumn<Calls>("main");
         QTest::addColumn<Calls>("magnifier");
         QTest::addColumn<Calls>("texts");
-        const Calls instructions{"clear", "print ", "foreColor 0,0,128", "clear", "print ", "fontSize 16", "print    ",
-                                 "print ", "print " + blanks(22) + "Press the File: button at the top of the program,",
-                                 "print " + blanks(22) + "and move the mouse to choose an option.", "fontSize 8"};
+        const Calls instructions{"clear",
+                                 "print ",
+                                 "foreColor 0,0,128",
+                                 "clear",
+                                 "print ",
+                                 "fontSize 16",
+                                 "print    ",
+                                 "print ",
+                                 "print " + blanks(22) + "Press the File: button at the top of the program,",
+                                 "print " + blanks(22) + "and move the mouse to choose an option.",
+                                 "fontSize 8"};
         Calls magnifiedInstructions = instructions;
         magnifiedInstructions[5] = "fontSize 32";
         magnifiedInstructions[10] = "fontSize 16";
-        QTest::newRow("instructions")
-            << QStringLiteral("instructions") << instructions << magnifiedInstructions << Calls{"hideChartTexts"};
+        QTest::newRow("instructions") << QStringLiteral("instructions") << instructions << magnifiedInstructions
+                                      << Calls{"hideChartTexts"};
         QTest::newRow("paused") << QStringLiteral("paused")
                                 << Calls{"foreColor 0,0,128", "fontSize 16", "print " + blanks(66) + "(PAUSED)",
                                          "fontSize 8"}
                                 << Calls{"fontSize 32"} << Calls{};
         QTest::newRow("running, quote file")
             << QStringLiteral("txt")
-            << Calls{"clear", "foreColor 0,0,128", "fontSize 16", "print ", "print " + blanks(63) + "*  RUNNING  *",
-                     "fontSize 8", "print ",
-                     "print " + blanks(80) + "analyzing interactions between  4 prices and up to 4 volumes", "print ",
-                     "fontSize 16", chooseTicker, "fontSize 8"}
-            << Calls{"clear", "print ", "foreColor 0,0,128", "fontSize 32", "print ",
-                     "print " + blanks(55) + "*  RUNNING  *", "fontSize 16", "print ",
-                     "print " + blanks(70) + "analyzing interactions between  4 prices and up to 4 volumes", "print ",
-                     "fontSize 32", chooseTicker, "fontSize 16"}
+            << Calls{"clear",
+                     "foreColor 0,0,128",
+                     "fontSize 16",
+                     "print ",
+                     "print " + blanks(63) + "*  RUNNING  *",
+                     "fontSize 8",
+                     "print ",
+                     "print " + blanks(80) + "analyzing interactions between  4 prices and up to 4 volumes",
+                     "print ",
+                     "fontSize 16",
+                     chooseTicker,
+                     "fontSize 8"}
+            << Calls{"clear",
+                     "print ",
+                     "foreColor 0,0,128",
+                     "fontSize 32",
+                     "print ",
+                     "print " + blanks(55) + "*  RUNNING  *",
+                     "fontSize 16",
+                     "print ",
+                     "print " + blanks(70) + "analyzing interactions between  4 prices and up to 4 volumes",
+                     "print ",
+                     "fontSize 32",
+                     chooseTicker,
+                     "fontSize 16"}
             << Calls{"hideChartTextsAndLegend"};
         QTest::newRow("running, folder import")
             << QStringLiteral("csv")
-            << Calls{"clear", "foreColor 0,0,128", "fontSize 16", "print ", "print " + blanks(63) + "*  RUNNING  *",
-                     "fontSize 8", "print ", "print ",
-                     "print " + blanks(9) + "[important: During importation the ticker names were placed in a new "
-                                            "column 2, and other columns moved to the right to make room. Examine the "
-                                            "new column ",
-                     "print " + blanks(30) + "positions in the loaded data, if they do not match the 4 numbers below "
-                                             "then change the numbers and import again.]",
-                     "print ", "fontSize 16", chooseTicker, "fontSize 8"}
-            << Calls{"clear", "print ", "foreColor 0,0,128", "fontSize 32", "print ",
-                     "print " + blanks(55) + "*  RUNNING  *", "fontSize 16", "print ",
-                     "print " + blanks(8) + "[important: During importation the ticker names are placed in a new "
-                                            "column 2, and other columns moved to the right to make room. Examine the "
-                                            "new column",
-                     "print " + blanks(25) + "positions in the loaded data; if they do not match the 4 numbers below "
-                                             "then change the numbers and import again] ",
-                     "print ", "print ", "fontSize 32", chooseTicker, "fontSize 16"}
+            << Calls{"clear",
+                     "foreColor 0,0,128",
+                     "fontSize 16",
+                     "print ",
+                     "print " + blanks(63) + "*  RUNNING  *",
+                     "fontSize 8",
+                     "print ",
+                     "print ",
+                     "print " + blanks(9) +
+                         "[important: During importation the ticker names were placed in a new "
+                         "column 2, and other columns moved to the right to make room. Examine the "
+                         "new column ",
+                     "print " + blanks(30) +
+                         "positions in the loaded data, if they do not match the 4 numbers below "
+                         "then change the numbers and import again.]",
+                     "print ",
+                     "fontSize 16",
+                     chooseTicker,
+                     "fontSize 8"}
+            << Calls{"clear",
+                     "print ",
+                     "foreColor 0,0,128",
+                     "fontSize 32",
+                     "print ",
+                     "print " + blanks(55) + "*  RUNNING  *",
+                     "fontSize 16",
+                     "print ",
+                     "print " + blanks(8) +
+                         "[important: During importation the ticker names are placed in a new "
+                         "column 2, and other columns moved to the right to make room. Examine the "
+                         "new column",
+                     "print " + blanks(25) +
+                         "positions in the loaded data; if they do not match the 4 numbers below "
+                         "then change the numbers and import again] ",
+                     "print ",
+                     "print ",
+                     "fontSize 32",
+                     chooseTicker,
+                     "fontSize 16"}
             << Calls{"hideChartTextsAndLegend"};
     }
 

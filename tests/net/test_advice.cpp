@@ -53,18 +53,29 @@ private slots:
         QTest::addColumn<double>("b");
         QTest::addColumn<QString>("matchLamp");
         QTest::addColumn<QString>("sensitivityLamp");
-        QTest::newRow("zero rate, good match") << 31768 << 0.0 << 0.7 << "green" << "green";
-        QTest::newRow("b = c leaves the match lamp") << 31768 << 0.0 << 0.6 << "unchanged" << "green";
-        QTest::newRow("just below c") << 25000 << someRate << 0.59 << "yellow" << "yellow";
-        QTest::newRow("c - 0.16 is still yellow") << 25000 << someRate << 0.6 - 0.16 << "yellow" << "yellow";
-        QTest::newRow("far below c") << 25000 << someRate << 0.3 << "orange" << "yellow";
-        QTest::newRow("design sensitivity") << 20000 << someRate << 0.7 << "green" << "orange";
-        QTest::newRow("high sensitivity") << 100 << 403.0 << 0.7 << "green" << "orange";
-        QTest::newRow("not a number") << 25000 << someRate << std::nan("") << "unchanged" << "yellow";
+        QTest::newRow("zero rate, good match") << 31768 << 0.0 << 0.7 << "green"
+                                               << "green";
+        QTest::newRow("b = c leaves the match lamp") << 31768 << 0.0 << 0.6 << "unchanged"
+                                                     << "green";
+        QTest::newRow("just below c") << 25000 << someRate << 0.59 << "yellow"
+                                      << "yellow";
+        QTest::newRow("c - 0.16 is still yellow") << 25000 << someRate << 0.6 - 0.16 << "yellow"
+                                                  << "yellow";
+        QTest::newRow("far below c") << 25000 << someRate << 0.3 << "orange"
+                                     << "yellow";
+        QTest::newRow("design sensitivity") << 20000 << someRate << 0.7 << "green"
+                                            << "orange";
+        QTest::newRow("high sensitivity") << 100 << 403.0 << 0.7 << "green"
+                                          << "orange";
+        QTest::newRow("not a number") << 25000 << someRate << std::nan("") << "unchanged"
+                                      << "yellow";
         // The sensitivity lamp's boundary: orange up to the design value, yellow above it.
-        QTest::newRow("sensitivity 19999") << 19999 << someRate << 0.7 << "green" << "orange";
-        QTest::newRow("sensitivity 20000") << 20000 << someRate << 0.7 << "green" << "orange";
-        QTest::newRow("sensitivity 20001") << 20001 << someRate << 0.7 << "green" << "yellow";
+        QTest::newRow("sensitivity 19999") << 19999 << someRate << 0.7 << "green"
+                                           << "orange";
+        QTest::newRow("sensitivity 20000") << 20000 << someRate << 0.7 << "green"
+                                           << "orange";
+        QTest::newRow("sensitivity 20001") << 20001 << someRate << 0.7 << "green"
+                                           << "yellow";
     }
 
     void lampsAtPassEnd()
@@ -106,8 +117,10 @@ private slots:
         QTest::newRow("good match, low") << 28000 << 0.01 << 0.7 << 3 << 4 << State::setSensitivityToZero;
         QTest::newRow("poor match, low") << 25000 << someRate << 0.2 << 3 << 4 << State::sensitivityTooLow;
         QTest::newRow("one ticker, fifth pass") << 25000 << someRate << 0.7 << 10 << 1 << State::onlyOneTicker;
-        QTest::newRow("one ticker, other pass") << 25000 << someRate << 0.7 << 11 << 1 << State::reduceSensitivityALittle;
-        QTest::newRow("one ticker, design sensitivity") << 20000 << someRate << 0.7 << 10 << 1 << State::adjustSensitivity;
+        QTest::newRow("one ticker, other pass")
+            << 25000 << someRate << 0.7 << 11 << 1 << State::reduceSensitivityALittle;
+        QTest::newRow("one ticker, design sensitivity")
+            << 20000 << someRate << 0.7 << 10 << 1 << State::adjustSensitivity;
         QTest::newRow("b = c") << 25000 << someRate << 0.6 << 3 << 4 << State::prediction;
     }
 
@@ -200,11 +213,14 @@ private slots:
         QTest::addColumn<int>("h");
         QTest::addColumn<double>("change");
         QTest::addColumn<std::string>("text");
-        QTest::newRow("falling") << 15 << -1.25 << std::string(" predicted change after 15 more business days:  - 1.25");
-        QTest::newRow("rounds to nothing") << 15 << -0.004 << std::string(" predicted change after 15 more business days:  - .");
+        QTest::newRow("falling") << 15 << -1.25
+                                 << std::string(" predicted change after 15 more business days:  - 1.25");
+        QTest::newRow("rounds to nothing")
+            << 15 << -0.004 << std::string(" predicted change after 15 more business days:  - .");
         QTest::newRow("below one") << 5 << 0.5 << std::string(" predicted change after 5 more business days:  + .5");
         QTest::newRow("whole") << 0 << 3.0 << std::string(" predicted change after 0 more business days:  + 3.");
-        QTest::newRow("rounded") << 71 << 12.346 << std::string(" predicted change after 71 more business days:  + 12.35");
+        QTest::newRow("rounded") << 71 << 12.346
+                                 << std::string(" predicted change after 71 more business days:  + 12.35");
     }
 
     void predictionText()

@@ -65,14 +65,14 @@ class ScriptedHost : public HeadlessHost {
 public:
     std::function<void()> onYield;
     std::function<void()> onHoldStep;
-    std::vector<int> yieldDays;          // currentDay at every yield
+    std::vector<int> yieldDays; // currentDay at every yield
     std::vector<std::string> focusMoves;
-    std::vector<std::string> screens;    // status screens, frames, clears and pass ends, in order
+    std::vector<std::string> screens; // status screens, frames, clears and pass ends, in order
     int pauses = 0;
     int holdSteps = 0;
     int passesCompleted = 0;
     int depth = 0;
-    int deepest = 0;                     // yields nested in yields: a second loop would show here
+    int deepest = 0; // yields nested in yields: a second loop would show here
     bool display = true;
 
     RunLoop &run() { return *loop(); }
@@ -115,8 +115,14 @@ public:
     void focusSensitivity() override { focusMoves.push_back("VScroll1"); }
     void focusRunButton() override { focusMoves.push_back("Command1"); }
     void drawPassEnd(const RunLoop &) override { screens.push_back("passEnd"); }
-    void drawFrame(const RunLoop &loop) override { screens.push_back("frame " + std::to_string(loop.state().currentDay)); }
-    void drawDayCurves(const RunLoop &loop) override { screens.push_back("curves " + std::to_string(loop.state().currentDay)); }
+    void drawFrame(const RunLoop &loop) override
+    {
+        screens.push_back("frame " + std::to_string(loop.state().currentDay));
+    }
+    void drawDayCurves(const RunLoop &loop) override
+    {
+        screens.push_back("curves " + std::to_string(loop.state().currentDay));
+    }
     void showInstructions() override { screens.push_back("instructions"); }
     void showRunning(const RunLoop &) override { screens.push_back("running"); }
     void showPaused() override { screens.push_back("paused"); }

@@ -22,7 +22,8 @@ QString describe(const std::vector<FieldColour> &colours)
     static const char *names[] = {"Text4", "Text5", "Text6", "Text7", "Text8"};
     QStringList parts;
     for (const FieldColour &c : colours)
-        parts << QString("%1 %2,%3,%4").arg(names[int(c.field)]).arg(c.colour.red).arg(c.colour.green).arg(c.colour.blue);
+        parts
+            << QString("%1 %2,%3,%4").arg(names[int(c.field)]).arg(c.colour.red).arg(c.colour.green).arg(c.colour.blue);
     return parts.join("; ");
 }
 
@@ -62,34 +63,34 @@ void TestShapeFields::defaultShape()
     QFETCH(int, tickers);
     QFETCH(QStringList, texts);
     const ShapeFields fields = shapeFieldTexts(::defaultShape(tickers));
-    const QStringList actual{fields.levelCountBox.c_str(), fields.level1SizeBox.c_str(), fields.level2SizeBox.c_str(), fields.level3SizeBox.c_str(),
-                             fields.level4SizeBox.c_str()};
+    const QStringList actual{fields.levelCountBox.c_str(), fields.level1SizeBox.c_str(), fields.level2SizeBox.c_str(),
+                             fields.level3SizeBox.c_str(), fields.level4SizeBox.c_str()};
     QCOMPARE(actual, texts);
 }
 
 void TestShapeFields::applyShapeFields_data()
 {
     QTest::addColumn<QStringList>("typed"); // levelCountBox, level2SizeBox, level3SizeBox, level4SizeBox
-    QTest::addColumn<QStringList>("written"); // levelCountBox, level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox
+    QTest::addColumn<QStringList>(
+        "written"); // levelCountBox, level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox
     QTest::addColumn<double>("levels");
 
     // four tickers throughout: n(1) = 9 and the output level has 4 neurons
-    QTest::newRow("no number gives 2 levels") << QStringList{"abc", "6", "4", "3"}
-                                              << QStringList{" 2", " 9", " 4", " 0", " 0"} << 2.0;
-    QTest::newRow("level 2 capped") << QStringList{"3", "300", "4", "3"}
-                                    << QStringList{" 3", " 9", " 256", " 4", " 0"} << 3.0;
-    QTest::newRow("four with empty levels") << QStringList{"4", "6", "0", "0"}
-                                            << QStringList{" 4", " 9", " 6", " 0", " 4"} << 4.0;
-    QTest::newRow("seven limited to four") << QStringList{"7", "6", "0", "0"}
-                                           << QStringList{" 4", " 9", " 6", " 0", " 4"} << 4.0;
+    QTest::newRow("no number gives 2 levels")
+        << QStringList{"abc", "6", "4", "3"} << QStringList{" 2", " 9", " 4", " 0", " 0"} << 2.0;
+    QTest::newRow("level 2 capped") << QStringList{"3", "300", "4", "3"} << QStringList{" 3", " 9", " 256", " 4", " 0"}
+                                    << 3.0;
+    QTest::newRow("four with empty levels")
+        << QStringList{"4", "6", "0", "0"} << QStringList{" 4", " 9", " 6", " 0", " 4"} << 4.0;
+    QTest::newRow("seven limited to four")
+        << QStringList{"7", "6", "0", "0"} << QStringList{" 4", " 9", " 6", " 0", " 4"} << 4.0;
     QTest::newRow("level 3 capped") << QStringList{"4 levels", "20", "999", "1"}
                                     << QStringList{" 4", " 9", " 20", " 256", " 4"} << 4.0;
     QTest::newRow("negative size kept") << QStringList{" 3", "-3", "0", "0"}
                                         << QStringList{" 3", " 9", "-3", " 4", " 0"} << 3.0;
-    QTest::newRow("fractional level count") << QStringList{"2.5", "6", "7", "1000"}
-                                            << QStringList{" 2.5", " 9", " 4", " 7", " 1000"} << 2.5;
-    QTest::newRow("below two") << QStringList{"-1", "6", "7", "8"}
-                               << QStringList{" 2", " 9", " 4", " 0", " 0"} << 2.0;
+    QTest::newRow("fractional level count")
+        << QStringList{"2.5", "6", "7", "1000"} << QStringList{" 2.5", " 9", " 4", " 7", " 1000"} << 2.5;
+    QTest::newRow("below two") << QStringList{"-1", "6", "7", "8"} << QStringList{" 2", " 9", " 4", " 0", " 0"} << 2.0;
 }
 
 void TestShapeFields::applyShapeFields()
@@ -105,7 +106,8 @@ void TestShapeFields::applyShapeFields()
     QCOMPARE(applied.shape.levelCount, levels);
     QCOMPARE(applied.horizonDays, 15);
     const ShapeFields &f = applied.fields;
-    QCOMPARE((QStringList{f.levelCountBox.c_str(), f.level1SizeBox.c_str(), f.level2SizeBox.c_str(), f.level3SizeBox.c_str(), f.level4SizeBox.c_str()}),
+    QCOMPARE((QStringList{f.levelCountBox.c_str(), f.level1SizeBox.c_str(), f.level2SizeBox.c_str(),
+                          f.level3SizeBox.c_str(), f.level4SizeBox.c_str()}),
              written);
     for (int l = 1; l <= 4; ++l)
         QCOMPARE(applied.shape.levelSizes[l], written[l].toDouble());
@@ -140,8 +142,8 @@ void TestShapeFields::keyReleaseColours_data()
                                          << "Text6 150,255,150; Text5 150,255,150";
     QTest::newRow("7 over empty levels") << ShapeField::levelCountBox << typed("7", " 6", " 0", " 0")
                                          << "Text6 150,255,150; Text5 150,255,150";
-    QTest::newRow("2 over filled levels") << ShapeField::levelCountBox << typed("2", " 6", " 4", " 3")
-                                          << "Text6 150,255,150; Text5 150,255,150";
+    QTest::newRow("2 over filled levels")
+        << ShapeField::levelCountBox << typed("2", " 6", " 4", " 3") << "Text6 150,255,150; Text5 150,255,150";
     QTest::newRow("3 keeps level 3") << ShapeField::levelCountBox << typed("3", " 6", " 4", " 0") << "";
     QTest::newRow("2 over empty levels") << ShapeField::levelCountBox << typed("2", " 6", " 0", " 0") << "";
 }

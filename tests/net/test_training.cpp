@@ -35,9 +35,19 @@ QString firstDifference(const NeuralNet &net, const ReferenceNet &reference)
         for (int m = 1; m <= 256; ++m)
             for (int i = 1; i <= 256; ++i) {
                 if (!sameBits(net.weight(l, m, i), r.W[l][m][i]))
-                    return QString("W(%1, %2, %3): %4 vs %5").arg(l).arg(m).arg(i).arg(net.weight(l, m, i)).arg(r.W[l][m][i]);
+                    return QString("W(%1, %2, %3): %4 vs %5")
+                        .arg(l)
+                        .arg(m)
+                        .arg(i)
+                        .arg(net.weight(l, m, i))
+                        .arg(r.W[l][m][i]);
                 if (!sameBits(net.jacobian(l, m, i), r.J[l][m][i]))
-                    return QString("J(%1, %2, %3): %4 vs %5").arg(l).arg(m).arg(i).arg(net.jacobian(l, m, i)).arg(r.J[l][m][i]);
+                    return QString("J(%1, %2, %3): %4 vs %5")
+                        .arg(l)
+                        .arg(m)
+                        .arg(i)
+                        .arg(net.jacobian(l, m, i))
+                        .arg(r.J[l][m][i]);
             }
     for (int l = 1; l <= 5; ++l)
         for (int i = 1; i <= 256; ++i)

@@ -19,5 +19,5 @@ struct TestRegistrar {
 
 } // namespace testsupport
 
-#define ORVENIX_TEST(Class) \
+#define ORVENIX_TEST(Class)                                                                                            \
     static const testsupport::TestRegistrar registrar_##Class([] { return static_cast<QObject *>(new Class); });

@@ -74,9 +74,9 @@ private slots:
         QTest::newRow("four levels asked for")
             << withFile({"--ticker", "CCC", "--levels", "4", "--sizes", "7,5,4,3", "--schedule", "20000:1,31768:1"})
             << "ccc-four-levels.out";
-        QTest::newRow("bundled sample")
-            << QStringList{"--file", sampleQuotes, "--ticker", "CSCO", "--schedule", "20000:3,31768:2"}
-            << "sample-csco.out";
+        QTest::newRow("bundled sample") << QStringList{"--file", sampleQuotes, "--ticker",
+                                                       "CSCO",   "--schedule", "20000:3,31768:2"}
+                                        << "sample-csco.out";
     }
 
     void runMatchesItsGoldenOutput()
@@ -124,7 +124,8 @@ private slots:
     {
         const QStringList golden = goldenLines("ccc-four-levels.out");
         QVERIFY(!golden.isEmpty());
-        const BatchResult reshaped = runBatch(withFile({"--schedule", "20000:1", "--levels", "4", "--sizes", "7,5,4,3"}));
+        const BatchResult reshaped = runBatch(
+            withFile({"--schedule", "20000:1", "--levels", "4", "--sizes", "7,5,4,3"}));
         QCOMPARE(reshaped.exitCode, 0);
         QCOMPARE(reshaped.lines.last(), golden.last());
     }
@@ -141,10 +142,11 @@ private slots:
         QTest::newRow("bad schedule")
             << withFile({"--schedule", "20000"}) << 1
             << "orvenix-batch: --schedule needs V:P pairs, V from 0 to 32767 and P at least 1 (see --help)";
-        QTest::newRow("three positions") << withFile({"--positions", "2,1,6"}) << 1
-                                         << "orvenix-batch: --positions needs four numbers separated by commas (see --help)";
-        QTest::newRow("ticker outside the group") << withFile({"--ticker", "ZZZ"}) << 1
-                                                  << "orvenix-batch: the ticker ZZZ is not in the loaded group";
+        QTest::newRow("three positions")
+            << withFile({"--positions", "2,1,6"}) << 1
+            << "orvenix-batch: --positions needs four numbers separated by commas (see --help)";
+        QTest::newRow("ticker outside the group")
+            << withFile({"--ticker", "ZZZ"}) << 1 << "orvenix-batch: the ticker ZZZ is not in the loaded group";
         QTest::newRow("no listed ticker in the file")
             << QStringList{"--file", quotes} << 2
             << "None of the selected tickers were loaded from the selected file  " + quotes + ".";

@@ -10,8 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 const QByteArray defaultGroupQuotes = "20080102,INTC,1,1,1,20,100\n20080102,CSCO,1,1,1,25,100\n"
                                       "20080102,AMD,1,1,1,8,100\n20080102,QQQQ,1,1,1,40,100\n"
@@ -20,8 +19,7 @@ const QByteArray defaultGroupQuotes = "20080102,INTC,1,1,1,20,100\n20080102,CSCO
 
 } // namespace
 
-class TestDataSource : public QObject
-{
+class TestDataSource : public QObject {
     Q_OBJECT
 
 private slots:
@@ -50,10 +48,9 @@ private slots:
         const MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, name, defaultGroupQuotes);
         DataSideFixture::writeFile(fixture.dataHome, "Orvenix/" + name, defaultGroupQuotes);
-        const QString chosenFolder = folder == "other" ? fixture.files.path()
-                                     : folder == "data"
-                                         ? QString::fromStdString(fixture.dataFolder())
-                                         : QString::fromStdString(fixture.dataFolder()).toUpper();
+        const QString chosenFolder = folder == "other"  ? fixture.files.path()
+                                     : folder == "data" ? QString::fromStdString(fixture.dataFolder())
+                                                        : QString::fromStdString(fixture.dataFolder()).toUpper();
         const std::string path = (chosenFolder + "/" + name).toStdString();
         fixture.choices.file = path;
         form.store().sourceKind = SourceKind::csvFolder;
@@ -80,12 +77,10 @@ private slots:
         c.tickerPositionBox->setText(QStringLiteral(" 2 "));
         c.volumePositionBox->setText(QStringLiteral("0"));
         form.dataSide().dataSource().browseForFile();
-        QCOMPARE(
-            fixture.choices.titles,
-            std::vector<std::string>{
-                "Your column settings are   tick:2,   date:1 (optional),   close: 6,   vol:0 (optional)"});
-        QCOMPARE(fixture.choices.filters,
-                 std::string("Text Files (*.txt);;Comma Separated Value Files (*.csv)"));
+        QCOMPARE(fixture.choices.titles,
+                 std::vector<std::string>{
+                     "Your column settings are   tick:2,   date:1 (optional),   close: 6,   vol:0 (optional)"});
+        QCOMPARE(fixture.choices.filters, std::string("Text Files (*.txt);;Comma Separated Value Files (*.csv)"));
         QCOMPARE(fixture.choices.startFolder, fixture.dataFolder());
     }
 

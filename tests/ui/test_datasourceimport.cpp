@@ -10,8 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 QByteArray combinedText(const DataSideFixture &fixture)
 {
@@ -21,8 +20,7 @@ QByteArray combinedText(const DataSideFixture &fixture)
 
 } // namespace
 
-class TestDataSourceImport : public QObject
-{
+class TestDataSourceImport : public QObject {
     Q_OBJECT
 
 private slots:
@@ -31,16 +29,14 @@ private slots:
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
         const MainWindowControls &c = fixture.controls();
-        DataSideFixture::writeFile(fixture.files, "IBM.csv",
-                                   "Date,Open,High,Low,Close,Volume\n2008-01-02,1,2,3,4,5\n");
+        DataSideFixture::writeFile(fixture.files, "IBM.csv", "Date,Open,High,Low,Close,Volume\n2008-01-02,1,2,3,4,5\n");
         fixture.choices.folder = fixture.files.path().toStdString();
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
         fixture.openFileMenu();
         form.dataSide().dataSource().importFolder();
         QCOMPARE(fixture.choices.titles,
-                 std::vector<std::string>{
-                     "Looking for:    date:1(optional), close:5, vol:6 (optional)\nCreate tick:2, "
-                     "date:1(optional), close: 6, vol: 7 (optional)"});
+                 std::vector<std::string>{"Looking for:    date:1(optional), close:5, vol:6 (optional)\nCreate tick:2, "
+                                          "date:1(optional), close: 6, vol: 7 (optional)"});
         QCOMPARE(combinedText(fixture), QByteArray("Date,\tIBM,\tOpen,\tHigh,\tLow,\tClose,\tVolume\r\n"
                                                    "2008-01-02,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"));
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Combined.txt"));
@@ -129,8 +125,8 @@ private slots:
         const std::string folder = *fixture.choices.folder;
         QCOMPARE(fixture.messages.texts[0],
                  "The imported data is stored in a file called Combined.txt.\nAn error occurred with error number 9\n"
-                 "The most likely explanation is that one or more of the files in the folder " + folder
-                     + " is not in the correct format.");
+                 "The most likely explanation is that one or more of the files in the folder " +
+                     folder + " is not in the correct format.");
         QCOMPARE(c.statusBox->text(), QString());
         QCOMPARE(form.store().sourceKind, SourceKind::quoteFile);
         QVERIFY(form.store().loadedFileName.empty());

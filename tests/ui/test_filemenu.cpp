@@ -13,15 +13,13 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 constexpr Rgb highlight{80, 140, 200};
 
 // A shown main window; the File: button pressed, dragged to places given in window
 // coordinates and released there, with the deferred drop run.
-class MenuDrag
-{
+class MenuDrag {
 public:
     explicit MenuDrag(MainWindow &form) : form_(form), button_(form.controls().fileButton)
     {
@@ -51,8 +49,8 @@ QPoint centreOf(const MainWindow &form, const QWidget *control)
 QStringList visibleEntries(const MainWindowControls &c)
 {
     QStringList names;
-    for (QWidget *entry :
-         std::initializer_list<QWidget *>{c.reloadEntry, c.viewDataEntry, c.browseEntry, c.internetEntry, c.importFolderEntry})
+    for (QWidget *entry : std::initializer_list<QWidget *>{c.reloadEntry, c.viewDataEntry, c.browseEntry,
+                                                           c.internetEntry, c.importFolderEntry})
         if (!entry->isHidden())
             names << entry->objectName();
     return names;
@@ -73,8 +71,7 @@ QRect printedArea(const QtCanvas *picture)
 
 } // namespace
 
-class TestFileMenu : public QObject
-{
+class TestFileMenu : public QObject {
     Q_OBJECT
 
 private slots:
@@ -106,8 +103,7 @@ private slots:
         QTest::addColumn<QStringList>("visible");
         const QStringList all{"Label27", "Label13", "Label12", "label28", "label29"};
         const QPointF centre(0.5, 0.5);
-        QTest::newRow("Frame1") << "Frame1" << QPointF(0.97, 0.9)
-                                << QStringList{"Label27", "label28", "label29"};
+        QTest::newRow("Frame1") << "Frame1" << QPointF(0.97, 0.9) << QStringList{"Label27", "label28", "label29"};
         QTest::newRow("display") << "Picture1" << QPointF(0.9, 0.9) << QStringList();
         QTest::newRow("status box") << "Text1" << centre << QStringList();
         QTest::newRow("File: itself") << "Command6" << centre << all;

@@ -13,8 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 QByteArray quoteLines(const char *ticker, int count, int firstDay = 1)
 {
@@ -35,8 +34,8 @@ QStringList itemsOf(const QComboBox *list)
 
 bool fileMenuHidden(const MainWindowControls &c)
 {
-    return c.browseEntry->isHidden() && c.viewDataEntry->isHidden() && c.reloadEntry->isHidden() && c.internetEntry->isHidden() &&
-           c.importFolderEntry->isHidden();
+    return c.browseEntry->isHidden() && c.viewDataEntry->isHidden() && c.reloadEntry->isHidden() &&
+           c.internetEntry->isHidden() && c.importFolderEntry->isHidden();
 }
 
 // INTC over three days, AMD over the last two and no CSCO, loaded from the open File: menu; the
@@ -52,8 +51,7 @@ std::string loadWithMissingValues(DataSideFixture &fixture)
 
 } // namespace
 
-class TestLoad : public QObject
-{
+class TestLoad : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,12 +63,11 @@ private slots:
         c.quoteFileBox->setText(QString::fromStdString(path));
         fixture.openFileMenu();
         fixture.form().dataSide().loader().loadQuotes();
-        QCOMPARE(
-            fixture.messages.texts,
-            std::vector<std::string>{"You have asked to open the file " + path +
-                                     "\nThis was not found in the location you chose. You may browse to a "
-                                     "data file,\nor else to a folder of .csv files named after various "
-                                     "tickers\nor simply select 'Load Tickers from the Internet' "});
+        QCOMPARE(fixture.messages.texts,
+                 std::vector<std::string>{"You have asked to open the file " + path +
+                                          "\nThis was not found in the location you chose. You may browse to a "
+                                          "data file,\nor else to a folder of .csv files named after various "
+                                          "tickers\nor simply select 'Load Tickers from the Internet' "});
         QCOMPARE(c.statusBox->text(), QString());
         QCOMPARE(fixture.form().store().loadState, LoadState::done);
         QCOMPARE(fixture.form().store().tickerCount, 0);
@@ -83,16 +80,15 @@ private slots:
     {
         DataSideFixture fixture;
         const std::string path = loadWithMissingValues(fixture);
-        QCOMPARE(
-            fixture.messages.texts,
-            (std::vector<std::string>{
-                "1 values of  AMD were missing from the file " + path +
-                    "\nWe have not kept track of which values are missing.\n\nValues are moved forward to "
-                    "fill gaps, we are appending\naverage values to the beginning.",
-                "CSCO was not included in the file " + path +
-                    ".\nResults otherwise will be correct.\nTo view the data obtained from the file choose "
-                    "'View Loaded Data' from the File: menu.\n According to the current settings the ticker "
-                    "name should be in column number 2."}));
+        QCOMPARE(fixture.messages.texts,
+                 (std::vector<std::string>{
+                     "1 values of  AMD were missing from the file " + path +
+                         "\nWe have not kept track of which values are missing.\n\nValues are moved forward to "
+                         "fill gaps, we are appending\naverage values to the beginning.",
+                     "CSCO was not included in the file " + path +
+                         ".\nResults otherwise will be correct.\nTo view the data obtained from the file choose "
+                         "'View Loaded Data' from the File: menu.\n According to the current settings the ticker "
+                         "name should be in column number 2."}));
     }
 
     void loadedDataReplacesTheStore()
@@ -144,8 +140,7 @@ private slots:
             loadStateAfterSecondRequest = fixture.form().store().loadState;
         });
         fixture.form().dataSide().loader().loadQuotes();
-        QVERIFY2(statusAfterSecondRequest.startsWith(QStringLiteral("loading")),
-                 qPrintable(statusAfterSecondRequest));
+        QVERIFY2(statusAfterSecondRequest.startsWith(QStringLiteral("loading")), qPrintable(statusAfterSecondRequest));
         QCOMPARE(loadStateAfterSecondRequest, LoadState::loading);
         QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
         QCOMPARE(fixture.form().store().tickerCount, 2);
@@ -159,10 +154,9 @@ private slots:
         fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 2001), "INTC");
         fixture.form().dataSide().loader().loadQuotes();
         QCOMPARE(fixture.messages.texts,
-                 std::vector<std::string>{
-                     "Error: More than 2 thousand values of INTC were loaded. This is the limit "
-                     "of the data capacity of this version.\nPlease restart the program and use "
-                     "it with data sets having fewer points."});
+                 std::vector<std::string>{"Error: More than 2 thousand values of INTC were loaded. This is the limit "
+                                          "of the data capacity of this version.\nPlease restart the program and use "
+                                          "it with data sets having fewer points."});
         QCOMPARE(fixture.form().store().tickerCount, 0);
         QCOMPARE(c.statusBox->text(), QString());
         QCOMPARE(fixture.form().store().loadState, LoadState::done);

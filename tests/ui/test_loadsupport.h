@@ -23,8 +23,7 @@
 // A started main window in a fresh data folder whose dialogs answer as the test says (nothing
 // until told), with messages recorded. The display is on, and a run that starts is paused at its
 // first yield, so a load that ends in Run/Pause returns.
-class DataSideFixture
-{
+class DataSideFixture {
 public:
     struct Choices : FileChooser {
         std::optional<std::string> file;
@@ -41,8 +40,7 @@ public:
             filters = fileFilters;
             return file;
         }
-        std::optional<std::string> chooseFolder(QWidget *, const std::string &title,
-                                                const std::string &) override
+        std::optional<std::string> chooseFolder(QWidget *, const std::string &title, const std::string &) override
         {
             titles.push_back(title);
             return folder;
@@ -67,8 +65,8 @@ public:
     void openFileMenu()
     {
         const MainWindowControls &c = form_->controls();
-        for (QWidget *entry :
-             std::initializer_list<QWidget *>{c.browseEntry, c.viewDataEntry, c.reloadEntry, c.internetEntry, c.importFolderEntry})
+        for (QWidget *entry : std::initializer_list<QWidget *>{c.browseEntry, c.viewDataEntry, c.reloadEntry,
+                                                               c.internetEntry, c.importFolderEntry})
             entry->show();
     }
 

@@ -81,7 +81,8 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &form = fixture.form();
         const MainWindowControls &c = form.controls();
-        const QLabel *days[] = {c.dayMarkLead, c.dayMark0, c.dayMark7, c.dayMark14, c.dayMark21, c.dayMark28, c.dayMark35, c.dayMark42};
+        const QLabel *days[] = {c.dayMarkLead, c.dayMark0,  c.dayMark7,  c.dayMark14,
+                                c.dayMark21,   c.dayMark28, c.dayMark35, c.dayMark42};
         QCOMPARE(rightEdge(days[0]), days[1]->x() + 1);
         for (int i = 1; i + 1 < 8; ++i)
             QCOMPARE(rightEdge(days[i]), days[i + 1]->x());
@@ -95,8 +96,9 @@ private slots:
         MainWindow &form = fixture.form();
         form.startUp();
         const MainWindowControls &c = form.controls();
-        QVERIFY(qAbs(c.sensitivityHelpButton->geometry().center().x() - c.sensitivityBar->geometry().center().x()) <= 1);
-        QCOMPARE(c.sensitivityZeroMark->y(), bottomEdge(c.sensitivityBar) - 30);  // 450 twips above the scroll bar's end
+        QVERIFY(qAbs(c.sensitivityHelpButton->geometry().center().x() - c.sensitivityBar->geometry().center().x()) <=
+                1);
+        QCOMPARE(c.sensitivityZeroMark->y(), bottomEdge(c.sensitivityBar) - 30); // 450 twips above the scroll bar's end
         QCOMPARE(c.progressStrip->y(), bottomEdge(c.tickerGroupBox));
     }
 
@@ -106,7 +108,7 @@ private slots:
         MainWindow &form = fixture.form();
         form.startUp();
         const MainWindowControls &c = form.controls();
-        QCOMPARE(c.sliderKnob->x(), 81);  // 21 % of a 385-pixel track
+        QCOMPARE(c.sliderKnob->x(), 81); // 21 % of a 385-pixel track
         QCOMPARE(c.daysSliderArea->height(), c.sliderKnob->height() + 2);
         QCOMPARE(c.sliderTrack->size(), c.daysSliderArea->size());
     }
@@ -124,7 +126,8 @@ private slots:
         MainWindow &form = fixture.form();
         form.startUp();
         const MainWindowControls &c = form.controls();
-        for (QWidget *front : std::initializer_list<QWidget *>{c.levelCountBox, c.level1SizeBox, c.level2SizeBox, c.level3SizeBox, c.level4SizeBox, c.statusBox})
+        for (QWidget *front : std::initializer_list<QWidget *>{c.levelCountBox, c.level1SizeBox, c.level2SizeBox,
+                                                               c.level3SizeBox, c.level4SizeBox, c.statusBox})
             QCOMPARE(form.childAt(front->geometry().center()), front);
     }
 

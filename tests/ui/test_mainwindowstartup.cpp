@@ -62,16 +62,38 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         const std::pair<const char *, const char *> rows[] = {
-            {"Command6", "File:"}, {"Command1", "Run/Pause"}, {"Command2", "speed"}, {"Command3", "Reset"},
-            {"Command4", "help"}, {"Label13", " View loaded data"}, {"Label12", " Browse for new file"},
-            {"Label7", " Number of levels"}, {"Label8", " neurons in level 4"}, {"Label9", "  sensitivity"},
-            {"Label32", " 0 -"}, {"Label11", "   Position in line of ascii text:"}, {"Label10", "  tick"},
-            {"Label14", "  Related Group of Tickers"}, {"Label15", "         (edit this list)"},
+            {"Command6", "File:"},
+            {"Command1", "Run/Pause"},
+            {"Command2", "speed"},
+            {"Command3", "Reset"},
+            {"Command4", "help"},
+            {"Label13", " View loaded data"},
+            {"Label12", " Browse for new file"},
+            {"Label7", " Number of levels"},
+            {"Label8", " neurons in level 4"},
+            {"Label9", "  sensitivity"},
+            {"Label32", " 0 -"},
+            {"Label11", "   Position in line of ascii text:"},
+            {"Label10", "  tick"},
+            {"Label14", "  Related Group of Tickers"},
+            {"Label15", "         (edit this list)"},
             {"Label30", "  Prediction is not meaningful unless both indicators remain green"},
-            {"Label33", "+"}, {"Label34", "  magnifier"}, {"Label23", "42"}, {"Label3", "DAYS"},
-            {"Text7", "3"}, {"Text8", "128"}, {"Text6", "128"}, {"Text10", "2"}, {"Text11", "1"},
-            {"Text12", "6"}, {"Text13", "7"}, {"Text2", "sp500hst.txt"}, {"Text9", "INTC, CSCO, AMD, QQQQ"},
-            {"Combo2", "TK"}, {"Text1", " status: OK"}, {"Text3", ""},
+            {"Label33", "+"},
+            {"Label34", "  magnifier"},
+            {"Label23", "42"},
+            {"Label3", "DAYS"},
+            {"Text7", "3"},
+            {"Text8", "128"},
+            {"Text6", "128"},
+            {"Text10", "2"},
+            {"Text11", "1"},
+            {"Text12", "6"},
+            {"Text13", "7"},
+            {"Text2", "sp500hst.txt"},
+            {"Text9", "INTC, CSCO, AMD, QQQQ"},
+            {"Combo2", "TK"},
+            {"Text1", " status: OK"},
+            {"Text3", ""},
             {"Label27", " Load the tickers INTC, CSCO, AMD, QQQQ from the file sp500hst.txt"}};
         for (const auto &[name, text] : rows)
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(text);
@@ -103,15 +125,25 @@ private slots:
         QTest::addColumn<Rgb>("colour");
         const Rgb dark{0, 60, 40};
         const Rgb grey{170, 170, 170};
-        const auto row = [](const char *name, ColourOf colourOf, Rgb colour) { QTest::newRow(name) << colourOf << colour; };
-        row("display", [](MainWindow &f) { return f.controls().display->backColor(); }, dark);
-        row("legend strip", [](MainWindow &f) { return f.controls().weekLegendStrip->backColor(); }, dark);
-        row("legend strip text", [](MainWindow &f) { return f.controls().weekLegendStrip->foreColor(); }, dark);
-        row("magnifier", [](MainWindow &f) { return f.magnifier().controls().display->backColor(); }, dark);
-        row("match lamp", [](MainWindow &f) { return f.controls().matchLamp->fillColor(); }, grey);
-        row("sensitivity lamp", [](MainWindow &f) { return f.controls().sensitivityLamp->fillColor(); }, grey);
-        row("status text", [](MainWindow &f) { return colours::foreColor(f.controls().statusBox); }, Rgb{0, 128, 0});
-        row("progress strip", [](MainWindow &f) { return f.controls().progressStrip->foreColor(); }, Rgb{0, 0, 255});
+        const auto row = [](const char *name, ColourOf colourOf, Rgb colour) {
+            QTest::newRow(name) << colourOf << colour;
+        };
+        row(
+            "display", [](MainWindow &f) { return f.controls().display->backColor(); }, dark);
+        row(
+            "legend strip", [](MainWindow &f) { return f.controls().weekLegendStrip->backColor(); }, dark);
+        row(
+            "legend strip text", [](MainWindow &f) { return f.controls().weekLegendStrip->foreColor(); }, dark);
+        row(
+            "magnifier", [](MainWindow &f) { return f.magnifier().controls().display->backColor(); }, dark);
+        row(
+            "match lamp", [](MainWindow &f) { return f.controls().matchLamp->fillColor(); }, grey);
+        row(
+            "sensitivity lamp", [](MainWindow &f) { return f.controls().sensitivityLamp->fillColor(); }, grey);
+        row(
+            "status text", [](MainWindow &f) { return colours::foreColor(f.controls().statusBox); }, Rgb{0, 128, 0});
+        row(
+            "progress strip", [](MainWindow &f) { return f.controls().progressStrip->foreColor(); }, Rgb{0, 0, 255});
     }
 
     void controlsStartInTheirColours()
@@ -129,9 +161,9 @@ private slots:
         MainWindow &form = fixture.form();
         form.startUp();
         const MainWindowControls &c = form.controls();
-        for (QWidget *hidden : std::initializer_list<QWidget *>{c.browseEntry, c.viewDataEntry, c.reloadEntry, c.internetEntry,
-                                                                 c.importFolderEntry, c.upperPriceLabel, c.meanPriceLabel, c.lowerPriceLabel,
-                                                                 form.magnifier().controls().sdLegend})
+        for (QWidget *hidden : std::initializer_list<QWidget *>{
+                 c.browseEntry, c.viewDataEntry, c.reloadEntry, c.internetEntry, c.importFolderEntry, c.upperPriceLabel,
+                 c.meanPriceLabel, c.lowerPriceLabel, form.magnifier().controls().sdLegend})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     }
 
@@ -223,8 +255,10 @@ private slots:
     {
         QTest::addColumn<QString>("sourceKind");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("txt") << "txt" << " Load the tickers INTC, CSCO, AMD, QQQQ from the file sp500hst.txt";
-        QTest::newRow("csv") << "csv" << " Import the tickers INTC, CSCO, AMD, QQQQ from the folder /data/csv";
+        QTest::newRow("txt") << "txt"
+                             << " Load the tickers INTC, CSCO, AMD, QQQQ from the file sp500hst.txt";
+        QTest::newRow("csv") << "csv"
+                             << " Import the tickers INTC, CSCO, AMD, QQQQ from the folder /data/csv";
     }
 
     void fileMenuCaptionFollowsTheSource()
@@ -234,8 +268,7 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &form = fixture.form();
         form.startUp();
-        form.store().sourceKind =
-            sourceKind == QLatin1String("csv") ? SourceKind::csvFolder : SourceKind::quoteFile;
+        form.store().sourceKind = sourceKind == QLatin1String("csv") ? SourceKind::csvFolder : SourceKind::quoteFile;
         form.store().csvFolder = "/data/csv";
         form.controls().tickerGroupBox->setText(QStringLiteral("  INTC, CSCO, AMD, QQQQ   "));
         form.dataSide().fileMenu().refreshCaptions();

@@ -46,18 +46,24 @@ private slots:
     {
         QTest::addColumn<Steps>("steps");
         QTest::addColumn<double>("x");
-        QTest::addColumn<double>("lines");  // y in line heights
-        QTest::addColumn<double>("y");      // plus units
-        QTest::newRow("clear") << Steps([](QtCanvas &c) { c.drawLine(10, 20, 300, 400); c.clear(); })
-                               << 0.0 << 0.0 << 0.0;
-        QTest::newRow("line moves to its end") << Steps([](QtCanvas &c) { c.drawLine(10, 20, 300, 400); })
-                                               << 300.0 << 0.0 << 400.0;
+        QTest::addColumn<double>("lines"); // y in line heights
+        QTest::addColumn<double>("y");     // plus units
+        QTest::newRow("clear") << Steps([](QtCanvas &c) {
+            c.drawLine(10, 20, 300, 400);
+            c.clear();
+        }) << 0.0 << 0.0 << 0.0;
+        QTest::newRow("line moves to its end")
+            << Steps([](QtCanvas &c) { c.drawLine(10, 20, 300, 400); }) << 300.0 << 0.0 << 400.0;
         QTest::newRow("print moves to the next line")
             << Steps([](QtCanvas &c) { c.printLine("Orvenix"); }) << 0.0 << 1.0 << 0.0;
-        QTest::newRow("empty print is a line") << Steps([](QtCanvas &c) { c.printLine(""); c.printLine(""); })
-                                               << 0.0 << 2.0 << 0.0;
-        QTest::newRow("print after a line starts at its end, returns left")
-            << Steps([](QtCanvas &c) { c.drawLine(0, 0, 500, 250); c.printLine("x"); }) << 0.0 << 1.0 << 250.0;
+        QTest::newRow("empty print is a line") << Steps([](QtCanvas &c) {
+            c.printLine("");
+            c.printLine("");
+        }) << 0.0 << 2.0 << 0.0;
+        QTest::newRow("print after a line starts at its end, returns left") << Steps([](QtCanvas &c) {
+            c.drawLine(0, 0, 500, 250);
+            c.printLine("x");
+        }) << 0.0 << 1.0 << 250.0;
         QTest::newRow("line feed starts a new line")
             << Steps([](QtCanvas &c) { c.printLine("one\ntwo\n"); }) << 0.0 << 3.0 << 0.0;
     }
@@ -81,7 +87,7 @@ private slots:
         prepare(canvas);
         canvas.setFontSize(8);
         const double small = canvas.lineHeight();
-        QVERIFY2(small > 100 && small < 200, qPrintable(QString::number(small)));  // 10..20 pixels
+        QVERIFY2(small > 100 && small < 200, qPrintable(QString::number(small))); // 10..20 pixels
         canvas.setFontSize(16);
         QVERIFY(qAbs(canvas.lineHeight() / small - 2) < 0.15);
         canvas.setScale(2400, 1200);

@@ -163,8 +163,9 @@ private slots:
         QTest::addColumn<int>("expected");
         const Read speed = [](const RunState &s) { return s.speedHeld; };
         const Read focus = [](const RunState &s) { return s.tickerListFocused; };
-        QTest::newRow("speed pressed") << Act([](const MainWindowControls &c) { QTest::mousePress(c.speedButton, Qt::LeftButton); })
-                                       << speed << 1;
+        QTest::newRow("speed pressed") << Act([](const MainWindowControls &c) {
+            QTest::mousePress(c.speedButton, Qt::LeftButton);
+        }) << speed << 1;
         QTest::newRow("speed released") << Act([](const MainWindowControls &c) {
             QTest::mousePress(c.speedButton, Qt::LeftButton);
             QTest::mouseRelease(c.speedButton, Qt::LeftButton);
@@ -176,7 +177,8 @@ private slots:
         QTest::newRow("ticker chosen") << Act([](const MainWindowControls &c) {
             c.tickerChooser->setCurrentIndex(1);
             emit c.tickerChooser->activated(1);
-        }) << Read([](const RunState &s) { return s.chosenTicker; }) << 2;
+        }) << Read([](const RunState &s) { return s.chosenTicker; })
+                                       << 2;
     }
 
     void controlsReachTheLoop()

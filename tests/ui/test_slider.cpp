@@ -11,8 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 double twipsWide(const QWidget *control)
 {
@@ -29,8 +28,7 @@ double pointerFor(const MainWindowControls &c, double percent)
 
 } // namespace
 
-class TestSlider : public QObject
-{
+class TestSlider : public QObject {
     Q_OBJECT
 
 private slots:

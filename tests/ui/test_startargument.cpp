@@ -8,15 +8,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 const QByteArray quotes = "20080102,INTC,1,1,1,20,100\n20080103,INTC,1,1,1,21,100\n";
 
 } // namespace
 
-class TestStartArgument : public QObject
-{
+class TestStartArgument : public QObject {
     Q_OBJECT
 
 private slots:
@@ -39,10 +37,9 @@ private slots:
         DataSideFixture fixture;
         MainWindow &form = fixture.form();
         form.controls().tickerGroupBox->setText(QStringLiteral("INTC"));
-        const QString folder =
-            inDataFolder ? QString::fromStdString(fixture.dataFolder()) : fixture.files.path();
-        const QString path =
-            QString::fromStdString(DataSideFixture::writeFile(fixture.files, "sub/quotes.txt", quotes));
+        const QString folder = inDataFolder ? QString::fromStdString(fixture.dataFolder()) : fixture.files.path();
+        const QString path = QString::fromStdString(
+            DataSideFixture::writeFile(fixture.files, "sub/quotes.txt", quotes));
         DataSideFixture::writeFile(fixture.dataHome, "Orvenix/Internet.txt", quotes);
         const QString startFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder));

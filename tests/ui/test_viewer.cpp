@@ -12,8 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 constexpr int pageSize = 65535;
 
@@ -24,8 +23,7 @@ QString pageOnShow(LoadedDataViewer &viewer)
 
 } // namespace
 
-class TestViewer : public QObject
-{
+class TestViewer : public QObject {
     Q_OBJECT
 
 private slots:

@@ -58,14 +58,19 @@ namespace {
 
 struct Options {
     QCommandLineOption file{"file", "Quote text file to load (required).", "PATH"};
-    QCommandLineOption tickers{"tickers", "Related group of tickers (default \"INTC, CSCO, AMD, QQQQ\").", "LIST", "INTC, CSCO, AMD, QQQQ"};
+    QCommandLineOption tickers{"tickers", "Related group of tickers (default \"INTC, CSCO, AMD, QQQQ\").", "LIST",
+                               "INTC, CSCO, AMD, QQQQ"};
     QCommandLineOption positions{"positions", "Field positions of ticker, date, close and volume (default 2,1,6,7).",
                                  "TICK,DATE,CLOSE,VOL", "2,1,6,7"};
     QCommandLineOption ticker{"ticker", "Ticker to chart and predict (default: the first of the group).", "NAME"};
     QCommandLineOption days{"days", "Days slider: the horizon in calendar days (default 21).", "N", "21"};
-    QCommandLineOption levels{"levels", "Number of levels typed into the shape fields (default: the shape a load proposes).", "L"};
-    QCommandLineOption sizes{"sizes", "Neurons in levels 1 to 4 typed into the shape fields (default: the shape a load proposes).", "N1,N2,N3,N4"};
-    QCommandLineOption schedule{"schedule", "Sensitivity scroll bar value V held for P passes, in order (default 20000:10).",
+    QCommandLineOption levels{
+        "levels", "Number of levels typed into the shape fields (default: the shape a load proposes).", "L"};
+    QCommandLineOption sizes{
+        "sizes", "Neurons in levels 1 to 4 typed into the shape fields (default: the shape a load proposes).",
+        "N1,N2,N3,N4"};
+    QCommandLineOption schedule{"schedule",
+                                "Sensitivity scroll bar value V held for P passes, in order (default 20000:10).",
                                 "V:P[,V:P...]", QString::number(sensitivity::design) + ":10"};
 };
 

@@ -20,10 +20,11 @@ struct BatchOptions {
     std::string file;
     std::string tickers = "INTC, CSCO, AMD, QQQQ";
     std::array<std::string, 4> positions{"2", "1", "6", "7"}; // ticker, date, close, volume
-    std::optional<std::string> ticker;                          // none: the first of the group
+    std::optional<std::string> ticker;                        // none: the first of the group
     int sliderDays = 21;
-    std::optional<std::string> levels;                          // typed into levelCountBox
-    std::optional<std::array<std::string, 4>> sizes;            // typed into level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox
+    std::optional<std::string> levels; // typed into levelCountBox
+    std::optional<std::array<std::string, 4>>
+        sizes; // typed into level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox
     std::vector<ScheduleStep> schedule{ScheduleStep{}};
 
     bool reshapes() const { return levels.has_value() || sizes.has_value(); }
@@ -33,7 +34,7 @@ struct BatchCommandLine {
     enum class Outcome { run, help, usageError };
     Outcome outcome = Outcome::run;
     BatchOptions options;
-    std::string message;  // the usage error, or the help text
+    std::string message; // the usage error, or the help text
 };
 
 // arguments[0] is the program's name.

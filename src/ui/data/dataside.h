@@ -10,8 +10,7 @@
 
 // The parts of the main window that choose, load and show the quote data, built in the order
 // in which they use each other; the File: menu's entries run the data source's handlers.
-class DataSide
-{
+class DataSide {
 public:
     explicit DataSide(const DataSideContext &context);
 

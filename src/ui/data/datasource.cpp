@@ -25,8 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace
-{
+namespace {
 
 std::string textOf(const QLineEdit *box)
 {
@@ -165,9 +164,9 @@ void DataSource::restoreAfterDownloader()
 std::string DataSource::fileDialogTitle() const
 {
     const MainWindowControls &c = context_.controls;
-    return "Your column settings are   tick:" + trimmedText(c.tickerPositionBox) + ",   date:" + trimmedText(c.datePositionBox) +
-           " (optional),   close: " + trimmedText(c.closePositionBox) + ",   vol:" + trimmedText(c.volumePositionBox) +
-           " (optional)";
+    return "Your column settings are   tick:" + trimmedText(c.tickerPositionBox) +
+           ",   date:" + trimmedText(c.datePositionBox) + " (optional),   close: " + trimmedText(c.closePositionBox) +
+           ",   vol:" + trimmedText(c.volumePositionBox) + " (optional)";
 }
 
 bool DataSource::eventFilter(QObject *watched, QEvent *event)

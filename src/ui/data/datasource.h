@@ -16,15 +16,14 @@ class ViewerOwner;
 // (a file dialog), the reload entry reloadEntry, " Import from a folder" and " View loaded data", and
 // the boxes of the file name (quoteFileBox), the related group of tickers (tickerGroupBox) and the four field
 // positions (tickerPositionBox to volumePositionBox).
-class DataSource : public QObject
-{
+class DataSource : public QObject {
     Q_OBJECT
 
 public:
     static const std::string fileFilters;
 
-    DataSource(const DataSideContext &context, FileMenu &fileMenu, LoadController &loader, FolderImportWindow &folderImport,
-               DownloaderOwner &downloader, ViewerOwner &viewer);
+    DataSource(const DataSideContext &context, FileMenu &fileMenu, LoadController &loader,
+               FolderImportWindow &folderImport, DownloaderOwner &downloader, ViewerOwner &viewer);
 
     void browseForFile();
     void reloadQuotes();

@@ -10,8 +10,7 @@ class QWidget;
 // The downloader window's life beside the main window: loaded (created hidden, its start-up run)
 // when first touched, unloaded when closed, its closing handing the file name and the File: menu
 // captions back to the window.
-class DownloaderOwner
-{
+class DownloaderOwner {
 public:
     DownloaderOwner(QWidget &owner, std::function<void()> handBack);
 

@@ -10,13 +10,13 @@ class QPushButton;
 struct DownloaderControls {
     QLabel *tickersCaption = nullptr;       // "    Tickers"
     QLineEdit *tickerListBox = nullptr;     // ticker list, comma-separated
-    QLabel *dateCaption = nullptr;       // "    Today's date"
-    QLabel *dateHeadings = nullptr;       // headings over the date boxes
-    QLineEdit *monthBox = nullptr;     // month
-    QLineEdit *dayBox = nullptr;     // day
-    QLineEdit *yearBox = nullptr;     // year
-    QPushButton *loadButton = nullptr; // "Load"
-    QLineEdit *downloadStatusBox = nullptr;     // status
+    QLabel *dateCaption = nullptr;          // "    Today's date"
+    QLabel *dateHeadings = nullptr;         // headings over the date boxes
+    QLineEdit *monthBox = nullptr;          // month
+    QLineEdit *dayBox = nullptr;            // day
+    QLineEdit *yearBox = nullptr;           // year
+    QPushButton *loadButton = nullptr;      // "Load"
+    QLineEdit *downloadStatusBox = nullptr; // status
 };
 
 // The downloader window downloader, owned by the main window: the tickers and the end date of a

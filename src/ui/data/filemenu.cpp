@@ -22,8 +22,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 
 // The drag icon of "File:": an arrow whose tip is the hot spot.
 QCursor dragCursor()
@@ -45,12 +44,13 @@ FileMenu::FileMenu(const DataSideContext &context, DownloaderOwner &downloader)
     : context_(context), downloader_(downloader)
 {
     const MainWindowControls &c = context.controls;
-    for (QWidget *entry :
-         std::initializer_list<QWidget *>{c.reloadEntry, c.viewDataEntry, c.browseEntry, c.internetEntry, c.importFolderEntry}) {
+    for (QWidget *entry : std::initializer_list<QWidget *>{c.reloadEntry, c.viewDataEntry, c.browseEntry,
+                                                           c.internetEntry, c.importFolderEntry}) {
         entries_.push_back({entry, {}});
         watch(entry);
     }
-    for (QWidget *control : std::initializer_list<QWidget *>{c.backgroundPlate, c.display, c.mainPanel, c.tickerGroupPanel, &context.window})
+    for (QWidget *control : std::initializer_list<QWidget *>{c.backgroundPlate, c.display, c.mainPanel,
+                                                             c.tickerGroupPanel, &context.window})
         watch(control);
     c.fileButton->installEventFilter(this);
     connect(c.fileButton, &QPushButton::clicked, this, &FileMenu::fileButtonClicked);
@@ -124,7 +124,7 @@ void FileMenu::printEntry(QtCanvas *picture)
 {
     picture->clear();
     picture->printLine(picture == context_.controls.internetEntry ? " Load tickers from the internet"
-                                                           : " Import from a folder");
+                                                                  : " Import from a folder");
 }
 
 // A picture box loses what was printed in it when its background changes.
@@ -143,10 +143,10 @@ void FileMenu::refreshCaptions()
 {
     const MainWindowControls &c = context_.controls;
     const std::string list = trimBlanks(toLatin1(c.tickerGroupBox->text()));
-    const std::string caption =
-        context_.store.sourceKind == SourceKind::quoteFile
-            ? " Load the tickers " + list + " from the file " + trimBlanks(toLatin1(c.quoteFileBox->text()))
-            : " Import the tickers " + list + " from the folder " + context_.store.csvFolder;
+    const std::string caption = context_.store.sourceKind == SourceKind::quoteFile
+                                    ? " Load the tickers " + list + " from the file " +
+                                          trimBlanks(toLatin1(c.quoteFileBox->text()))
+                                    : " Import the tickers " + list + " from the folder " + context_.store.csvFolder;
     c.reloadEntry->setText(fromLatin1(caption));
     printPictureEntries();
     c.reloadEntry->resize(twips::toPixelsX(80.0 * double(caption.size())), c.reloadEntry->height());

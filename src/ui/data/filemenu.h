@@ -20,8 +20,7 @@ class QWidget;
 // menu; on mainPanel it hides browseEntry and viewDataEntry only; anywhere else the menu stays open, to be
 // worked with ordinary moves and clicks. Pointer moves over the background or the display close
 // it. Entry handlers and drops run once the mouse event that chose them has been handled.
-class FileMenu : public QObject
-{
+class FileMenu : public QObject {
     Q_OBJECT
 
 public:

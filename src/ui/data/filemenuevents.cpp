@@ -14,8 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace
-{
+namespace {
 
 QPointF globalPosition(QEvent *event)
 {
@@ -64,8 +63,8 @@ bool FileMenu::entryEvent(Entry &entry, QEvent *event)
         return true;
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            entry.control->rect().contains(mouse->position().toPoint()) && entry.handler)
+        if (mouse->button() == Qt::LeftButton && entry.control->rect().contains(mouse->position().toPoint()) &&
+            entry.handler)
             runLater(entry.handler);
         return true;
     }
@@ -107,7 +106,8 @@ void FileMenu::drop(QWidget *control)
     if (Entry *entry = entryOf(control)) {
         if (entry->handler)
             entry->handler();
-    } else if (control == &context_.window || control == c.backgroundPlate || control == c.display || control == c.statusBox) {
+    } else if (control == &context_.window || control == c.backgroundPlate || control == c.display ||
+               control == c.statusBox) {
         hideFileMenu();
     } else if (control == c.mainPanel) {
         c.browseEntry->hide();

@@ -15,8 +15,7 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 
-namespace
-{
+namespace {
 
 const QString combinedFile = QStringLiteral("Combined.txt");
 
@@ -49,14 +48,17 @@ void FolderImportWindow::askForFolder()
 {
     const MainWindowControls &c = context_.controls;
     MarketDataStore &store = context_.store;
-    const std::string tickerPosition = toLatin1(c.tickerPositionBox->text()), datePosition = toLatin1(c.datePositionBox->text());
-    const std::string closePosition = toLatin1(c.closePositionBox->text()), volumePosition = toLatin1(c.volumePositionBox->text());
+    const std::string tickerPosition = toLatin1(c.tickerPositionBox->text()),
+                      datePosition = toLatin1(c.datePositionBox->text());
+    const std::string closePosition = toLatin1(c.closePositionBox->text()),
+                      volumePosition = toLatin1(c.volumePositionBox->text());
     if (!FolderImport::positionsAllowImport(tickerPosition, datePosition, closePosition, volumePosition)) {
         context_.messages.showMessage(FolderImport::positionMessage);
         store.csvFolder.clear();
         return;
     }
-    store.csvFolder = browseFolder(FolderImport::dialogTitle(tickerPosition, datePosition, closePosition, volumePosition));
+    store.csvFolder = browseFolder(
+        FolderImport::dialogTitle(tickerPosition, datePosition, closePosition, volumePosition));
     store.promptForFolder = true;
 }
 

@@ -12,8 +12,7 @@ class LoadController;
 // the loader then loads as the source of kind csvFolder. An import that fails (a list of more than
 // 50 names, a line of more than 50 fields, a file that cannot be read or written) shows its
 // message and loads nothing.
-class FolderImportWindow
-{
+class FolderImportWindow {
 public:
     FolderImportWindow(const DataSideContext &context, FileMenu &fileMenu, LoadController &loader);
 

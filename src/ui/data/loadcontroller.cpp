@@ -24,14 +24,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace
-{
+namespace {
 
 constexpr int endPauseMilliseconds = 500;
 
 // The load's progress: "loading" in red, and the viewer emptied once the file is found.
-class LoadProgress : public ProgressObserver
-{
+class LoadProgress : public ProgressObserver {
 public:
     LoadProgress(const MainWindowControls &controls, ViewerOwner &viewer, std::string path)
         : ProgressObserver(controls.statusBox, controls.progressStrip), statusBox_(controls.statusBox), viewer_(viewer),
@@ -79,7 +77,8 @@ bool LoadController::load()
     context_.controls.matchLamp->setFillColor(lampColour::grey);
     context_.controls.sensitivityLamp->setFillColor(lampColour::grey);
     const LoadRequest request = this->request();
-    LoadProgress progress(context_.controls, viewer_, QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder));
+    LoadProgress progress(context_.controls, viewer_,
+                          QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder));
     LoadOutcome outcome = QuoteLoader::load(request, progress);
     showOutcome(outcome);
     if (outcome.failed()) {
@@ -153,8 +152,9 @@ void LoadController::finishLoad()
     run.chartCleared();
     const MagnifierControls &magnified = context_.magnifier;
     for (QWidget *overlay : std::initializer_list<QWidget *>{
-             c.upperPriceLabel, c.meanPriceLabel, c.lowerPriceLabel, c.adviceBox, c.weekLegendStrip, magnified.upperPriceLabel, magnified.meanPriceLabel,
-             magnified.lowerPriceLabel, magnified.adviceBox, magnified.weekLegendStrip, magnified.sdLegend})
+             c.upperPriceLabel, c.meanPriceLabel, c.lowerPriceLabel, c.adviceBox, c.weekLegendStrip,
+             magnified.upperPriceLabel, magnified.meanPriceLabel, magnified.lowerPriceLabel, magnified.adviceBox,
+             magnified.weekLegendStrip, magnified.sdLegend})
         overlay->hide();
 }
 

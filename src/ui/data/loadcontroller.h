@@ -8,15 +8,15 @@ class FileMenu;
 class ViewerOwner;
 
 // The loader as the main window runs it (loadQuotes): the quote file named in quoteFileBox, the tickers listed
-// in tickerGroupBox, the positions in tickerPositionBox to volumePositionBox. The load pumps events after every line and builds
-// the new data apart from the store, which receives it only when the load is over, so a run or
-// a handler active meanwhile never sees a half-built store. A load asked for while one runs does
-// not load: it only ends as a load ends (the pause, the downloader window closed, the File: menu
-// closed). A load that fails reports its message and ends there.
-class LoadController
-{
+// in tickerGroupBox, the positions in tickerPositionBox to volumePositionBox. The load pumps events after every line
+// and builds the new data apart from the store, which receives it only when the load is over, so a run or a handler
+// active meanwhile never sees a half-built store. A load asked for while one runs does not load: it only ends as a load
+// ends (the pause, the downloader window closed, the File: menu closed). A load that fails reports its message and ends
+// there.
+class LoadController {
 public:
-    LoadController(const DataSideContext &context, FileMenu &fileMenu, DownloaderOwner &downloader, ViewerOwner &viewer);
+    LoadController(const DataSideContext &context, FileMenu &fileMenu, DownloaderOwner &downloader,
+                   ViewerOwner &viewer);
 
     // Loads, then closes the downloader window and the File: menu and performs Run/Pause on the
     // new data.

@@ -8,8 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace
-{
+namespace {
 
 constexpr std::size_t pageSize = MarketDataStore::viewerPageSize;
 constexpr double buttonStripHeight = 600;
@@ -75,8 +74,7 @@ void LoadedDataViewer::layOut()
     QPlainTextEdit *text = controls_.pageBox;
     text->setGeometry(0, 0, width(), height());
     if (controls_.previousPageButton->isVisibleTo(this))
-        text->setGeometry(0, twips::toPixelsY(buttonStripHeight), width(),
-                          height() - twips::toPixelsY(textBoxMargin));
+        text->setGeometry(0, twips::toPixelsY(buttonStripHeight), width(), height() - twips::toPixelsY(textBoxMargin));
 }
 
 void LoadedDataViewer::resizeEvent(QResizeEvent *event)

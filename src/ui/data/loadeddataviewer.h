@@ -7,17 +7,16 @@ class QPlainTextEdit;
 class QPushButton;
 
 struct LoadedDataViewerControls {
-    QPlainTextEdit *pageBox = nullptr; // the page on show, both scroll bars
+    QPlainTextEdit *pageBox = nullptr;         // the page on show, both scroll bars
     QPushButton *previousPageButton = nullptr; // "Previous page"
-    QPushButton *nextPageButton = nullptr; // "Next page"
+    QPushButton *nextPageButton = nullptr;     // "Next page"
 };
 
 // The loaded-data viewer: the quote lines the last load took from its file, one page of the
 // store's viewerText (65535 characters) at a time. A modeless window owned by the main window;
 // the page in view is the store's viewerPage, so the buttons page through the latest load's text
 // even while the window stays open across a new load.
-class LoadedDataViewer : public QWidget
-{
+class LoadedDataViewer : public QWidget {
     Q_OBJECT
 
 public:

@@ -8,8 +8,7 @@ class QtCanvas;
 // Shows a load's or an import's progress in the main window: the status text in statusBox and, after
 // every line, one run of the event queue and the progress strip progressStrip (0..100 in its scale)
 // drawn from 0 to the share read so far.
-class ProgressObserver : public LoadObserver
-{
+class ProgressObserver : public LoadObserver {
 public:
     ProgressObserver(QLineEdit *status, QtCanvas *strip);
 

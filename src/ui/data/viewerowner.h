@@ -7,8 +7,7 @@ class QWidget;
 struct MarketDataStore;
 
 // The loaded-data viewer beside the main window, created hidden when first touched.
-class ViewerOwner
-{
+class ViewerOwner {
 public:
     ViewerOwner(MarketDataStore &store, QWidget &owner);
 

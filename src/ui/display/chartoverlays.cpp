@@ -30,9 +30,10 @@ void setPointSize(QWidget *control, double points)
 } // namespace
 
 ChartOverlays::ChartOverlays(const MainWindowControls &main, const MagnifierControls &magnifier)
-    : main_{main.display, main.upperPriceLabel, main.meanPriceLabel, main.lowerPriceLabel, main.adviceBox, main.weekLegendStrip},
-      magnifier_{magnifier.display, magnifier.upperPriceLabel, magnifier.meanPriceLabel, magnifier.lowerPriceLabel, magnifier.adviceBox,
-                 magnifier.weekLegendStrip},
+    : main_{main.display,         main.upperPriceLabel, main.meanPriceLabel,
+            main.lowerPriceLabel, main.adviceBox,       main.weekLegendStrip},
+      magnifier_{magnifier.display,         magnifier.upperPriceLabel, magnifier.meanPriceLabel,
+                 magnifier.lowerPriceLabel, magnifier.adviceBox,       magnifier.weekLegendStrip},
       legend_(magnifier.sdLegend)
 {
 }
@@ -40,7 +41,8 @@ ChartOverlays::ChartOverlays(const MainWindowControls &main, const MagnifierCont
 void ChartOverlays::hideChartTexts()
 {
     for (const Window &w : {main_, magnifier_})
-        for (QWidget *child : std::initializer_list<QWidget *>{w.weekLegendStrip, w.upperPriceLabel, w.meanPriceLabel, w.lowerPriceLabel, w.adviceBox})
+        for (QWidget *child : std::initializer_list<QWidget *>{w.weekLegendStrip, w.upperPriceLabel, w.meanPriceLabel,
+                                                               w.lowerPriceLabel, w.adviceBox})
             child->hide();
 }
 

@@ -50,5 +50,5 @@ private:
 
     Window main_;
     Window magnifier_;
-    QLabel *legend_;  // the magnifier's sdLegend
+    QLabel *legend_; // the magnifier's sdLegend
 };

@@ -8,8 +8,7 @@ class QWidget;
 // shifted so that the point of the display beneath the magnifier window's middle (half its
 // client width across, its client height / 1.7 down, counted from its outer corner) shows at the
 // centre of its client area; while the display is off the picture rests at (0, 0).
-class MagnifierLens
-{
+class MagnifierLens {
 public:
     // window: the main window holding display; zoomFactor is read at each alignment.
     MagnifierLens(const QWidget &window, const QtCanvas &display, MagnifierWindow &magnifier, const double &zoomFactor);

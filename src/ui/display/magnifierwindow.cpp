@@ -45,7 +45,8 @@ void MagnifierWindow::createOverlays()
     controls_.upperPriceLabel = newTextBox(picture, "Text14", "");
     controls_.meanPriceLabel = newTextBox(picture, "Text15", "");
     controls_.lowerPriceLabel = newTextBox(picture, "Text16", "");
-    for (QLineEdit *overlay : {controls_.upperPriceLabel, controls_.meanPriceLabel, controls_.lowerPriceLabel, controls_.adviceBox})
+    for (QLineEdit *overlay :
+         {controls_.upperPriceLabel, controls_.meanPriceLabel, controls_.lowerPriceLabel, controls_.adviceBox})
         overlay->setFrame(false);
     controls_.weekLegendStrip = newPictureBox(picture, "label16");
     controls_.sdLegend = newLabel(picture, "Label1", "(mean  +/-  1 sd)");
@@ -61,7 +62,8 @@ void MagnifierWindow::placePicture(QSize displayPixels, double zoomFactor, doubl
     picture->placeChild(controls_.meanPriceLabel, 11216, 1192, priceLabelWidth, priceLabelHeight);
     picture->placeChild(controls_.lowerPriceLabel, 11216, 1767, priceLabelWidth, priceLabelHeight);
     const QRect strip = picture->pixelRect(1500, displayunits::height - 320, 1, 200);
-    controls_.weekLegendStrip->setGeometry(QRect(strip.topLeft(), QSize(twips::toPixelsX(legendWidth), strip.height())));
+    controls_.weekLegendStrip->setGeometry(
+        QRect(strip.topLeft(), QSize(twips::toPixelsX(legendWidth), strip.height())));
     // The legend's left edge belongs to the chart drawing, which keeps it beside the price labels.
     const QPoint legend(controls_.sdLegend->x(), int(picture->toPixels(0, 2105).y()));
     controls_.sdLegend->setGeometry(

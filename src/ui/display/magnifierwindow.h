@@ -8,11 +8,11 @@ class QtCanvas;
 
 // The magnifier window's controls: its picture and the overlays inside it.
 struct MagnifierControls {
-    QtCanvas *display = nullptr;  // the display at zoomFactor times its size, same 12015 x 2775 units
-    QLineEdit *upperPriceLabel = nullptr, *meanPriceLabel = nullptr, *lowerPriceLabel = nullptr;  // price labels
-    QLineEdit *adviceBox = nullptr;   // advice text
-    QtCanvas *weekLegendStrip = nullptr;   // status strip
-    QLabel *sdLegend = nullptr;    // "(mean  +/-  1 sd)"
+    QtCanvas *display = nullptr; // the display at zoomFactor times its size, same 12015 x 2775 units
+    QLineEdit *upperPriceLabel = nullptr, *meanPriceLabel = nullptr, *lowerPriceLabel = nullptr; // price labels
+    QLineEdit *adviceBox = nullptr;                                                              // advice text
+    QtCanvas *weekLegendStrip = nullptr;                                                         // status strip
+    QLabel *sdLegend = nullptr;                                                                  // "(mean  +/-  1 sd)"
 };
 
 // The magnifier: a movable, resizable tool window owned by the main window, showing the display

@@ -7,8 +7,8 @@ struct DesignScale {
     static constexpr double designWidth = 16005;
     static constexpr double designHeight = 10785;
 
-    double width = designWidth;    // W
-    double height = designHeight;  // H
+    double width = designWidth;   // W
+    double height = designHeight; // H
 
     double X(double n) const { return width * n / designWidth; }
     double Y(double n) const { return height * n / designHeight; }

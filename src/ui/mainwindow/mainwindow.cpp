@@ -71,7 +71,7 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
     magnifier_ = new MagnifierWindow(this);
     const QtCanvas *display = controls_.display;
     magnifier_->placePicture(display->size(), zoomFactor_,
-                         controls_.adviceBox->height() * display->scaleHeight() / display->height());
+                             controls_.adviceBox->height() * display->scaleHeight() / display->height());
     chart_ = std::make_unique<MirroringCanvas>(*controls_.display, *magnifier_->controls().display, zoomFactor_);
     createParts();
 }
@@ -139,9 +139,10 @@ void MainWindow::prepareDisplay()
         strip->setBackColor(colours::displayOff);
         strip->move(strip->x(), strip->parentWidget()->height() - twips::toPixelsY(400));
     }
-    for (QWidget *hidden : std::initializer_list<QWidget *>{c.upperPriceLabel, c.meanPriceLabel, c.lowerPriceLabel, magnified.upperPriceLabel,
-                                                             magnified.meanPriceLabel, magnified.lowerPriceLabel, magnified.sdLegend,
-                                                             c.browseEntry, c.viewDataEntry, c.reloadEntry, c.internetEntry, c.importFolderEntry})
+    for (QWidget *hidden : std::initializer_list<QWidget *>{
+             c.upperPriceLabel, c.meanPriceLabel, c.lowerPriceLabel, magnified.upperPriceLabel,
+             magnified.meanPriceLabel, magnified.lowerPriceLabel, magnified.sdLegend, c.browseEntry, c.viewDataEntry,
+             c.reloadEntry, c.internetEntry, c.importFolderEntry})
         hidden->hide();
 }
 
@@ -182,9 +183,10 @@ void MainWindow::restoreSettings()
     if (settings_.tickerList.isSet())
         c.tickerGroupBox->setText(fromLatin1(settings_.tickerList.text()));
     dataSide_->downloader().window().controls().tickerListBox->setText(c.tickerGroupBox->text());
-    const std::pair<const FixedText<20> &, QLineEdit *> columns[] = {
-        {settings_.tickColumn, c.tickerPositionBox}, {settings_.dateColumn, c.datePositionBox},
-        {settings_.closeColumn, c.closePositionBox}, {settings_.volColumn, c.volumePositionBox}};
+    const std::pair<const FixedText<20> &, QLineEdit *> columns[] = {{settings_.tickColumn, c.tickerPositionBox},
+                                                                     {settings_.dateColumn, c.datePositionBox},
+                                                                     {settings_.closeColumn, c.closePositionBox},
+                                                                     {settings_.volColumn, c.volumePositionBox}};
     for (const auto &[field, box] : columns)
         if (field.isSet())
             box->setText(fromLatin1(field.text()));

@@ -97,8 +97,8 @@ private:
     MarketDataStore store_;
     NeuralNet net_;
     SettingsRecord settings_;
-    std::string appDataPath_;   // the user's data folder; the program's files are in its "Orvenix" subfolder
-    std::string settingsPath_;  // "orvenix.ini" in that subfolder
+    std::string appDataPath_;  // the user's data folder; the program's files are in its "Orvenix" subfolder
+    std::string settingsPath_; // "orvenix.ini" in that subfolder
     bool formLoaded_ = false;
     SliderState slider_;
     double zoomFactor_ = 2;

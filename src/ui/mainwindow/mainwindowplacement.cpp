@@ -63,8 +63,10 @@ void MainWindow::setFontSizes(const DesignScale &scale)
     QFont large = font();
     large.setPointSizeF(12);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             c.runPauseButton, c.resetButton, c.sensitivityHelpButton, c.resetHelpButton, c.runHelpButton, c.tickerChooser, c.quoteFileBox, c.loadedUntilBox, c.level2SizeBox,
-             c.level3SizeBox, c.level4SizeBox, c.levelCountBox, c.level1SizeBox, c.tickerGroupBox, c.tickerPositionBox, c.datePositionBox, c.closePositionBox, c.volumePositionBox, c.adviceBox})
+             c.runPauseButton, c.resetButton, c.sensitivityHelpButton, c.resetHelpButton, c.runHelpButton,
+             c.tickerChooser, c.quoteFileBox, c.loadedUntilBox, c.level2SizeBox, c.level3SizeBox, c.level4SizeBox,
+             c.levelCountBox, c.level1SizeBox, c.tickerGroupBox, c.tickerPositionBox, c.datePositionBox,
+             c.closePositionBox, c.volumePositionBox, c.adviceBox})
         control->setFont(large);
     QFont status = font();
     status.setPointSizeF(24);
@@ -118,7 +120,8 @@ void MainWindow::placeFileMenu(const DesignScale &scale)
     const double displayTop = topOf(c.display);
     place(c.browseEntry, scale.X(1700), displayTop - entryHeight, scale.X(1600), entryHeight);
     place(c.viewDataEntry, scale.X(1700), topOf(c.browseEntry) - entryHeight, scale.X(1600), entryHeight);
-    place(c.reloadEntry, scale.X(1700), topOf(c.viewDataEntry) - entryHeight + py(), widthOf(c.reloadEntry), entryHeight);
+    place(c.reloadEntry, scale.X(1700), topOf(c.viewDataEntry) - entryHeight + py(), widthOf(c.reloadEntry),
+          entryHeight);
     const double unitsPerTwipY = displayunits::height / heightOf(c.display);
     c.display->placeChild(c.internetEntry, 100, 0, 2500, scale.Y(256));
     c.display->placeChild(c.importFolderEntry, 100, heightOf(c.internetEntry) * unitsPerTwipY, 1600, scale.Y(265));
@@ -146,8 +149,8 @@ void MainWindow::placeButtons(const DesignScale &scale)
     place(c.runHelpButton, scale.X(6000), scale.Y(4920), scale.X(1455), scale.Y(375));
     place(c.resetHelpButton, scale.X(4680), scale.Y(7080), scale.X(1815), scale.Y(375));
     const double helpWidth = scale.X(855);
-    place(c.sensitivityHelpButton, leftOf(c.sensitivityBar) - (helpWidth - widthOf(c.sensitivityBar)) / 2, scale.Y(4800), helpWidth,
-          scale.Y(375));
+    place(c.sensitivityHelpButton, leftOf(c.sensitivityBar) - (helpWidth - widthOf(c.sensitivityBar)) / 2,
+          scale.Y(4800), helpWidth, scale.Y(375));
     place(c.resetButton, scale.X(4680), scale.Y(6360), scale.X(1815), scale.Y(728));
     place(c.runPauseButton, scale.X(6000), scale.Y(4440), scale.X(1455), scale.Y(495));
 }
@@ -155,16 +158,21 @@ void MainWindow::placeButtons(const DesignScale &scale)
 void MainWindow::placeTextBoxes(const DesignScale &scale)
 {
     MainWindowControls &c = controls_;
-    const std::pair<QLineEdit *, double> columns[] = {
-        {c.volumePositionBox, 14040}, {c.closePositionBox, 13560}, {c.datePositionBox, 13080}, {c.tickerPositionBox, 12600}};
+    const std::pair<QLineEdit *, double> columns[] = {{c.volumePositionBox, 14040},
+                                                      {c.closePositionBox, 13560},
+                                                      {c.datePositionBox, 13080},
+                                                      {c.tickerPositionBox, 12600}};
     for (const auto &[box, left] : columns)
         place(box, scale.X(left), scale.Y(8000), scale.X(495), scale.Y(375));
     place(c.statusBox, scale.X(10000), scale.Y(7200), scale.X(3600), scale.Y(600));
     place(c.loadedUntilBox, scale.X(9500), scale.Y(680), 3495, 285);
     place(c.tickerChooser, scale.X(14000), scale.Y(2280), scale.X(1100), c.tickerChooser->sizeHint().height() * py());
     place(c.tickerGroupBox, scale.X(9720), scale.Y(6400), scale.X(4695), 420);
-    const std::pair<QLineEdit *, double> shape[] = {
-        {c.level1SizeBox, 6640}, {c.levelCountBox, 6280}, {c.level4SizeBox, 7720}, {c.level3SizeBox, 7360}, {c.level2SizeBox, 7000}};
+    const std::pair<QLineEdit *, double> shape[] = {{c.level1SizeBox, 6640},
+                                                    {c.levelCountBox, 6280},
+                                                    {c.level4SizeBox, 7720},
+                                                    {c.level3SizeBox, 7360},
+                                                    {c.level2SizeBox, 7000}};
     for (const auto &[box, top] : shape)
         place(box, scale.X(1920), scale.Y(top), 615, scale.Y(375));
     place(c.quoteFileBox, scale.X(11040), scale.Y(7200), scale.X(1600), 375);
@@ -180,10 +188,11 @@ void MainWindow::placeFrames(const DesignScale &scale)
     // The border width, a pixel count, enters these sums as if it were twips.
     const double line1X = widthOf(c.mainPanel) - c.panelEdgeLine->borderWidth() - 60;
     c.panelEdgeLine->setEnds(QPointF(line1X / px(), (c.panelEdgeLine->borderWidth() + 104) / py()),
-                     QPointF(line1X / px(), heightOf(c.mainPanel) / py()));
+                             QPointF(line1X / px(), heightOf(c.mainPanel) / py()));
     const double line2X = leftOf(c.mainPanel) - c.panelHighlightLine->borderWidth() + 20;
-    c.panelHighlightLine->setEnds(QPointF(line2X / px(), (topOf(c.mainPanel) + 60) / py()),
-                     QPointF(line2X / px(), (heightOf(c.tickerGroupPanel) * 0.24 + topOf(c.mainPanel)) / py()));
+    c.panelHighlightLine->setEnds(
+        QPointF(line2X / px(), (topOf(c.mainPanel) + 60) / py()),
+        QPointF(line2X / px(), (heightOf(c.tickerGroupPanel) * 0.24 + topOf(c.mainPanel)) / py()));
 }
 
 void MainWindow::placeSlider(const DesignScale &scale)
@@ -200,12 +209,17 @@ void MainWindow::placeLabels(const DesignScale &scale)
     MainWindowControls &c = controls_;
     place(c.supportAddressLabel, scale.X(11160), scale.Y(9120), 2295, labelHeight);
     place(c.daysCaption, scale.X(6720), scale.Y(8880), 495, labelHeight);
-    place(c.sensitivityCaption, leftOf(c.sensitivityHelpButton) + (widthOf(c.sensitivityHelpButton) - 855) / 2, scale.Y(4440), 855, labelHeight);
-    const std::pair<QLabel *, double> shapeCaptions[] = {
-        {c.level4SizeCaption, 7800}, {c.levelCountCaption, 6360}, {c.level1SizeCaption, 6720}, {c.level2SizeCaption, 7080}, {c.level3SizeCaption, 7440}};
+    place(c.sensitivityCaption, leftOf(c.sensitivityHelpButton) + (widthOf(c.sensitivityHelpButton) - 855) / 2,
+          scale.Y(4440), 855, labelHeight);
+    const std::pair<QLabel *, double> shapeCaptions[] = {{c.level4SizeCaption, 7800},
+                                                         {c.levelCountCaption, 6360},
+                                                         {c.level1SizeCaption, 6720},
+                                                         {c.level2SizeCaption, 7080},
+                                                         {c.level3SizeCaption, 7440}};
     for (const auto &[label, top] : shapeCaptions)
         place(label, scale.X(550), scale.Y(top), 1335, labelHeight);
-    place(c.meaningfulNote, leftOf(c.tickerGroupPanel) + widthOf(c.tickerGroupPanel) / 2 - 4695.0 / 2, scale.Y(4540), 4695, labelHeight);
+    place(c.meaningfulNote, leftOf(c.tickerGroupPanel) + widthOf(c.tickerGroupPanel) / 2 - 4695.0 / 2, scale.Y(4540),
+          4695, labelHeight);
 }
 
 // Each strip of labels is continuous: every width reaches the next label's new left edge.
@@ -215,22 +229,31 @@ void MainWindow::placeScaleLabels(const DesignScale &scale)
     struct Cell {
         QLabel *label;
         double left;
-        double overlap;  // pixels added to the width
+        double overlap; // pixels added to the width
     };
     const auto placeStrip = [&](std::initializer_list<Cell> cells, double top, double lastWidth) {
         for (const Cell &cell : cells)
             place(cell.label, scale.X(cell.left), scale.Y(top), widthOf(cell.label), labelHeight);
         for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
             const bool last = cell + 1 == cells.end();
-            const double width =
-                last ? lastWidth : leftOf((cell + 1)->label) - leftOf(cell->label) + cell->overlap * px();
+            const double width = last ? lastWidth
+                                      : leftOf((cell + 1)->label) - leftOf(cell->label) + cell->overlap * px();
             place(cell->label, leftOf(cell->label), topOf(cell->label), width, labelHeight);
         }
     };
-    placeStrip({{c.dayMarkLead, 3000, 1}, {c.dayMark0, 3240, 0}, {c.dayMark7, 3600, 0}, {c.dayMark14, 4000, 0},
-                {c.dayMark21, 4400, 0}, {c.dayMark28, 4750, 0}, {c.dayMark35, 5130, 0}, {c.dayMark42, 5500, 0}},
+    placeStrip({{c.dayMarkLead, 3000, 1},
+                {c.dayMark0, 3240, 0},
+                {c.dayMark7, 3600, 0},
+                {c.dayMark14, 4000, 0},
+                {c.dayMark21, 4400, 0},
+                {c.dayMark28, 4750, 0},
+                {c.dayMark35, 5130, 0},
+                {c.dayMark42, 5500, 0}},
                8760, 735);
-    placeStrip({{c.positionsHeading, 10320, 0}, {c.tickerPositionCaption, 12600, 0}, {c.datePositionCaption, 13200, 1}, {c.closePositionCaption, 13680, 0},
+    placeStrip({{c.positionsHeading, 10320, 0},
+                {c.tickerPositionCaption, 12600, 0},
+                {c.datePositionCaption, 13200, 1},
+                {c.closePositionCaption, 13680, 0},
                 {c.volumePositionCaption, 14160, 0}},
                8640, 495);
 }
@@ -241,9 +264,10 @@ void MainWindow::placeDependents(const DesignScale &scale)
     MainWindowControls &c = controls_;
     for (QLineEdit *box : {c.levelCountBox, c.level1SizeBox, c.level2SizeBox, c.level3SizeBox, c.level4SizeBox})
         box->raise();
-    place(c.sensitivityZeroMark, leftOf(c.sensitivityBar) - 255 - 50, topOf(c.sensitivityBar) + heightOf(c.sensitivityBar) - 450, 255, 255);
+    place(c.sensitivityZeroMark, leftOf(c.sensitivityBar) - 255 - 50,
+          topOf(c.sensitivityBar) + heightOf(c.sensitivityBar) - 450, 255, 255);
     const double stripWidth = widthOf(c.tickerGroupBox) * 0.8;
-    place(c.progressStrip, leftOf(c.tickerGroupBox) + widthOf(c.tickerGroupBox) / 2 - stripWidth / 2, topOf(c.tickerGroupBox) + heightOf(c.tickerGroupBox),
-          stripWidth, scale.Y(200));
+    place(c.progressStrip, leftOf(c.tickerGroupBox) + widthOf(c.tickerGroupBox) / 2 - stripWidth / 2,
+          topOf(c.tickerGroupBox) + heightOf(c.tickerGroupBox), stripWidth, scale.Y(200));
     moveKnobToSliderDays();
 }

@@ -6,8 +6,7 @@
 
 void QtMessageSink::showMessage(const std::string &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvenix"),
-                    fromLatin1(text), QMessageBox::Ok, owner_);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvenix"), fromLatin1(text), QMessageBox::Ok, owner_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

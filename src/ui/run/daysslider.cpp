@@ -17,8 +17,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace
-{
+namespace {
 
 int roundToInt32(double value)
 {

@@ -14,8 +14,7 @@ struct SliderState;
 // floor(sliderDays x 5 / 7), at least 0), the chart draws nothing, and knobTimer moves the knob
 // every 10 ms. The release hands the new horizon to the run (running again, frame drawn anew).
 // The values are 32-bit, so no pointer position can overflow them.
-class DaysSlider : public QObject
-{
+class DaysSlider : public QObject {
     Q_OBJECT
 
 public:

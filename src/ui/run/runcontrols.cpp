@@ -27,7 +27,8 @@ void RunControls::connectButtons()
     connect(c.speedButton, &QPushButton::pressed, this, [loop] { loop->holdSpeed(); });
     connect(c.speedButton, &QPushButton::released, this, [loop] { loop->releaseSpeed(); });
     connect(c.resetButton, &QPushButton::clicked, this, [this] { resetNetwork(); });
-    const std::pair<QPushButton *, int> helpButtons[] = {{c.sensitivityHelpButton, 4}, {c.resetHelpButton, 5}, {c.runHelpButton, 7}};
+    const std::pair<QPushButton *, int> helpButtons[] = {
+        {c.sensitivityHelpButton, 4}, {c.resetHelpButton, 5}, {c.runHelpButton, 7}};
     for (const auto &[button, number] : helpButtons) {
         connect(button, &QPushButton::pressed, this, [this, number = number] { power_.pressHelp(number); });
         connect(button, &QPushButton::released, this, [this] { power_.releaseHelp(); });
@@ -42,8 +43,9 @@ void RunControls::connectInputs()
     connect(c.sensitivityBar, &QScrollBar::sliderMoved, this, [loop] { loop->sensitivityScrolled(); });
     connect(c.tickerChooser, &QComboBox::activated, this, [loop] { loop->chooseTicker(); });
     connect(c.reshapeTimer, &QTimer::timeout, this, [this] { reshapeNow(); });
-    for (QWidget *watched : std::initializer_list<QWidget *>{c.sensitivityBar, c.tickerGroupBox, c.level2SizeBox, c.level3SizeBox, c.level4SizeBox,
-                                                              c.levelCountBox, c.level1SizeBox})
+    for (QWidget *watched :
+         std::initializer_list<QWidget *>{c.sensitivityBar, c.tickerGroupBox, c.level2SizeBox, c.level3SizeBox,
+                                          c.level4SizeBox, c.levelCountBox, c.level1SizeBox})
         watched->installEventFilter(this);
 }
 
@@ -58,8 +60,8 @@ bool RunControls::eventFilter(QObject *watched, QEvent *event)
     else if (watched == c.tickerGroupBox && type == QEvent::FocusOut)
         loop_.tickerGroupUnfocused();
     else if (type == QEvent::KeyRelease) {
-        for (ShapeField field : {ShapeField::level2SizeBox, ShapeField::level3SizeBox, ShapeField::level4SizeBox, ShapeField::levelCountBox,
-                                 ShapeField::level1SizeBox})
+        for (ShapeField field : {ShapeField::level2SizeBox, ShapeField::level3SizeBox, ShapeField::level4SizeBox,
+                                 ShapeField::levelCountBox, ShapeField::level1SizeBox})
             if (watched == fieldBox(field))
                 shapeFieldKeyUp(field);
     }

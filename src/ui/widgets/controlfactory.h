@@ -13,8 +13,7 @@ class QtCanvas;
 namespace controlfactory {
 
 // The control (or timer) carrying the program's name for it as its object name.
-template <typename Control>
-Control *named(Control *control, const char *name)
+template <typename Control> Control *named(Control *control, const char *name)
 {
     control->setObjectName(QString::fromLatin1(name));
     return control;
