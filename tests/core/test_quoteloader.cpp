@@ -102,7 +102,8 @@ private slots:
     {
         const std::string text = mixedLines();
         RecordingObserver observer;
-        QuoteLoader::loadText(text, defaultRequest("A, B"), observer);
+        const LoadOutcome outcome = QuoteLoader::loadText(text, defaultRequest("A, B"), observer);
+        QVERIFY(outcome.yieldedData());
         QCOMPARE(observer.statuses, (std::vector<std::string>{"loading", "loading A", "loading B", "loading A",
                                                               "loading B", "loading A"}));
         QCOMPARE(observer.progress.size(), std::size_t(7));
