@@ -61,8 +61,9 @@ void DataSource::connectPositionBoxes()
                                                                        {c.datePositionBox, &MarketDataStore::datePos},
                                                                        {c.closePositionBox, &MarketDataStore::closePos},
                                                                        {c.volumePositionBox, &MarketDataStore::volPos}};
-    for (const auto &[box, position] : boxes)
-        connect(box, &QLineEdit::textChanged, this, [this, position](const QString &text) {
+    // A copy of the member pointer: clang does not capture structured bindings.
+    for (const auto &[box, member] : boxes)
+        connect(box, &QLineEdit::textChanged, this, [this, position = member](const QString &text) {
             context_.store.*position = leadingNumber(toLatin1(text)).value;
         });
 }
