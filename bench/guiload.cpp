@@ -30,7 +30,7 @@ public:
 struct Window {
     CountedMessages messages;
     QtFileChooser chooser; // never asked: the load opens no dialog
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> mainWindow;
     QString quoteFile;
 };
 
@@ -38,12 +38,12 @@ Window *window = nullptr;
 
 void guiLoad(benchmark::State &state)
 {
-    MainWindow &form = *window->form;
-    form.controls().quoteFileBox->setText(window->quoteFile);
-    form.controls().tickerGroupBox->setText(fromLatin1(quotegenerator::groupOf(int(state.range(0)))));
+    MainWindow &mainWindow = *window->mainWindow;
+    mainWindow.controls().quoteFileBox->setText(window->quoteFile);
+    mainWindow.controls().tickerGroupBox->setText(fromLatin1(quotegenerator::groupOf(int(state.range(0)))));
     for (auto _ : state) {
-        const bool loaded = form.dataSide().loader().load();
-        if (!loaded || form.store().dayCount != quotegenerator::dayCount || window->messages.count != 0)
+        const bool loaded = mainWindow.dataSide().loader().load();
+        if (!loaded || mainWindow.store().dayCount != quotegenerator::dayCount || window->messages.count != 0)
             state.SkipWithError("the load did not yield the generated data");
     }
 }
@@ -66,9 +66,9 @@ int main(int argc, char **argv)
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()))
         return 1;
     file.close();
-    shown.form = std::make_unique<MainWindow>(shown.messages, shown.chooser, [] {});
-    shown.form->startUp();
-    shown.form->show();
+    shown.mainWindow = std::make_unique<MainWindow>(shown.messages, shown.chooser, [] {});
+    shown.mainWindow->startUp();
+    shown.mainWindow->show();
     window = &shown;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -22,15 +22,16 @@ int main(int argc, char **argv)
     QtMessageSink messages;
     QtFileChooser chooser;
     // Closing the main window ends the program at once, even inside a running loop's event pump.
-    MainWindow form(messages, chooser, [] {
+    MainWindow mainWindow(messages, chooser, [] {
         std::fflush(nullptr);
         std::quick_exit(0);
     });
-    messages.setOwner(&form);
-    form.startUp();
-    form.show();
+    messages.setOwner(&mainWindow);
+    mainWindow.startUp();
+    mainWindow.show();
     if (arguments.size() == 2)
-        QTimer::singleShot(0, &form,
-                           [&form, file = arguments.at(1)] { form.dataSide().dataSource().openStartFile(file); });
+        QTimer::singleShot(0, &mainWindow, [&mainWindow, file = arguments.at(1)] {
+            mainWindow.dataSide().dataSource().openStartFile(file);
+        });
     return app.exec();
 }

@@ -67,16 +67,16 @@ bool save(QWidget &window, const QDir &outDir, const QString &name)
 
 // Each window as the user would see it right after start-up; hidden windows are shown for the
 // picture only.
-bool grabWindows(MainWindow &form, const QDir &outDir)
+bool grabWindows(MainWindow &mainWindow, const QDir &outDir)
 {
-    MagnifierWindow &magnifier = form.magnifier();
-    magnifier.resize(int(form.width() * 0.35), int(form.height() * 0.47));
+    MagnifierWindow &magnifier = mainWindow.magnifier();
+    magnifier.resize(int(mainWindow.width() * 0.35), int(mainWindow.height() * 0.47));
     magnifier.show();
-    DownloaderWindow &downloader = form.dataSide().downloader().window();
+    DownloaderWindow &downloader = mainWindow.dataSide().downloader().window();
     downloader.show();
     settle();
-    return save(form, outDir, "form1.png") && save(magnifier, outDir, "form3.png") &&
-           save(downloader, outDir, "xform1.png");
+    return save(mainWindow, outDir, "mainwindow.png") && save(magnifier, outDir, "magnifier.png") &&
+           save(downloader, outDir, "downloader.png");
 }
 
 struct RunRequest {
@@ -100,12 +100,12 @@ std::optional<RunRequest> runRequest(const QStringList &arguments)
 
 // The ticker is chosen from the list at the first pause of the running loop; the run stops at
 // the pause that ends the last day of the requested pass.
-bool runAfterLoad(MainWindow &form, const RunRequest &request)
+bool runAfterLoad(MainWindow &mainWindow, const RunRequest &request)
 {
-    RunLoop &loop = form.runLoop();
-    QComboBox *list = form.controls().tickerChooser;
+    RunLoop &loop = mainWindow.runLoop();
+    QComboBox *list = mainWindow.controls().tickerChooser;
     bool chosen = false;
-    form.runHost().setPause([&](int) {
+    mainWindow.runHost().setPause([&](int) {
         if (!chosen && loop.active()) {
             chosen = true;
             list->setCurrentIndex(list->findText(request.ticker));
@@ -114,25 +114,25 @@ bool runAfterLoad(MainWindow &form, const RunRequest &request)
         if (chosen && loop.net().iterationCount >= request.passes && loop.state().currentDay == loop.store().dayCount)
             loop.pause();
     });
-    form.controls().quoteFileBox->setText(request.file);
-    form.dataSide().loader().loadQuotes();
+    mainWindow.controls().quoteFileBox->setText(request.file);
+    mainWindow.dataSide().loader().loadQuotes();
     return chosen && loop.net().iterationCount >= request.passes;
 }
 
 // The main window after the run, and the magnifier held over the right part of the display.
-bool grabRun(MainWindow &form, const QDir &outDir)
+bool grabRun(MainWindow &mainWindow, const QDir &outDir)
 {
-    MagnifierWindow &magnifier = form.magnifier();
-    const QWidget *display = form.controls().display;
-    const QSize size(int(form.width() * 0.35), int(form.height() * 0.47));
-    const QPoint lens = form.pos() + display->geometry().topLeft() +
+    MagnifierWindow &magnifier = mainWindow.magnifier();
+    const QWidget *display = mainWindow.controls().display;
+    const QSize size(int(mainWindow.width() * 0.35), int(mainWindow.height() * 0.47));
+    const QPoint lens = mainWindow.pos() + display->geometry().topLeft() +
                         QPoint(int(display->width() * 0.75), display->height() / 2);
     magnifier.setGeometry(QRect(lens - QPoint(size.width() / 2, int(size.height() / 1.7)), size));
     magnifier.show();
     settle();
-    form.runHost().lens().align();
+    mainWindow.runHost().lens().align();
     settle();
-    return save(form, outDir, "form1.png") && save(magnifier, outDir, "form3.png");
+    return save(mainWindow, outDir, "mainwindow.png") && save(magnifier, outDir, "magnifier.png");
 }
 
 } // namespace
@@ -151,15 +151,15 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     PrintedMessages messages;
     NoChoices chooser;
-    MainWindow form(messages, chooser, [] {});
-    form.startUp();
-    form.show();
+    MainWindow mainWindow(messages, chooser, [] {});
+    mainWindow.startUp();
+    mainWindow.show();
     settle();
     if (!run)
-        return grabWindows(form, outDir) ? 0 : 1;
-    if (!runAfterLoad(form, *run)) {
+        return grabWindows(mainWindow, outDir) ? 0 : 1;
+    if (!runAfterLoad(mainWindow, *run)) {
         QTextStream(stderr) << "the run did not reach pass " << run->passes << " with " << run->ticker << "\n";
         return 1;
     }
-    return grabRun(form, outDir) ? 0 : 1;
+    return grabRun(mainWindow, outDir) ? 0 : 1;
 }

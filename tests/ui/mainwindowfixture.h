@@ -33,11 +33,11 @@ public:
 
     MainWindowFixture() { qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit()); }
 
-    MainWindow &form()
+    MainWindow &mainWindow()
     {
-        if (!form_)
-            form_ = std::make_unique<MainWindow>(messages, chooser, [this] { ++programEnds; });
-        return *form_;
+        if (!mainWindow_)
+            mainWindow_ = std::make_unique<MainWindow>(messages, chooser, [this] { ++programEnds; });
+        return *mainWindow_;
     }
 
     QString settingsPath() const { return dataHome.filePath("Orvenix/orvenix.ini"); }
@@ -48,5 +48,5 @@ public:
     int programEnds = 0;
 
 private:
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<MainWindow> mainWindow_;
 };

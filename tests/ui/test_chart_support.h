@@ -14,13 +14,13 @@ namespace chartsupport {
 
 // A load handed over to the window as its load does: the data into the store, the run's part,
 // the ticker list.
-inline void loadInto(MainWindow &form, const std::vector<std::string> &tickers, int days)
+inline void loadInto(MainWindow &mainWindow, const std::vector<std::string> &tickers, int days)
 {
     LoadOutcome outcome = loadOutcome(tickers, days);
-    outcome.applyTo(form.store());
-    form.store().loadState = LoadState::done;
-    form.runLoop().finishLoad(outcome.yieldedData());
-    QComboBox *list = form.controls().tickerChooser;
+    outcome.applyTo(mainWindow.store());
+    mainWindow.store().loadState = LoadState::done;
+    mainWindow.runLoop().finishLoad(outcome.yieldedData());
+    QComboBox *list = mainWindow.controls().tickerChooser;
     list->clear();
     for (const std::string &ticker : tickers)
         list->addItem(QString::fromStdString(ticker));

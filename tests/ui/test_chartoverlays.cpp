@@ -16,8 +16,8 @@ namespace {
 // The overlays of a real window and its magnifier.
 struct OverlayRig {
     MainWindowFixture fixture;
-    const MainWindowControls &c = fixture.form().controls();
-    const MagnifierControls &m = fixture.form().magnifier().controls();
+    const MainWindowControls &c = fixture.mainWindow().controls();
+    const MagnifierControls &m = fixture.mainWindow().magnifier().controls();
     ChartOverlays overlays{c, m};
 
     std::vector<QLineEdit *> priceLabels() const

@@ -44,7 +44,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, bareName);
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, name, defaultGroupQuotes);
         DataSideFixture::writeFile(fixture.dataHome, "Orvenix/" + name, defaultGroupQuotes);
@@ -53,15 +53,15 @@ private slots:
                                                         : QString::fromStdString(fixture.dataFolder()).toUpper();
         const std::string path = (chosenFolder + "/" + name).toStdString();
         fixture.choices.file = path;
-        form.store().sourceKind = SourceKind::csvFolder;
+        mainWindow.store().sourceKind = SourceKind::csvFolder;
         fixture.openFileMenu();
-        form.dataSide().dataSource().browseForFile();
+        mainWindow.dataSide().dataSource().browseForFile();
         const std::string expected = bareName ? name.toStdString() : path;
         QCOMPARE(c.quoteFileBox->text().toStdString(), expected);
-        QCOMPARE(form.store().lastQuoteFile, expected);
-        QCOMPARE(form.store().loadedFileName, expected);
-        QCOMPARE(form.store().sourceKind, SourceKind::quoteFile);
-        QCOMPARE(form.store().tickerCount, 4);
+        QCOMPARE(mainWindow.store().lastQuoteFile, expected);
+        QCOMPARE(mainWindow.store().loadedFileName, expected);
+        QCOMPARE(mainWindow.store().sourceKind, SourceKind::quoteFile);
+        QCOMPARE(mainWindow.store().tickerCount, 4);
         // The load's closing of the downloader hands the captions back for the new source.
         QCOMPARE(c.reloadEntry->text().toStdString(),
                  " Load the tickers INTC, CSCO, AMD, QQQQ from the file " + expected);
@@ -72,11 +72,11 @@ private slots:
     void fileDialogShowsTheColumnSettings()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
         c.tickerPositionBox->setText(QStringLiteral(" 2 "));
         c.volumePositionBox->setText(QStringLiteral("0"));
-        form.dataSide().dataSource().browseForFile();
+        mainWindow.dataSide().dataSource().browseForFile();
         QCOMPARE(fixture.choices.titles,
                  std::vector<std::string>{
                      "Your column settings are   tick:2,   date:1 (optional),   close: 6,   vol:0 (optional)"});
@@ -87,14 +87,14 @@ private slots:
     void cancelledDialogChangesNothing()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
-        form.store().sourceKind = SourceKind::csvFolder;
+        mainWindow.store().sourceKind = SourceKind::csvFolder;
         c.quoteFileBox->setText(QStringLiteral("before.txt"));
         fixture.openFileMenu();
-        form.dataSide().dataSource().browseForFile();
+        mainWindow.dataSide().dataSource().browseForFile();
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("before.txt"));
-        QCOMPARE(form.store().sourceKind, SourceKind::csvFolder);
+        QCOMPARE(mainWindow.store().sourceKind, SourceKind::csvFolder);
         QVERIFY(!c.browseEntry->isHidden());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
@@ -102,14 +102,14 @@ private slots:
     void reloadEntryLoadsTheFileOfTheBox()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
         const std::string path = fixture.useQuoteFile("typed.txt", defaultGroupQuotes, c.tickerGroupBox->text());
         QTest::keyClick(c.quoteFileBox, Qt::Key_End);
-        QCOMPARE(form.store().lastQuoteFile, path);
+        QCOMPARE(mainWindow.store().lastQuoteFile, path);
         fixture.openFileMenu();
-        form.dataSide().dataSource().reloadQuotes();
-        QCOMPARE(form.store().loadedFileName, path);
+        mainWindow.dataSide().dataSource().reloadQuotes();
+        QCOMPARE(mainWindow.store().loadedFileName, path);
         QVERIFY(c.reloadEntry->isHidden());
         QVERIFY(fixture.choices.titles.empty());
     }
@@ -117,14 +117,14 @@ private slots:
     void typingInTheTickerListShowsTheReloadMarker()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
         QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM from the file sp500hst.txt"));
         QCOMPARE(c.tickerGroupHint->text(), QStringLiteral("         (edit this list)"));
         c.tickerGroupHeading->hide();
         QTest::keyClicks(c.tickerGroupBox, QStringLiteral(",X"));
-        QCOMPARE(form.dataSide().downloader().window().controls().tickerListBox->text(), QStringLiteral("IBM,X"));
+        QCOMPARE(mainWindow.dataSide().downloader().window().controls().tickerListBox->text(), QStringLiteral("IBM,X"));
         QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM,X from the file sp500hst.txt"));
         QVERIFY(!c.tickerGroupHeading->isHidden());
         QCOMPARE(c.tickerGroupHint->text(), QStringLiteral("  (Reload from File: menu)"));
@@ -147,7 +147,7 @@ private slots:
         QFETCH(double, position);
         DataSideFixture fixture;
         const MainWindowControls &c = fixture.controls();
-        const MarketDataStore &store = fixture.form().store();
+        const MarketDataStore &store = fixture.mainWindow().store();
         for (QLineEdit *box : {c.tickerPositionBox, c.datePositionBox, c.closePositionBox, c.volumePositionBox})
             box->setText(text);
         QCOMPARE(store.tickPos, position);

@@ -27,24 +27,24 @@ private slots:
     void importMergesTheFolderAndLoadsIt()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv", "Date,Open,High,Low,Close,Volume\n2008-01-02,1,2,3,4,5\n");
         fixture.choices.folder = fixture.files.path().toStdString();
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
         fixture.openFileMenu();
-        form.dataSide().dataSource().importFolder();
+        mainWindow.dataSide().dataSource().importFolder();
         QCOMPARE(fixture.choices.titles,
                  std::vector<std::string>{"Looking for:    date:1(optional), close:5, vol:6 (optional)\nCreate tick:2, "
                                           "date:1(optional), close: 6, vol: 7 (optional)"});
         QCOMPARE(combinedText(fixture), QByteArray("Date,\tIBM,\tOpen,\tHigh,\tLow,\tClose,\tVolume\r\n"
                                                    "2008-01-02,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"));
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Combined.txt"));
-        QCOMPARE(form.store().sourceKind, SourceKind::csvFolder);
-        QCOMPARE(form.store().lastQuoteFile, std::string("Combined.txt"));
-        QCOMPARE(form.store().csvFolder, fixture.files.path().toStdString());
-        QCOMPARE(form.store().tickerCount, 1);
-        QCOMPARE(form.store().dayCount, 1);
+        QCOMPARE(mainWindow.store().sourceKind, SourceKind::csvFolder);
+        QCOMPARE(mainWindow.store().lastQuoteFile, std::string("Combined.txt"));
+        QCOMPARE(mainWindow.store().csvFolder, fixture.files.path().toStdString());
+        QCOMPARE(mainWindow.store().tickerCount, 1);
+        QCOMPARE(mainWindow.store().dayCount, 1);
         QVERIFY(c.browseEntry->isHidden());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
@@ -52,19 +52,19 @@ private slots:
     void reloadImportsTheFolderAgainWithoutAsking()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv", "2008-01-02,1,2,3,4,5\n");
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
-        form.store().sourceKind = SourceKind::csvFolder;
-        form.store().csvFolder = fixture.files.path().toStdString();
+        mainWindow.store().sourceKind = SourceKind::csvFolder;
+        mainWindow.store().csvFolder = fixture.files.path().toStdString();
         c.tickerPositionBox->setText(QStringLiteral("1"));
         c.closePositionBox->setText(QStringLiteral("5"));
-        form.dataSide().dataSource().reloadQuotes();
+        mainWindow.dataSide().dataSource().reloadQuotes();
         QVERIFY(fixture.choices.titles.empty());
-        QCOMPARE(form.store().promptForFolder, false);
+        QCOMPARE(mainWindow.store().promptForFolder, false);
         QCOMPARE(combinedText(fixture), QByteArray("2008-01-02,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"));
-        QCOMPARE(form.store().loadState, LoadState::done);
+        QCOMPARE(mainWindow.store().loadState, LoadState::done);
     }
 
     void importNeedsTheTickerInPositionTwo_data()
@@ -84,16 +84,16 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, text);
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
         fixture.choices.folder = fixture.files.path().toStdString();
-        form.store().csvFolder = "/earlier/folder";
-        form.findChild<QLineEdit *>(box)->setText(text);
+        mainWindow.store().csvFolder = "/earlier/folder";
+        mainWindow.findChild<QLineEdit *>(box)->setText(text);
         fixture.openFileMenu();
-        form.dataSide().dataSource().importFolder();
+        mainWindow.dataSide().dataSource().importFolder();
         QCOMPARE(fixture.messages.texts, std::vector<std::string>{FolderImport::positionMessage});
         QVERIFY(fixture.choices.titles.empty());
-        QVERIFY(form.store().csvFolder.empty());
+        QVERIFY(mainWindow.store().csvFolder.empty());
         QCOMPARE(combinedText(fixture), QByteArray("<missing>"));
         QVERIFY(c.importFolderEntry->isHidden());
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
@@ -102,25 +102,25 @@ private slots:
     void cancelledFolderBrowserImportsNothing()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
         fixture.openFileMenu();
-        form.dataSide().dataSource().importFolder();
+        mainWindow.dataSide().dataSource().importFolder();
         QCOMPARE(fixture.choices.titles.size(), std::size_t(1));
         QCOMPARE(combinedText(fixture), QByteArray("<missing>"));
         QVERIFY(c.importFolderEntry->isHidden());
-        QCOMPARE(form.store().sourceKind, SourceKind::quoteFile);
+        QCOMPARE(mainWindow.store().sourceKind, SourceKind::quoteFile);
     }
 
     void failedImportShowsItsMessageAndLoadsNothing()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv", QByteArray(50, ',') + "\n");
         fixture.choices.folder = fixture.files.path().toStdString();
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
-        form.dataSide().dataSource().importFolder();
+        mainWindow.dataSide().dataSource().importFolder();
         QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
         const std::string folder = *fixture.choices.folder;
         QCOMPARE(fixture.messages.texts[0],
@@ -128,8 +128,8 @@ private slots:
                  "The most likely explanation is that one or more of the files in the folder " +
                      folder + " is not in the correct format.");
         QCOMPARE(c.statusBox->text(), QString());
-        QCOMPARE(form.store().sourceKind, SourceKind::quoteFile);
-        QVERIFY(form.store().loadedFileName.empty());
+        QCOMPARE(mainWindow.store().sourceKind, SourceKind::quoteFile);
+        QVERIFY(mainWindow.store().loadedFileName.empty());
     }
 };
 

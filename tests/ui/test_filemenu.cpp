@@ -21,29 +21,29 @@ constexpr Rgb highlight{80, 140, 200};
 // coordinates and released there, with the deferred drop run.
 class MenuDrag {
 public:
-    explicit MenuDrag(MainWindow &form) : form_(form), button_(form.controls().fileButton)
+    explicit MenuDrag(MainWindow &mainWindow) : mainWindow_(mainWindow), button_(mainWindow.controls().fileButton)
     {
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
+        mainWindow.show();
+        if (!QTest::qWaitForWindowExposed(&mainWindow))
             qFatal("the main window is not shown");
     }
 
     void press() { QTest::mousePress(button_, Qt::LeftButton, {}, button_->rect().center()); }
-    void moveTo(QPoint windowPoint) { QTest::mouseMove(button_, button_->mapFrom(&form_, windowPoint)); }
+    void moveTo(QPoint windowPoint) { QTest::mouseMove(button_, button_->mapFrom(&mainWindow_, windowPoint)); }
     void releaseAt(QPoint windowPoint)
     {
-        QTest::mouseRelease(button_, Qt::LeftButton, {}, button_->mapFrom(&form_, windowPoint));
+        QTest::mouseRelease(button_, Qt::LeftButton, {}, button_->mapFrom(&mainWindow_, windowPoint));
         QCoreApplication::processEvents();
     }
 
 private:
-    MainWindow &form_;
+    MainWindow &mainWindow_;
     QPushButton *button_;
 };
 
-QPoint centreOf(const MainWindow &form, const QWidget *control)
+QPoint centreOf(const MainWindow &mainWindow, const QWidget *control)
 {
-    return control->mapTo(&form, control->rect().center());
+    return control->mapTo(&mainWindow, control->rect().center());
 }
 
 QStringList visibleEntries(const MainWindowControls &c)
@@ -78,20 +78,20 @@ private slots:
     void dragHighlightsTheEntryUnderThePointerAndRunsItOnRelease()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
-        MenuDrag drag(form);
+        MenuDrag drag(mainWindow);
         drag.press();
         QCOMPARE(visibleEntries(c), (QStringList{"Label27", "Label13", "Label12", "label28", "label29"}));
-        QVERIFY(form.dataSide().fileMenu().dragging());
-        drag.moveTo(centreOf(form, c.browseEntry));
+        QVERIFY(mainWindow.dataSide().fileMenu().dragging());
+        drag.moveTo(centreOf(mainWindow, c.browseEntry));
         QCOMPARE(colours::backColor(c.browseEntry), highlight);
-        drag.moveTo(centreOf(form, c.viewDataEntry));
+        drag.moveTo(centreOf(mainWindow, c.viewDataEntry));
         QCOMPARE(colours::backColor(c.viewDataEntry), highlight);
         QCOMPARE(colours::backColor(c.browseEntry), colours::backColor(c.mainPanel));
         QCOMPARE(c.internetEntry->backColor(), colours::backColor(c.mainPanel));
-        drag.releaseAt(centreOf(form, c.viewDataEntry));
-        QVERIFY(!form.dataSide().fileMenu().dragging());
+        drag.releaseAt(centreOf(mainWindow, c.viewDataEntry));
+        QVERIFY(!mainWindow.dataSide().fileMenu().dragging());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>{"No data has yet been loaded."});
         QCOMPARE(visibleEntries(c), QStringList());
     }
@@ -116,12 +116,12 @@ private slots:
         QFETCH(QPointF, place);
         QFETCH(QStringList, visible);
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
-        MenuDrag drag(form);
-        const auto *control = form.findChild<QWidget *>(target);
+        MainWindow &mainWindow = fixture.mainWindow();
+        MenuDrag drag(mainWindow);
+        const auto *control = mainWindow.findChild<QWidget *>(target);
         const QPoint point = control->mapTo(
-            &form, QPoint(int(control->width() * place.x()), int(control->height() * place.y())));
-        QCOMPARE(form.childAt(point), control);
+            &mainWindow, QPoint(int(control->width() * place.x()), int(control->height() * place.y())));
+        QCOMPARE(mainWindow.childAt(point), control);
         drag.press();
         drag.moveTo(point);
         drag.releaseAt(point);
@@ -139,28 +139,28 @@ private slots:
     {
         QFETCH(QString, target);
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
-        MenuDrag drag(form);
+        MainWindow &mainWindow = fixture.mainWindow();
+        MenuDrag drag(mainWindow);
         drag.press();
-        drag.releaseAt(centreOf(form, form.controls().fileButton));
+        drag.releaseAt(centreOf(mainWindow, mainWindow.controls().fileButton));
         QCOMPARE(visibleEntries(fixture.controls()).size(), 5);
-        const auto *control = form.findChild<QWidget *>(target);
-        const QPoint point = control->mapTo(&form, QPoint(control->width() - 20, 4));
-        QCOMPARE(form.childAt(point), control);
-        QTest::mouseMove(&form, point);
+        const auto *control = mainWindow.findChild<QWidget *>(target);
+        const QPoint point = control->mapTo(&mainWindow, QPoint(control->width() - 20, 4));
+        QCOMPARE(mainWindow.childAt(point), control);
+        QTest::mouseMove(&mainWindow, point);
         QCOMPARE(visibleEntries(fixture.controls()), QStringList());
     }
 
     void recolouringReprintsThePictureEntriesAtTheirTopLeft()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
-        form.dataSide().fileMenu().showFileMenu();
-        form.dataSide().fileMenu().highlightEntry(c.internetEntry);
-        form.dataSide().fileMenu().highlightEntry(c.viewDataEntry);
-        form.dataSide().fileMenu().clearHighlight();
-        form.dataSide().fileMenu().highlightEntry(c.importFolderEntry);
+        mainWindow.dataSide().fileMenu().showFileMenu();
+        mainWindow.dataSide().fileMenu().highlightEntry(c.internetEntry);
+        mainWindow.dataSide().fileMenu().highlightEntry(c.viewDataEntry);
+        mainWindow.dataSide().fileMenu().clearHighlight();
+        mainWindow.dataSide().fileMenu().highlightEntry(c.importFolderEntry);
         QCOMPARE(c.internetEntry->backColor(), colours::backColor(c.mainPanel));
         QCOMPARE(c.importFolderEntry->backColor(), highlight);
         for (const QtCanvas *entry : {c.internetEntry, c.importFolderEntry}) {
@@ -174,12 +174,12 @@ private slots:
     void clickOnFileMovesTheFocusToTheTickerList()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
-        MenuDrag drag(form);
+        MenuDrag drag(mainWindow);
         c.tickerGroupBox->setFocus();
         drag.press();
-        drag.releaseAt(centreOf(form, c.fileButton));
+        drag.releaseAt(centreOf(mainWindow, c.fileButton));
         QTRY_VERIFY(c.tickerChooser->hasFocus());
     }
 };

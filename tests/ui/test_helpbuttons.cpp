@@ -52,12 +52,12 @@ private slots:
         QFETCH(HelpButton, button);
         QFETCH(int, page);
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        const MainWindowControls &c = form.controls();
-        const MagnifierControls &m = form.magnifier().controls();
-        form.startUp();
+        MainWindow &mainWindow = fixture.mainWindow();
+        const MainWindowControls &c = mainWindow.controls();
+        const MagnifierControls &m = mainWindow.magnifier().controls();
+        mainWindow.startUp();
         std::vector<Step> steps;
-        form.runHost().setPause([&](int) {
+        mainWindow.runHost().setPause([&](int) {
             steps.push_back({c.display->backColor(), m.display->backColor(),
                              !c.upperPriceLabel->isHidden() && !m.sdLegend->isHidden()});
             if (steps.size() == 80)
@@ -70,17 +70,17 @@ private slots:
         QVERIFY(!steps[69].priceLabelsShown);
         QVERIFY(steps[70].priceLabelsShown);
         QCOMPARE(c.display->backColor(), white);
-        const DisplayPower &power = form.runHost().power();
+        const DisplayPower &power = mainWindow.runHost().power();
         QCOMPARE(power.powerBusy, false);
         QCOMPARE(power.helpText, helpPage(page));
-        QCOMPARE(form.runLoop().state().frameDrawn, false);
-        QCOMPARE(form.runLoop().state().runMode, RunMode::stopped);
+        QCOMPARE(mainWindow.runLoop().state().frameDrawn, false);
+        QCOMPARE(mainWindow.runLoop().state().runMode, RunMode::stopped);
     }
 
     void theRunButtonsPageNamesTheInstructionsAddress()
     {
         MainWindowFixture fixture;
-        const QString caption = fixture.form().controls().instructionsLabel->text();
+        const QString caption = fixture.mainWindow().controls().instructionsLabel->text();
         QVERIFY(caption.startsWith(QStringLiteral("   Instructions at ")));
         QVERIFY(QString::fromLatin1(helpPage(7)).endsWith(caption.mid(19)));
     }

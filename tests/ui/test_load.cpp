@@ -45,7 +45,7 @@ std::string loadWithMissingValues(DataSideFixture &fixture)
     const std::string path = fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 3) + quoteLines("AMD", 2, 2),
                                                   "INTC, AMD, CSCO");
     fixture.openFileMenu();
-    fixture.form().dataSide().loader().loadQuotes();
+    fixture.mainWindow().dataSide().loader().loadQuotes();
     return path;
 }
 
@@ -62,18 +62,18 @@ private slots:
         const std::string path = fixture.files.filePath(QStringLiteral("nosuch.txt")).toStdString();
         c.quoteFileBox->setText(QString::fromStdString(path));
         fixture.openFileMenu();
-        fixture.form().dataSide().loader().loadQuotes();
+        fixture.mainWindow().dataSide().loader().loadQuotes();
         QCOMPARE(fixture.messages.texts,
                  std::vector<std::string>{"You have asked to open the file " + path +
                                           "\nThis was not found in the location you chose. You may browse to a "
                                           "data file,\nor else to a folder of .csv files named after various "
                                           "tickers\nor simply select 'Load Tickers from the Internet' "});
         QCOMPARE(c.statusBox->text(), QString());
-        QCOMPARE(fixture.form().store().loadState, LoadState::done);
-        QCOMPARE(fixture.form().store().tickerCount, 0);
-        QVERIFY(fixture.form().store().loadedFileName.empty());
+        QCOMPARE(fixture.mainWindow().store().loadState, LoadState::done);
+        QCOMPARE(fixture.mainWindow().store().tickerCount, 0);
+        QVERIFY(fixture.mainWindow().store().loadedFileName.empty());
         QVERIFY2(!c.browseEntry->isHidden(), "a failed load leaves the File: menu open");
-        QCOMPARE(fixture.form().runLoop().state().currentDay, 0);
+        QCOMPARE(fixture.mainWindow().runLoop().state().currentDay, 0);
     }
 
     void tickersWithFewerValuesAreReportedInListOrder()
@@ -95,7 +95,7 @@ private slots:
     {
         DataSideFixture fixture;
         const std::string path = loadWithMissingValues(fixture);
-        const MarketDataStore &store = fixture.form().store();
+        const MarketDataStore &store = fixture.mainWindow().store();
         QCOMPARE(store.tickerCount, 3);
         QCOMPARE(store.dayCount, 3);
         QCOMPARE(store.loadedFileName, path);
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(c.matchLamp->fillColor(), (Rgb{255, 80, 0}));
         QCOMPARE(c.sensitivityLamp->fillColor(), (Rgb{255, 80, 0}));
         QVERIFY(fileMenuHidden(c));
-        QCOMPARE(fixture.form().runLoop().state().currentDay, 1);
+        QCOMPARE(fixture.mainWindow().runLoop().state().currentDay, 1);
     }
 
     // The load is refused at its start, so it shows no message, and the first one ends as usual.
@@ -135,15 +135,15 @@ private slots:
         QString statusAfterSecondRequest;
         LoadState loadStateAfterSecondRequest = LoadState::done;
         QTimer::singleShot(0, [&] {
-            fixture.form().dataSide().loader().loadQuotes();
+            fixture.mainWindow().dataSide().loader().loadQuotes();
             statusAfterSecondRequest = c.statusBox->text();
-            loadStateAfterSecondRequest = fixture.form().store().loadState;
+            loadStateAfterSecondRequest = fixture.mainWindow().store().loadState;
         });
-        fixture.form().dataSide().loader().loadQuotes();
+        fixture.mainWindow().dataSide().loader().loadQuotes();
         QVERIFY2(statusAfterSecondRequest.startsWith(QStringLiteral("loading")), qPrintable(statusAfterSecondRequest));
         QCOMPARE(loadStateAfterSecondRequest, LoadState::loading);
         QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
-        QCOMPARE(fixture.form().store().tickerCount, 2);
+        QCOMPARE(fixture.mainWindow().store().tickerCount, 2);
         QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));
     }
 
@@ -152,14 +152,14 @@ private slots:
         DataSideFixture fixture;
         const MainWindowControls &c = fixture.controls();
         fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 2001), "INTC");
-        fixture.form().dataSide().loader().loadQuotes();
+        fixture.mainWindow().dataSide().loader().loadQuotes();
         QCOMPARE(fixture.messages.texts,
                  std::vector<std::string>{"Error: More than 2 thousand values of INTC were loaded. This is the limit "
                                           "of the data capacity of this version.\nPlease restart the program and use "
                                           "it with data sets having fewer points."});
-        QCOMPARE(fixture.form().store().tickerCount, 0);
+        QCOMPARE(fixture.mainWindow().store().tickerCount, 0);
         QCOMPARE(c.statusBox->text(), QString());
-        QCOMPARE(fixture.form().store().loadState, LoadState::done);
+        QCOMPARE(fixture.mainWindow().store().loadState, LoadState::done);
     }
 
     // The viewer's box is emptied by a load that finds its file, and kept by one that does not.
@@ -167,13 +167,13 @@ private slots:
     {
         DataSideFixture fixture;
         const MainWindowControls &c = fixture.controls();
-        QPlainTextEdit *viewerText = fixture.form().dataSide().viewer().window().controls().pageBox;
+        QPlainTextEdit *viewerText = fixture.mainWindow().dataSide().viewer().window().controls().pageBox;
         viewerText->setPlainText(QStringLiteral("earlier page"));
         c.quoteFileBox->setText(fixture.files.filePath(QStringLiteral("nosuch.txt")));
-        fixture.form().dataSide().loader().loadQuotes();
+        fixture.mainWindow().dataSide().loader().loadQuotes();
         QCOMPARE(viewerText->toPlainText(), QStringLiteral("earlier page"));
         fixture.useQuoteFile("other.txt", quoteLines("IBM", 2), c.tickerGroupBox->text());
-        fixture.form().dataSide().loader().loadQuotes();
+        fixture.mainWindow().dataSide().loader().loadQuotes();
         QCOMPARE(viewerText->toPlainText(), QString());
         QCOMPARE(fixture.messages.texts.size(), std::size_t(2));
         QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));

@@ -50,21 +50,21 @@ public:
     DataSideFixture()
     {
         qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-        form_ = std::make_unique<MainWindow>(messages, choices, [] {});
-        form_->startUp();
-        form_->controls().display->setBackColor(colours::white);
-        QObject::connect(&pauser_, &QTimer::timeout, [this] { form_->runLoop().pause(); });
+        mainWindow_ = std::make_unique<MainWindow>(messages, choices, [] {});
+        mainWindow_->startUp();
+        mainWindow_->controls().display->setBackColor(colours::white);
+        QObject::connect(&pauser_, &QTimer::timeout, [this] { mainWindow_->runLoop().pause(); });
         pauser_.start(0);
     }
 
-    MainWindow &form() { return *form_; }
-    const MainWindowControls &controls() const { return form_->controls(); }
+    MainWindow &mainWindow() { return *mainWindow_; }
+    const MainWindowControls &controls() const { return mainWindow_->controls(); }
 
     std::string dataFolder() const { return dataHome.filePath(QStringLiteral("Orvenix")).toStdString(); }
 
     void openFileMenu()
     {
-        const MainWindowControls &c = form_->controls();
+        const MainWindowControls &c = mainWindow_->controls();
         for (QWidget *entry : std::initializer_list<QWidget *>{c.browseEntry, c.viewDataEntry, c.reloadEntry,
                                                                c.internetEntry, c.importFolderEntry})
             entry->show();
@@ -74,8 +74,8 @@ public:
     std::string useQuoteFile(const QString &name, const QByteArray &bytes, const QString &tickers)
     {
         const std::string path = writeFile(files, name, bytes);
-        form_->controls().quoteFileBox->setText(QString::fromStdString(path));
-        form_->controls().tickerGroupBox->setText(tickers);
+        mainWindow_->controls().quoteFileBox->setText(QString::fromStdString(path));
+        mainWindow_->controls().tickerGroupBox->setText(tickers);
         return path;
     }
 
@@ -96,6 +96,6 @@ public:
     Choices choices;
 
 private:
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<MainWindow> mainWindow_;
     QTimer pauser_;
 };

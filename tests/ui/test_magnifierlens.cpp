@@ -25,15 +25,15 @@ private slots:
     {
         QFETCH(bool, displayOn);
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        MagnifierWindow &magnifier = form.magnifier();
-        QtCanvas *display = form.controls().display;
+        MainWindow &mainWindow = fixture.mainWindow();
+        MagnifierWindow &magnifier = mainWindow.magnifier();
+        QtCanvas *display = mainWindow.controls().display;
         display->setBackColor(displayOn ? Rgb{255, 255, 255} : Rgb{0, 60, 40});
-        form.move(100, 50);
+        mainWindow.move(100, 50);
         magnifier.setGeometry(600, 120, 340, 200);
-        form.runHost().lens().align();
+        mainWindow.runHost().lens().align();
         const QPoint lens = magnifier.frameGeometry().topLeft() + QPoint(170, int(200 / 1.7)) -
-                            form.frameGeometry().topLeft() - display->pos();
+                            mainWindow.frameGeometry().topLeft() - display->pos();
         const QPoint shown = magnifier.controls().display->pos() + (displayOn ? 2 * lens : QPoint());
         const QPoint expected = displayOn ? QPoint(170, 100) : QPoint(0, 0);
         QVERIFY2((shown - expected).manhattanLength() <= 2,

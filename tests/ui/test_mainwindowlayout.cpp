@@ -57,17 +57,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, pixels);
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.placeControls(DesignScale{DesignScale::designWidth * factor, DesignScale::designHeight * factor});
-        QCOMPARE(form.findChild<QWidget *>(name)->geometry(), pixels);
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.placeControls(DesignScale{DesignScale::designWidth * factor, DesignScale::designHeight * factor});
+        QCOMPARE(mainWindow.findChild<QWidget *>(name)->geometry(), pixels);
     }
 
     void fileMenuStacksOnTheDisplay()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        const MainWindowControls &c = form.controls();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        const MainWindowControls &c = mainWindow.controls();
         QCOMPARE(bottomEdge(c.browseEntry), c.display->y());
         QCOMPARE(bottomEdge(c.viewDataEntry), c.browseEntry->y());
         QCOMPARE(bottomEdge(c.reloadEntry), c.viewDataEntry->y() + 1);
@@ -79,8 +79,8 @@ private slots:
     void scaleStripsAreContinuous()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        const MainWindowControls &c = form.controls();
+        MainWindow &mainWindow = fixture.mainWindow();
+        const MainWindowControls &c = mainWindow.controls();
         const QLabel *days[] = {c.dayMarkLead, c.dayMark0,  c.dayMark7,  c.dayMark14,
                                 c.dayMark21,   c.dayMark28, c.dayMark35, c.dayMark42};
         QCOMPARE(rightEdge(days[0]), days[1]->x() + 1);
@@ -93,9 +93,9 @@ private slots:
     void neighboursPlaceTheirDependents()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        const MainWindowControls &c = form.controls();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        const MainWindowControls &c = mainWindow.controls();
         QVERIFY(qAbs(c.sensitivityHelpButton->geometry().center().x() - c.sensitivityBar->geometry().center().x()) <=
                 1);
         QCOMPARE(c.sensitivityZeroMark->y(), bottomEdge(c.sensitivityBar) - 30); // 450 twips above the scroll bar's end
@@ -105,9 +105,9 @@ private slots:
     void sliderFitsItsKnob()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        const MainWindowControls &c = form.controls();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        const MainWindowControls &c = mainWindow.controls();
         QCOMPARE(c.sliderKnob->x(), 81); // 21 % of a 385-pixel track
         QCOMPARE(c.daysSliderArea->height(), c.sliderKnob->height() + 2);
         QCOMPARE(c.sliderTrack->size(), c.daysSliderArea->size());
@@ -116,27 +116,27 @@ private slots:
     void backgroundPlateSitsAtItsStartPlace()
     {
         MainWindowFixture fixture;
-        fixture.form().startUp();
-        QCOMPARE(fixture.form().controls().backgroundPlate->geometry(), QRect(-1, 1, 1056, 690));
+        fixture.mainWindow().startUp();
+        QCOMPARE(fixture.mainWindow().controls().backgroundPlate->geometry(), QRect(-1, 1, 1056, 690));
     }
 
     void shapeFieldsAndStatusAreInFront()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        const MainWindowControls &c = form.controls();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        const MainWindowControls &c = mainWindow.controls();
         for (QWidget *front : std::initializer_list<QWidget *>{c.levelCountBox, c.level1SizeBox, c.level2SizeBox,
                                                                c.level3SizeBox, c.level4SizeBox, c.statusBox})
-            QCOMPARE(form.childAt(front->geometry().center()), front);
+            QCOMPARE(mainWindow.childAt(front->geometry().center()), front);
     }
 
     void overlaysSitAtTheirDisplayUnits()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        const MainWindowControls &c = form.controls();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        const MainWindowControls &c = mainWindow.controls();
         QCOMPARE(c.upperPriceLabel->pos(), QPoint(748, 41));
         QCOMPARE(c.lowerPriceLabel->pos(), QPoint(748, 118));
         QCOMPARE(c.adviceBox->geometry(), c.display->pixelRect(4045, 200, 6000, 330));
@@ -145,10 +145,10 @@ private slots:
     void magnifierDoublesTheDisplayInTheSameUnits()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        const MainWindowControls &c = form.controls();
-        const MagnifierControls &m = form.magnifier().controls();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        const MainWindowControls &c = mainWindow.controls();
+        const MagnifierControls &m = mainWindow.magnifier().controls();
         QCOMPARE(m.display->size(), c.display->size() * 2);
         QCOMPARE(m.display->scaleWidth(), displayunits::width);
         QCOMPARE(m.upperPriceLabel->geometry(), QRect(1495, 82, 81, 33));

@@ -104,18 +104,18 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         MainWindowFixture fixture;
-        fixture.form().startUp();
-        QCOMPARE(textOf(fixture.form(), name), text);
+        fixture.mainWindow().startUp();
+        QCOMPARE(textOf(fixture.mainWindow(), name), text);
     }
 
     void startUpShowsTheWindowLoaded()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        QCOMPARE(form.windowTitle(), QString::fromUtf8("   Orvenix\u00ae"));
-        QCOMPARE(form.size(), QSize(1062, 719));
-        QCOMPARE(form.formLoaded(), true);
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        QCOMPARE(mainWindow.windowTitle(), QString::fromUtf8("   Orvenix\u00ae"));
+        QCOMPARE(mainWindow.size(), QSize(1062, 719));
+        QCOMPARE(mainWindow.formLoaded(), true);
     }
 
     // The display, its legend strip and the magnifier's picture start dark, the lamps grey.
@@ -151,55 +151,55 @@ private slots:
         QFETCH(ColourOf, colourOf);
         QFETCH(Rgb, colour);
         MainWindowFixture fixture;
-        fixture.form().startUp();
-        QCOMPARE(colourOf(fixture.form()), colour);
+        fixture.mainWindow().startUp();
+        QCOMPARE(colourOf(fixture.mainWindow()), colour);
     }
 
     void menuAndOverlaysStartHidden()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        const MainWindowControls &c = form.controls();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        const MainWindowControls &c = mainWindow.controls();
         for (QWidget *hidden : std::initializer_list<QWidget *>{
                  c.browseEntry, c.viewDataEntry, c.reloadEntry, c.internetEntry, c.importFolderEntry, c.upperPriceLabel,
-                 c.meanPriceLabel, c.lowerPriceLabel, form.magnifier().controls().sdLegend})
+                 c.meanPriceLabel, c.lowerPriceLabel, mainWindow.magnifier().controls().sdLegend})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     }
 
     void inputsStartAtTheirDesignValues()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        const MainWindowControls &c = form.controls();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        const MainWindowControls &c = mainWindow.controls();
         QVERIFY(!c.knobTimer->isActive());
         QCOMPARE(c.sensitivityBar->value(), 20000);
         QCOMPARE(c.sensitivityBar->maximum(), 32767);
-        QCOMPARE(form.daysSlider().state().sliderDays, 21);
-        QCOMPARE(form.daysSlider().state().horizonDays, 15);
-        QCOMPARE(form.daysSlider().state().knobMargin, 30);
-        QCOMPARE(form.daysSlider().state().drawEnabled, true);
+        QCOMPARE(mainWindow.daysSlider().state().sliderDays, 21);
+        QCOMPARE(mainWindow.daysSlider().state().horizonDays, 15);
+        QCOMPARE(mainWindow.daysSlider().state().knobMargin, 30);
+        QCOMPARE(mainWindow.daysSlider().state().drawEnabled, true);
         QCOMPARE(c.progressStrip->drawWidth(), 3);
     }
 
     void nothingIsLoadedAtStart()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        QCOMPARE(form.store().tickerCount, 0);
-        QCOMPARE(form.store().lastQuoteFile, std::string("sp500hst.txt"));
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        QCOMPARE(mainWindow.store().tickerCount, 0);
+        QCOMPARE(mainWindow.store().lastQuoteFile, std::string("sp500hst.txt"));
     }
 
     void otherWindowsAreCreatedHidden()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        QVERIFY(form.magnifier().isHidden());
-        QCOMPARE(form.magnifier().windowTitle(), QStringLiteral(" Magnifier (resizeable and moveable)"));
-        DownloaderWindow &downloader = form.dataSide().downloader().window();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        QVERIFY(mainWindow.magnifier().isHidden());
+        QCOMPARE(mainWindow.magnifier().windowTitle(), QStringLiteral(" Magnifier (resizeable and moveable)"));
+        DownloaderWindow &downloader = mainWindow.dataSide().downloader().window();
         QVERIFY(downloader.isHidden());
         QCOMPARE(downloader.windowTitle(), QStringLiteral("Dealcraft/Orvenix Quotewright"));
         QCOMPARE(downloader.size(), QSize(356, 355));
@@ -208,9 +208,9 @@ private slots:
     void downloaderStartsIdleOnTodaysDateWithTheGroup()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        DownloaderWindow &downloader = form.dataSide().downloader().window();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        DownloaderWindow &downloader = mainWindow.dataSide().downloader().window();
         QCOMPARE(downloader.downloadRunning, false);
         QCOMPARE(downloader.controls().tickerListBox->text(), QStringLiteral("INTC, CSCO, AMD, QQQQ"));
         const QDate today = QDate::currentDate();
@@ -223,7 +223,7 @@ private slots:
     {
         MainWindowFixture fixture;
         qputenv("XDG_DATA_HOME", fixture.dataHome.filePath("fresh/home").toLocal8Bit());
-        fixture.form().startUp();
+        fixture.mainWindow().startUp();
         const QFileInfo settings(fixture.dataHome.filePath("fresh/home/Orvenix/orvenix.ini"));
         QVERIFY(settings.exists());
         QCOMPARE(settings.size(), 0);
@@ -237,15 +237,16 @@ private slots:
         record.tickColumn.assign("3");
         record.quoteFile.assign("Internet.txt");
         writeRecord(fixture.settingsPath(), record);
-        MainWindow &form = fixture.form();
-        form.startUp();
-        const MainWindowControls &c = form.controls();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        const MainWindowControls &c = mainWindow.controls();
         QCOMPARE(c.tickerGroupBox->text(), QStringLiteral("IBM,  MSFT") + QString(90, ' '));
         QCOMPARE(c.tickerPositionBox->text(), QStringLiteral("3") + QString(19, ' '));
         QCOMPARE(c.volumePositionBox->text(), QStringLiteral("7"));
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Internet.txt") + QString(88, ' '));
-        QCOMPARE(form.store().lastQuoteFile, "Internet.txt" + std::string(88, ' '));
-        QCOMPARE(form.dataSide().downloader().window().controls().tickerListBox->text(), c.tickerGroupBox->text());
+        QCOMPARE(mainWindow.store().lastQuoteFile, "Internet.txt" + std::string(88, ' '));
+        QCOMPARE(mainWindow.dataSide().downloader().window().controls().tickerListBox->text(),
+                 c.tickerGroupBox->text());
         QVERIFY(c.tickerGroupHeading->isHidden());
         QCOMPARE(c.tickerGroupHint->text(), QStringLiteral(" Related Group of Tickers"));
         QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM,  MSFT from the file Internet.txt"));
@@ -266,24 +267,25 @@ private slots:
         QFETCH(QString, sourceKind);
         QFETCH(QString, caption);
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        form.store().sourceKind = sourceKind == QLatin1String("csv") ? SourceKind::csvFolder : SourceKind::quoteFile;
-        form.store().csvFolder = "/data/csv";
-        form.controls().tickerGroupBox->setText(QStringLiteral("  INTC, CSCO, AMD, QQQQ   "));
-        form.dataSide().fileMenu().refreshCaptions();
-        QCOMPARE(form.controls().reloadEntry->text(), caption);
-        QCOMPARE(form.controls().reloadEntry->width(), caption.size() * 80 / 15);
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        mainWindow.store().sourceKind = sourceKind == QLatin1String("csv") ? SourceKind::csvFolder
+                                                                           : SourceKind::quoteFile;
+        mainWindow.store().csvFolder = "/data/csv";
+        mainWindow.controls().tickerGroupBox->setText(QStringLiteral("  INTC, CSCO, AMD, QQQQ   "));
+        mainWindow.dataSide().fileMenu().refreshCaptions();
+        QCOMPARE(mainWindow.controls().reloadEntry->text(), caption);
+        QCOMPARE(mainWindow.controls().reloadEntry->width(), caption.size() * 80 / 15);
     }
 
     void closingEndsTheProgram()
     {
         MainWindowFixture fixture;
-        MainWindow &form = fixture.form();
-        form.startUp();
-        form.close();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        mainWindow.close();
         QCOMPARE(fixture.programEnds, 1);
-        QCOMPARE(form.formLoaded(), false);
+        QCOMPARE(mainWindow.formLoaded(), false);
     }
 
     void closingWritesTheRecord()
@@ -292,13 +294,13 @@ private slots:
         SettingsRecord previous;
         previous.reserved = {1, 2, 3, 4};
         writeRecord(fixture.settingsPath(), previous);
-        MainWindow &form = fixture.form();
-        form.startUp();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
         const QString list120 = QString("AAPL, ").repeated(20);
-        form.controls().tickerGroupBox->setText(list120);
-        form.controls().closePositionBox->setText(QStringLiteral("5"));
-        form.controls().quoteFileBox->setText(QStringLiteral("Internet.txt"));
-        form.close();
+        mainWindow.controls().tickerGroupBox->setText(list120);
+        mainWindow.controls().closePositionBox->setText(QStringLiteral("5"));
+        mainWindow.controls().quoteFileBox->setText(QStringLiteral("Internet.txt"));
+        mainWindow.close();
         QCOMPARE(QFileInfo(fixture.settingsPath()).size(), 284);
         const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString());
         QCOMPARE(bytesOf(saved.tickerList.text()), list120.left(100).toLatin1());
@@ -311,9 +313,9 @@ private slots:
     void latin1TextsSurviveTheRoundTrip()
     {
         MainWindowFixture fixture;
-        fixture.form().startUp();
-        fixture.form().controls().tickerGroupBox->setText(QString::fromLatin1("B\xc4R, \xa9"));
-        fixture.form().close();
+        fixture.mainWindow().startUp();
+        fixture.mainWindow().controls().tickerGroupBox->setText(QString::fromLatin1("B\xc4R, \xa9"));
+        fixture.mainWindow().close();
         const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString());
         QCOMPARE(bytesOf(saved.tickerList.text()).left(6), QByteArray("B\xc4R, \xa9"));
     }
@@ -323,10 +325,10 @@ private slots:
     {
         MainWindowFixture fixture;
         QVERIFY(QDir().mkpath(fixture.settingsPath()));
-        fixture.form().startUp();
+        fixture.mainWindow().startUp();
         const QByteArray path = fixture.settingsPath().toLocal8Bit();
         QTest::ignoreMessage(QtWarningMsg, "Orvenix: the settings could not be written to " + path);
-        fixture.form().close();
+        fixture.mainWindow().close();
         QCOMPARE(fixture.programEnds, 1);
     }
 
@@ -340,8 +342,8 @@ private slots:
         const QByteArray folder = inTheWay.fileName().toLocal8Bit();
         QTest::ignoreMessage(QtWarningMsg, "Orvenix: the data folder " + folder +
                                                " could not be created; the settings will not be saved");
-        fixture.form().startUp();
-        QCOMPARE(fixture.form().formLoaded(), true);
+        fixture.mainWindow().startUp();
+        QCOMPARE(fixture.mainWindow().formLoaded(), true);
     }
 };
 

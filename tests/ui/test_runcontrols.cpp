@@ -28,23 +28,23 @@ using Read = std::function<int(const RunState &)>;
 // a script runs at the pause that ends each day.
 struct RunRig {
     MainWindowFixture fixture;
-    MainWindow &form = fixture.form();
-    const MainWindowControls &c = form.controls();
+    MainWindow &mainWindow = fixture.mainWindow();
+    const MainWindowControls &c = mainWindow.controls();
     std::function<void(int day)> atDayEnd;
 
     RunRig()
     {
-        form.startUp();
-        chartsupport::loadInto(form, {"AAA", "BBB"}, 80);
+        mainWindow.startUp();
+        chartsupport::loadInto(mainWindow, {"AAA", "BBB"}, 80);
         c.display->setBackColor(colours::white);
-        form.magnifier().controls().display->setBackColor(colours::white);
-        form.runHost().setPause([this](int) {
+        mainWindow.magnifier().controls().display->setBackColor(colours::white);
+        mainWindow.runHost().setPause([this](int) {
             if (atDayEnd)
-                atDayEnd(form.runLoop().state().currentDay);
+                atDayEnd(mainWindow.runLoop().state().currentDay);
         });
     }
 
-    const RunState &state() const { return form.runLoop().state(); }
+    const RunState &state() const { return mainWindow.runLoop().state(); }
 };
 
 void click(QPushButton *button)
@@ -97,13 +97,13 @@ private slots:
         QCOMPARE(daysAfterReset.front(), 38);
         QCOMPARE(daysAfterReset.back(), 41);
         QCOMPARE(rig.state().runMode, RunMode::stopped);
-        QVERIFY(!rig.form.runLoop().active());
+        QVERIFY(!rig.mainWindow.runLoop().active());
         // The load drew the first weights and Reset the next ones from the same generator; level
         // 4, which a three-level network never trains, still holds Reset's draw.
         NeuralNet draws;
         draws.randomizeWeights();
         draws.randomizeWeights();
-        QCOMPARE(rig.form.runLoop().net().weight(4, 1, 1), draws.weight(4, 1, 1));
+        QCOMPARE(rig.mainWindow.runLoop().net().weight(4, 1, 1), draws.weight(4, 1, 1));
         QCOMPARE(rig.c.sensitivityBar->value(), 20000);
         QVERIFY(rig.c.adviceBox->isHidden());
     }
@@ -126,14 +126,14 @@ private slots:
         QTest::keyClick(c.level2SizeBox, Qt::Key_Shift);
         QVERIFY(c.reshapeTimer->remainingTime() > before);
         QCOMPARE(colours::backColor(c.level2SizeBox), (Rgb{200, 255, 200}));
-        rig.form.runHost().runControls().reshapeNow();
+        rig.mainWindow.runHost().runControls().reshapeNow();
         QVERIFY(!c.reshapeTimer->isActive());
         QCOMPARE(colours::backColor(c.level3SizeBox), (Rgb{255, 150, 150}));
         for (QLineEdit *box : {c.level2SizeBox, c.level4SizeBox, c.levelCountBox, c.level1SizeBox})
             QCOMPARE(colours::backColor(box), colours::white);
         QCOMPARE(c.levelCountBox->text(), QStringLiteral(" 4"));
         QCOMPARE(c.level4SizeBox->text(), QStringLiteral(" 2"));
-        QCOMPARE(rig.form.runLoop().net().levelCount, 4.0);
+        QCOMPARE(rig.mainWindow.runLoop().net().levelCount, 4.0);
         QCOMPARE(rig.state().runMode, RunMode::stopped);
     }
 
@@ -153,7 +153,7 @@ private slots:
         RunRig rig;
         rig.c.sensitivityBar->triggerAction(QAbstractSlider::SliderAction(action));
         QCOMPARE(rig.c.sensitivityBar->value(), value);
-        QCOMPARE(rig.form.runLoop().advice().adviceState, AdviceState::sensitivityMoved);
+        QCOMPARE(rig.mainWindow.runLoop().advice().adviceState, AdviceState::sensitivityMoved);
     }
 
     void controlsReachTheLoop_data()

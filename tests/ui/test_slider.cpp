@@ -54,39 +54,39 @@ private slots:
         QFETCH(int, sliderDays);
         QFETCH(int, horizonDays);
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
-        form.daysSlider().trackKnob(1, pointerFor(fixture.controls(), percent));
-        QCOMPARE(form.daysSlider().state().sliderDays, sliderDays);
-        QCOMPARE(form.daysSlider().state().horizonDays, horizonDays);
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.daysSlider().trackKnob(1, pointerFor(fixture.controls(), percent));
+        QCOMPARE(mainWindow.daysSlider().state().sliderDays, sliderDays);
+        QCOMPARE(mainWindow.daysSlider().state().horizonDays, horizonDays);
     }
 
     void dragWithTheMouseFollowsThePointerAndReleasesTheRun()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
         // A run paused at its first day, with the chosen ticker's frame drawn.
-        chartsupport::loadInto(form, {"AAA", "BBB"}, 30);
+        chartsupport::loadInto(mainWindow, {"AAA", "BBB"}, 30);
         c.tickerChooser->setEditText(QStringLiteral("AAA"));
-        form.runLoop().toggleRun();
-        const RunState &run = form.runLoop().state();
+        mainWindow.runLoop().toggleRun();
+        const RunState &run = mainWindow.runLoop().state();
         QVERIFY(run.frameDrawn);
         QCOMPARE(run.runMode, RunMode::stopped);
         QLabel *knob = c.sliderKnob;
         QTest::mousePress(knob, Qt::LeftButton, {}, QPoint(5, 10));
         QVERIFY(c.knobTimer->isActive());
-        QCOMPARE(form.daysSlider().state().drawEnabled, false);
+        QCOMPARE(mainWindow.daysSlider().state().drawEnabled, false);
         QTest::mouseMove(knob, QPoint(5 + c.daysSliderArea->width(), 10));
-        QVERIFY(form.daysSlider().state().sliderDays > 100);
+        QVERIFY(mainWindow.daysSlider().state().sliderDays > 100);
         const int lastPlace = c.daysSliderArea->width() - knob->width() - 2;
         QTRY_COMPARE(knob->x(), lastPlace);
         QTest::mouseRelease(knob, Qt::LeftButton, {}, knob->mapFromGlobal(QCursor::pos()));
         QCOMPARE(run.runMode, RunMode::running);
         QCOMPARE(run.frameDrawn, false);
         QVERIFY(!c.knobTimer->isActive());
-        QCOMPARE(form.daysSlider().state().drawEnabled, true);
+        QCOMPARE(mainWindow.daysSlider().state().drawEnabled, true);
         QCOMPARE(knob->x(), lastPlace);
     }
 
@@ -107,11 +107,11 @@ private slots:
         QFETCH(double, percent);
         QFETCH(double, left);
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
         QCOMPARE(twipsWide(c.daysSliderArea), 5775.0);
-        form.daysSlider().knobPressed(button, pointerFor(c, percent));
-        form.daysSlider().animateKnob();
+        mainWindow.daysSlider().knobPressed(button, pointerFor(c, percent));
+        mainWindow.daysSlider().animateKnob();
         QCOMPARE(c.sliderKnob->x(), twips::toPixelsX(std::nearbyint(left)));
     }
 
@@ -130,11 +130,11 @@ private slots:
         QFETCH(int, before);
         QFETCH(int, after);
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
-        form.controls().sensitivityBar->setValue(before);
-        form.daysSlider().knobPressed(1, 0);
-        form.daysSlider().knobReleased(1, 0);
-        QCOMPARE(form.controls().sensitivityBar->value(), after);
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.controls().sensitivityBar->setValue(before);
+        mainWindow.daysSlider().knobPressed(1, 0);
+        mainWindow.daysSlider().knobReleased(1, 0);
+        QCOMPARE(mainWindow.controls().sensitivityBar->value(), after);
     }
 };
 

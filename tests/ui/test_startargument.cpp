@@ -35,20 +35,20 @@ private slots:
         QFETCH(QString, argument);
         QFETCH(QString, quoteFile);
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
-        form.controls().tickerGroupBox->setText(QStringLiteral("INTC"));
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.controls().tickerGroupBox->setText(QStringLiteral("INTC"));
         const QString folder = inDataFolder ? QString::fromStdString(fixture.dataFolder()) : fixture.files.path();
         const QString path = QString::fromStdString(
             DataSideFixture::writeFile(fixture.files, "sub/quotes.txt", quotes));
         DataSideFixture::writeFile(fixture.dataHome, "Orvenix/Internet.txt", quotes);
         const QString startFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder));
-        form.dataSide().dataSource().openStartFile(argument);
+        mainWindow.dataSide().dataSource().openStartFile(argument);
         QDir::setCurrent(startFolder);
         const QString expected = quoteFile == "<absolute>" ? path : quoteFile;
-        QCOMPARE(form.controls().quoteFileBox->text(), expected);
-        QCOMPARE(form.store().loadedFileName, expected.toStdString());
-        QCOMPARE(form.store().dayCount, 2);
+        QCOMPARE(mainWindow.controls().quoteFileBox->text(), expected);
+        QCOMPARE(mainWindow.store().loadedFileName, expected.toStdString());
+        QCOMPARE(mainWindow.store().dayCount, 2);
         QCOMPARE(fixture.choices.titles, std::vector<std::string>());
     }
 };

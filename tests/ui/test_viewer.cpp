@@ -30,11 +30,11 @@ private slots:
     void onePageFillsTheWindowWithoutButtons()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
-        form.store().viewerText = std::string(pageSize, 'a');
-        form.store().loadedFileName = "quotes.txt";
-        form.dataSide().dataSource().viewLoadedData();
-        LoadedDataViewer &viewer = form.dataSide().viewer().window();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.store().viewerText = std::string(pageSize, 'a');
+        mainWindow.store().loadedFileName = "quotes.txt";
+        mainWindow.dataSide().dataSource().viewLoadedData();
+        LoadedDataViewer &viewer = mainWindow.dataSide().viewer().window();
         QVERIFY(viewer.isVisible());
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Contents of  quotes.txt"));
         QVERIFY(!viewer.controls().previousPageButton->isVisible());
@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(viewer.controls().pageBox->geometry(), viewer.rect());
         QCOMPARE(pageOnShow(viewer).size(), pageSize);
         viewer.showNextPage();
-        QCOMPARE(form.store().viewerPage, 0);
+        QCOMPARE(mainWindow.store().viewerPage, 0);
         viewer.resize(300, 200);
         QCOMPARE(viewer.controls().pageBox->geometry(), QRect(0, 0, 300, 200));
     }
@@ -50,13 +50,13 @@ private slots:
     void longerTextPagesBetweenItsEnds()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
-        form.store().viewerText = std::string(pageSize, 'a') + "b";
-        form.store().loadedFileName = "quotes.txt";
-        form.store().viewerPage = 1;
-        form.dataSide().dataSource().viewLoadedData();
-        LoadedDataViewer &viewer = form.dataSide().viewer().window();
-        QCOMPARE(form.store().viewerPage, 0);
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.store().viewerText = std::string(pageSize, 'a') + "b";
+        mainWindow.store().loadedFileName = "quotes.txt";
+        mainWindow.store().viewerPage = 1;
+        mainWindow.dataSide().dataSource().viewLoadedData();
+        LoadedDataViewer &viewer = mainWindow.dataSide().viewer().window();
+        QCOMPARE(mainWindow.store().viewerPage, 0);
         QVERIFY(viewer.controls().previousPageButton->isVisible());
         QVERIFY(viewer.controls().nextPageButton->isVisible());
         const int strip = twips::toPixelsY(600);
@@ -71,34 +71,34 @@ private slots:
             button->click();
             QCOMPARE(pageOnShow(viewer), page);
         }
-        QCOMPARE(form.store().viewerPage, 0);
+        QCOMPARE(mainWindow.store().viewerPage, 0);
     }
 
     void showsTheLinesOfTheLastLoad()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
+        MainWindow &mainWindow = fixture.mainWindow();
         const std::string path = fixture.useQuoteFile(
             "quotes.txt", "20080102,\tINTC,\t1,\t1,\t1,\t20,\t100\r\nheader,IBM\r\n20080102,AMD,x,y\r\n",
-            form.controls().tickerGroupBox->text());
-        form.dataSide().loader().loadQuotes();
-        form.controls().viewDataEntry->show();
-        form.dataSide().dataSource().viewLoadedData();
-        QCOMPARE(form.dataSide().viewer().window().windowTitle(), QString::fromStdString("Contents of  " + path));
-        QCOMPARE(pageOnShow(form.dataSide().viewer().window()),
+            mainWindow.controls().tickerGroupBox->text());
+        mainWindow.dataSide().loader().loadQuotes();
+        mainWindow.controls().viewDataEntry->show();
+        mainWindow.dataSide().dataSource().viewLoadedData();
+        QCOMPARE(mainWindow.dataSide().viewer().window().windowTitle(), QString::fromStdString("Contents of  " + path));
+        QCOMPARE(pageOnShow(mainWindow.dataSide().viewer().window()),
                  QStringLiteral("20080102,   INTC,   1,   1,   1,   20,   100\n20080102,   AMD,   x,   y\n"));
-        QVERIFY(form.controls().viewDataEntry->isHidden());
+        QVERIFY(mainWindow.controls().viewDataEntry->isHidden());
     }
 
     void withoutLoadedDataSaysSo()
     {
         DataSideFixture fixture;
-        MainWindow &form = fixture.form();
-        form.controls().viewDataEntry->show();
-        form.dataSide().dataSource().viewLoadedData();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.controls().viewDataEntry->show();
+        mainWindow.dataSide().dataSource().viewLoadedData();
         QCOMPARE(fixture.messages.texts, std::vector<std::string>{"No data has yet been loaded."});
-        QVERIFY(form.controls().viewDataEntry->isHidden());
-        QVERIFY(!form.dataSide().viewer().window().isVisible());
+        QVERIFY(mainWindow.controls().viewDataEntry->isHidden());
+        QVERIFY(!mainWindow.dataSide().viewer().window().isVisible());
     }
 };
 
