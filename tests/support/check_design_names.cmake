@@ -1,6 +1,6 @@
 # Fails when a design name (a form designer's control, window or handler name, the patterns
-# below) is used in code or comments instead of the purpose name. Design names live on only as Qt object names, which are
-# string literals, and in docs/design-names.md.
+# below) is used in code or comments instead of the purpose name. Design names live on only as
+# Qt object names, which are string literals, and in docs/design-names.md.
 file(GLOB_RECURSE files ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/tools/*.h ${ROOT}/tools/*.cpp
      ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp ${ROOT}/bench/*.h ${ROOT}/bench/*.cpp ${ROOT}/fuzz/*.cpp)
 set(word "[A-Za-z0-9_]")
