@@ -5,6 +5,7 @@
 #include "ui/data/downloaderowner.h"
 #include "ui/data/filemenu.h"
 #include "ui/data/folderimportwindow.h"
+#include "ui/data/internetsource.h"
 #include "ui/data/loadcontroller.h"
 #include "ui/data/viewerowner.h"
 
@@ -20,6 +21,7 @@ public:
     LoadController &loader() { return loader_; }
     FolderImportWindow &folderImport() { return folderImport_; }
     DataSource &dataSource() { return dataSource_; }
+    InternetSource &internetSource() { return internetSource_; }
 
 private:
     DownloaderOwner downloader_;
@@ -28,4 +30,5 @@ private:
     LoadController loader_;
     FolderImportWindow folderImport_;
     DataSource dataSource_;
+    InternetSource internetSource_;
 };

@@ -2,16 +2,26 @@
 
 #include "ui/data/downloaderwindow.h"
 
-DownloaderOwner::DownloaderOwner(QWidget &owner, std::function<void()> handBack)
-    : owner_(owner), handBack_(std::move(handBack))
+DownloaderOwner::DownloaderOwner(QWidget &owner, DownloaderHooks hooks) : owner_(owner), hooks_(std::move(hooks))
 {
 }
 
 DownloaderWindow &DownloaderOwner::window()
 {
-    if (window_.isNull())
+    if (window_.isNull()) {
         window_ = new DownloaderWindow(&owner_);
+        const auto forward = [](const std::function<void()> &hook) { return [&hook] { hook(); }; };
+        QObject::connect(window_, &DownloaderWindow::loadPressed, window_, forward(hooks_.loadPressed));
+        QObject::connect(window_, &DownloaderWindow::tickersTyped, window_, forward(hooks_.tickersTyped));
+        QObject::connect(window_, &DownloaderWindow::pointerArrived, window_, forward(hooks_.pointerArrived));
+        QObject::connect(window_, &DownloaderWindow::closed, window_, [this] { close(); });
+    }
     return *window_;
+}
+
+bool DownloaderOwner::holds(const DownloaderWindow *window) const
+{
+    return window != nullptr && window_.data() == window;
 }
 
 void DownloaderOwner::raise()
@@ -19,7 +29,8 @@ void DownloaderOwner::raise()
     window().raise();
 }
 
-// Closing unloads the window; the next raise loads it afresh.
+// Closing unloads the window; the next raise loads it afresh. The user's close arrives here
+// through the window's closed signal, and this close's own close of the window finds it gone.
 void DownloaderOwner::close()
 {
     if (window_.isNull())
@@ -28,5 +39,5 @@ void DownloaderOwner::close()
     window_.clear();
     window->close();
     window->deleteLater();
-    handBack_();
+    hooks_.handBack();
 }

@@ -7,12 +7,20 @@
 class DownloaderWindow;
 class QWidget;
 
+// What the main window does when the downloader window acts.
+struct DownloaderHooks {
+    std::function<void()> handBack;       // the window closed: the file name and captions back
+    std::function<void()> loadPressed;    // "Load"
+    std::function<void()> tickersTyped;   // a key released in the ticker list
+    std::function<void()> pointerArrived; // the pointer or a drag over the window
+};
+
 // The downloader window's life beside the main window: loaded (created hidden, its start-up run)
-// when first touched, unloaded when closed, its closing handing the file name and the File: menu
-// captions back to the window.
+// when first touched, unloaded when closed by the user or the main window, its closing handing
+// the file name and the File: menu captions back to the window.
 class DownloaderOwner {
 public:
-    DownloaderOwner(QWidget &owner, std::function<void()> handBack);
+    DownloaderOwner(QWidget &owner, DownloaderHooks hooks);
 
     // The window; touching it when it is not loaded loads it.
     DownloaderWindow &window();
@@ -20,9 +28,11 @@ public:
     void raise();
     // Closes the window when it is loaded, then hands back; raise loads it again.
     void close();
+    // True while the window is the one loaded (not closed since).
+    bool holds(const DownloaderWindow *window) const;
 
 private:
     QWidget &owner_;
-    std::function<void()> handBack_;
+    DownloaderHooks hooks_;
     QPointer<DownloaderWindow> window_;
 };

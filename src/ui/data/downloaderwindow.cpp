@@ -3,7 +3,10 @@
 #include "ui/widgets/controlfactory.h"
 #include "ui/widgets/pictures.h"
 
+#include <QCloseEvent>
 #include <QDate>
+#include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -29,9 +32,12 @@ DownloaderWindow::DownloaderWindow(QWidget *owner) : QWidget(owner, Qt::Window)
     plate.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(pictures::metalPlate(windowSize))));
     setPalette(plate);
     setAutoFillBackground(true);
+    setMouseTracking(true);
+    setAcceptDrops(true);
     createTickerControls();
     createDateControls();
     createRunControls();
+    pressLoadOnReturn();
     startUp();
 }
 
@@ -63,6 +69,54 @@ void DownloaderWindow::createRunControls()
     controls_.loadButton->setGeometry(30, 200, 110, 36);
     controls_.downloadStatusBox = newTextBox(this, "xText1", "");
     controls_.downloadStatusBox->setGeometry(30, 262, 296, 30);
+    controls_.progressLine = newLabel(this, "progressLine", "");
+    controls_.progressLine->setGeometry(34, 294, 292, 20);
+    connect(controls_.loadButton, &QPushButton::clicked, this, &DownloaderWindow::loadPressed);
+    controls_.tickerListBox->installEventFilter(this);
+}
+
+// Return in the ticker list or a date box presses the default button, as in a dialog.
+void DownloaderWindow::pressLoadOnReturn()
+{
+    controls_.loadButton->setDefault(true);
+    for (QLineEdit *box : {controls_.tickerListBox, controls_.monthBox, controls_.dayBox, controls_.yearBox})
+        connect(box, &QLineEdit::returnPressed, controls_.loadButton, &QPushButton::click);
+}
+
+bool DownloaderWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == controls_.tickerListBox && event->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        emit tickersTyped();
+    return false;
+}
+
+void DownloaderWindow::mouseMoveEvent(QMouseEvent *)
+{
+    emit pointerArrived();
+}
+
+// Drags are taken in only to notice them; a drop carries nothing into the program.
+void DownloaderWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->acceptProposedAction();
+    emit pointerArrived();
+}
+
+void DownloaderWindow::dragMoveEvent(QDragMoveEvent *)
+{
+    emit pointerArrived();
+}
+
+void DownloaderWindow::dropEvent(QDropEvent *)
+{
+    emit pointerArrived();
+}
+
+void DownloaderWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
 }
 
 void DownloaderWindow::startUp()

@@ -17,12 +17,22 @@ struct DownloaderControls {
     QLineEdit *yearBox = nullptr;           // year
     QPushButton *loadButton = nullptr;      // "Load"
     QLineEdit *downloadStatusBox = nullptr; // status
+    QLabel *progressLine = nullptr;         // the ticker being fetched during a download
 };
 
 // The downloader window downloader, owned by the main window: the tickers and the end date of a
-// download, and its "Load" button.
+// download, and its "Load" button, pressed also by Return in the ticker list or a date box.
 class DownloaderWindow : public QWidget {
     Q_OBJECT
+
+signals:
+    void loadPressed();
+    // A key released in the ticker list.
+    void tickersTyped();
+    // The pointer or a drag over the window's background.
+    void pointerArrived();
+    // The window closes, by the user or by its owner.
+    void closed();
 
 public:
     explicit DownloaderWindow(QWidget *owner);
@@ -33,12 +43,22 @@ public:
     // date boxes, the window's size, and no download running.
     void startUp();
 
+    // A download was started since the last start-up; a second press of "Load" does nothing.
     bool downloadRunning = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createTickerControls();
     void createDateControls();
     void createRunControls();
+    void pressLoadOnReturn();
 
     DownloaderControls controls_;
 };

@@ -1,0 +1,37 @@
+// Feeds arbitrary bytes to the download's reply readers, the comma-separated one and the chart
+// JSON one. Any crash, hang, sanitizer report or broken reader invariant is a finding.
+#include "core/numbertext.h"
+#include "download/chartreply.h"
+#include "download/csvreply.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void checkRows(const std::vector<QuoteRow> &rows)
+{
+    if (rows.size() > std::size_t(maxReplyRows))
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
+{
+    const std::string_view reply(reinterpret_cast<const char *>(bytes), size);
+    const std::vector<QuoteRow> rows = readCsvReply(reply, [] { return true; });
+    checkRows(rows);
+    for (const QuoteRow &row : rows)
+        for (const std::string *field : {&row.date, &row.open, &row.high, &row.low, &row.close, &row.volume})
+            if (field->find_first_of(",\n\r\t \"") != std::string::npos || !isNumericField(row.close))
+                std::abort();
+    if (const std::optional<std::vector<QuoteRow>> chartRows = readChartReply(reply)) {
+        checkRows(*chartRows);
+        for (const QuoteRow &row : *chartRows)
+            if (row.date.size() != 8 || !isNumericField(row.close) || !isNumericField(row.volume))
+                std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// What a download run needs from its window.
+class DownloadObserver {
+public:
+    struct DateBoxes {
+        std::string month;
+        std::string day;
+        std::string year;
+    };
+
+    virtual ~DownloadObserver() = default;
+    // The three date boxes as typed; read again for every ticker.
+    virtual DateBoxes dateBoxes() = 0;
+    // The ticker about to be fetched, number of count counting from 1.
+    virtual void tickerStarted(const std::string &ticker, int number, int count) = 0;
+    // Pending window events; false when the run must stop (its window has closed).
+    virtual bool pump() = 0;
+};

@@ -1,0 +1,155 @@
+#include "ui/data/internetsource.h"
+
+#include "core/datafolder.h"
+#include "core/fileaccess.h"
+#include "core/marketdatastore.h"
+#include "download/downloadobserver.h"
+#include "download/downloadservice.h"
+#include "ui/data/downloaderowner.h"
+#include "ui/data/downloaderwindow.h"
+#include "ui/data/loadcontroller.h"
+#include "ui/mainwindow/mainwindowcontrols.h"
+#include "ui/platform/colours.h"
+#include "ui/platform/eventpump.h"
+#include "ui/platform/latin1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+const QString internetFile = QStringLiteral("Internet.txt");
+
+void showStatus(DownloaderWindow &window, Rgb colour, const std::string &text)
+{
+    colours::setForeColor(window.controls().downloadStatusBox, colour);
+    window.controls().downloadStatusBox->setText(fromLatin1(text));
+}
+
+// The run's view of its window: the date boxes, the ticker line, and the stop once it closes.
+class WindowWatch : public DownloadObserver {
+public:
+    WindowWatch(DownloaderWindow &window, NetworkFetcher &fetcher) : window_(&window)
+    {
+        closing_ = QObject::connect(&window, &DownloaderWindow::closed, &window, [this, &fetcher] {
+            window_.clear();
+            fetcher.abort();
+        });
+    }
+    ~WindowWatch() override { QObject::disconnect(closing_); }
+    WindowWatch(const WindowWatch &) = delete;
+    WindowWatch &operator=(const WindowWatch &) = delete;
+
+    DateBoxes dateBoxes() override
+    {
+        const DownloaderControls &c = window_->controls();
+        return {toLatin1(c.monthBox->text()), toLatin1(c.dayBox->text()), toLatin1(c.yearBox->text())};
+    }
+
+    void tickerStarted(const std::string &ticker, int number, int count) override
+    {
+        window_->controls().progressLine->setText(
+            fromLatin1(ticker + " (" + std::to_string(number) + " of " + std::to_string(count) + ")"));
+    }
+
+    bool pump() override
+    {
+        processEvents();
+        return !window_.isNull();
+    }
+
+    DownloaderWindow *window() const { return window_; }
+
+private:
+    QPointer<DownloaderWindow> window_;
+    QMetaObject::Connection closing_;
+};
+
+} // namespace
+
+InternetSource::InternetSource(const DataSideContext &context, LoadController &loader, DownloaderOwner &downloader)
+    : context_(context), loader_(loader), downloader_(downloader)
+{
+}
+
+void InternetSource::openDownloader()
+{
+    const MainWindowControls &c = context_.controls;
+    if (c.quoteFileBox->text() != internetFile)
+        context_.store.lastQuoteFile = toLatin1(c.quoteFileBox->text());
+    c.tickerPositionBox->setText(QStringLiteral("2"));
+    c.datePositionBox->setText(QStringLiteral("1"));
+    c.closePositionBox->setText(QStringLiteral("6"));
+    c.volumePositionBox->setText(QStringLiteral("7"));
+    c.quoteFileBox->setText(internetFile);
+    const bool emptied = writeWholeFile(quoteFilePath(), "") == ErrorNumber::none;
+    DownloaderWindow &window = downloader_.window();
+    window.startUp();
+    if (!emptied)
+        showStatus(window, palette::lightRed, "Cannot write Internet.txt");
+    window.show();
+    window.raise();
+    window.activateWindow();
+    window.controls().tickerListBox->setText(c.tickerGroupBox->text());
+    window.raise();
+}
+
+void InternetSource::copyTickerList()
+{
+    context_.controls.tickerGroupBox->setText(downloader_.window().controls().tickerListBox->text());
+}
+
+// Run from the event loop, not from within the press, so that closing the window during the run
+// never deletes a control whose handler is still under way.
+void InternetSource::download()
+{
+    const QPointer<DownloaderWindow> pressed = &downloader_.window();
+    QTimer::singleShot(0, this, [this, pressed] {
+        if (downloader_.holds(pressed))
+            runDownload(*pressed);
+    });
+}
+
+void InternetSource::runDownload(DownloaderWindow &window)
+{
+    if (window.downloadRunning)
+        return;
+    window.downloadRunning = true;
+    context_.controls.quoteFileBox->setText(internetFile);
+    showStatus(window, palette::lightBlue, "Searching...");
+    WindowWatch watch(window, fetcher_);
+    if (!watch.pump())
+        return;
+    DownloadService service(hosts_, fetcher_);
+    const DownloadOutcome outcome = service.run(toLatin1(window.controls().tickerListBox->text()), context_.appDataPath,
+                                                watch);
+    if (watch.window() != nullptr && outcome.end != DownloadOutcome::End::stopped)
+        showOutcome(*watch.window(), outcome);
+}
+
+void InternetSource::showOutcome(DownloaderWindow &window, const DownloadOutcome &outcome)
+{
+    window.controls().progressLine->clear();
+    switch (outcome.end) {
+    case DownloadOutcome::End::done:
+        showStatus(window, palette::green, "Done");
+        loader_.loadQuotes();
+        return;
+    case DownloadOutcome::End::noConnection:
+        showStatus(window, palette::lightRed, "No connection");
+        break;
+    case DownloadOutcome::End::fileFailed:
+        showStatus(window, palette::lightRed, "Cannot write " + outcome.failedFile);
+        break;
+    case DownloadOutcome::End::stopped:
+        break;
+    }
+    window.downloadRunning = false;
+}
+
+std::string InternetSource::quoteFilePath() const
+{
+    return datafolder::filePath(context_.appDataPath, DownloadService::quoteFileName());
+}

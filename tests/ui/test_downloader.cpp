@@ -1,0 +1,189 @@
+#include "test_loadsupport.h"
+
+#include "core/marketdatastore.h"
+#include "ui/data/dataside.h"
+#include "ui/data/downloaderwindow.h"
+#include "ui/mainwindow/mainwindowcontrols.h"
+
+#include "support/loopbackserver.h"
+#include "support/testregistry.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Two days of a ticker, newest first, as the services answer.
+QByteArray quotesOf(const QByteArray &target)
+{
+    const QByteArray close = target.contains("INTC") ? "21" : "25";
+    return LoopbackServer::ok("Date,Open,High,Low,Close,Volume\n20080103,1,1,1," + close + ",200\n20080102,1,1,1," +
+                              close + ",100\n");
+}
+
+QByteArray readAll(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+} // namespace
+
+// The downloader window from the File: menu entry to the loaded tickers, against a loopback
+// server standing in for every service.
+class TestDownloader : public QObject {
+    Q_OBJECT
+
+    // Runs the menu entry's handler as a click on it does, and answers the window opened.
+    static DownloaderWindow &openFromMenu(DataSideFixture &fixture)
+    {
+        fixture.openFileMenu();
+        QTest::mouseClick(fixture.controls().internetEntry, Qt::LeftButton);
+        DownloaderWindow &window = fixture.mainWindow().dataSide().downloader().window();
+        if (!QTest::qWaitFor([&] { return window.isVisible(); }))
+            qFatal("the downloader window did not open");
+        return window;
+    }
+
+    static void pointAt(DataSideFixture &fixture, const LoopbackServer &server)
+    {
+        const std::string origin = server.origin().toStdString();
+        fixture.mainWindow().dataSide().internetSource().setServiceHosts({origin, origin, origin, origin});
+    }
+
+private slots:
+    void opensOnTheInternetFileWithTodaysDate()
+    {
+        DataSideFixture fixture;
+        const MainWindowControls &c = fixture.controls();
+        c.quoteFileBox->setText(QStringLiteral("sp500hst.txt"));
+        DataSideFixture::writeFile(fixture.dataHome, "Orvenix/Internet.txt", "old lines\n");
+        DownloaderWindow &window = fixture.mainWindow().dataSide().downloader().window();
+        window.controls().monthBox->setText(QStringLiteral("1"));
+        openFromMenu(fixture);
+        QCOMPARE(fixture.mainWindow().store().lastQuoteFile, std::string("sp500hst.txt"));
+        QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Internet.txt"));
+        const QStringList positions = {c.tickerPositionBox->text(), c.datePositionBox->text(),
+                                       c.closePositionBox->text(), c.volumePositionBox->text()};
+        QCOMPARE(positions, (QStringList{"2", "1", "6", "7"}));
+        QCOMPARE(readAll(fixture.dataFolder() + "/Internet.txt"), QByteArray());
+        QCOMPARE(window.controls().monthBox->text(), QString::number(QDate::currentDate().month()));
+        QCOMPARE(window.controls().tickerListBox->text(), c.tickerGroupBox->text());
+        QCOMPARE(window.size(), QSize(356, 355));
+        window.close();
+        QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
+        QCOMPARE(fixture.mainWindow().store().sourceKind, SourceKind::quoteFile);
+    }
+
+    void copiesTheTickerListAtEveryKeyRelease()
+    {
+        DataSideFixture fixture;
+        DownloaderWindow &window = openFromMenu(fixture);
+        window.controls().tickerListBox->clear();
+        QTest::keyClicks(window.controls().tickerListBox, QStringLiteral("IBM,MSFT,INTC"));
+        QCOMPARE(fixture.controls().tickerGroupBox->text(), QStringLiteral("IBM,MSFT,INTC"));
+        QVERIFY(fixture.controls().reloadEntry->text().contains(QStringLiteral("IBM,MSFT,INTC")));
+    }
+
+    void pointerOverTheWindowHidesTheFileMenu()
+    {
+        DataSideFixture fixture;
+        DownloaderWindow &window = openFromMenu(fixture);
+        fixture.openFileMenu();
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+        const MainWindowControls &c = fixture.controls();
+        for (QWidget *entry : std::initializer_list<QWidget *>{c.browseEntry, c.viewDataEntry, c.reloadEntry,
+                                                               c.internetEntry, c.importFolderEntry})
+            QVERIFY(entry->isHidden());
+    }
+
+    void loadPressDownloadsAndLoadsTheTickers()
+    {
+        DataSideFixture fixture;
+        LoopbackServer server([](const QByteArray &target) {
+            return target.startsWith("/finance/historical") ? quotesOf(target) : LoopbackServer::status(404);
+        });
+        pointAt(fixture, server);
+        fixture.controls().tickerGroupBox->setText(QStringLiteral("INTC, CSCO"));
+        QPointer<DownloaderWindow> window = &openFromMenu(fixture);
+        QTest::mouseClick(window->controls().loadButton, Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+        const MainWindowControls &c = fixture.controls();
+        QCOMPARE(fixture.mainWindow().store().tickerCount, 2);
+        QCOMPARE(c.tickerChooser->count(), 2);
+        QCOMPARE(c.tickerChooser->itemText(0), QStringLiteral("INTC"));
+        QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));
+        QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Internet.txt"));
+        QCOMPARE(server.requests.size(), 4);
+        QCOMPARE(readAll(fixture.dataFolder() + "/Internet.txt"),
+                 QByteArray("20080102,\tINTC,\t1,\t1,\t1,\t21,\t100\r\n20080103,\tINTC,\t1,\t1,\t1,\t21,\t200\r\n"
+                            "20080102,\tCSCO,\t1,\t1,\t1,\t25,\t100\r\n20080103,\tCSCO,\t1,\t1,\t1,\t25,\t200\r\n"));
+        QCOMPARE(fixture.messages.texts, std::vector<std::string>());
+    }
+
+    void reportsAFailedRunInRedAndLoadsNothing_data()
+    {
+        QTest::addColumn<bool>("quoteFileBlocked");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("no service answers") << false << "No connection";
+        QTest::newRow("Internet.txt cannot be written") << true << "Cannot write Internet.txt";
+    }
+    void reportsAFailedRunInRedAndLoadsNothing()
+    {
+        QFETCH(bool, quoteFileBlocked);
+        DataSideFixture fixture;
+        if (quoteFileBlocked)
+            QVERIFY(QDir().mkpath(QString::fromStdString(fixture.dataFolder() + "/Internet.txt")));
+        LoopbackServer server([](const QByteArray &) { return LoopbackServer::status(404); });
+        pointAt(fixture, server);
+        DownloaderWindow &window = openFromMenu(fixture);
+        window.controls().downloadStatusBox->clear();
+        QTest::mouseClick(window.controls().loadButton, Qt::LeftButton);
+        QFETCH(QString, status);
+        QTRY_COMPARE(window.controls().downloadStatusBox->text(), status);
+        QVERIFY(!window.downloadRunning);
+        QCOMPARE(colours::foreColor(window.controls().downloadStatusBox), palette::lightRed);
+        QVERIFY(window.isVisible());
+        QCOMPARE(fixture.mainWindow().store().tickerCount, 0);
+        QCOMPARE(fixture.messages.texts, std::vector<std::string>());
+    }
+
+    // The window closes while the second ticker's request waits; a second press meanwhile does
+    // nothing. The run stops, nothing is loaded and the file in use comes back.
+    void closingTheWindowStopsTheRun()
+    {
+        DataSideFixture fixture;
+        const MainWindowControls &c = fixture.controls();
+        c.quoteFileBox->setText(QStringLiteral("sp500hst.txt"));
+        QPointer<DownloaderWindow> window;
+        LoopbackServer server([&](const QByteArray &target) {
+            if (!target.contains("CSCO"))
+                return quotesOf(target);
+            window->controls().loadButton->click();
+            QTimer::singleShot(50, window, [&] { window->close(); });
+            return QByteArray();
+        });
+        pointAt(fixture, server);
+        c.tickerGroupBox->setText(QStringLiteral("INTC, CSCO"));
+        window = &openFromMenu(fixture);
+        QTest::mouseClick(window->controls().loadButton, Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+        QTest::qWait(100);
+        QCOMPARE(server.requests.size(), 2);
+        QCOMPARE(fixture.mainWindow().store().tickerCount, 0);
+        QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
+        QCOMPARE(readAll(fixture.dataFolder() + "/Internet.txt"), QByteArray());
+        QCOMPARE(fixture.messages.texts, std::vector<std::string>());
+    }
+};
+
+ORVENIX_TEST(TestDownloader)
+#include "test_downloader.moc"
