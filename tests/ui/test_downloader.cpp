@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -91,14 +92,24 @@ private slots:
         QVERIFY(fixture.controls().reloadEntry->text().contains(QStringLiteral("IBM,MSFT,INTC")));
     }
 
-    void pointerOverTheWindowHidesTheFileMenu()
+    void pointerOrDragOverTheWindowHidesTheFileMenu_data()
     {
+        QTest::addColumn<bool>("drag");
+        QTest::newRow("pointer") << false;
+        QTest::newRow("drag") << true;
+    }
+    void pointerOrDragOverTheWindowHidesTheFileMenu()
+    {
+        QFETCH(bool, drag);
         DataSideFixture fixture;
         DownloaderWindow &window = openFromMenu(fixture);
         fixture.openFileMenu();
+        QMimeData data;
+        data.setText(QStringLiteral("IBM"));
+        QDragEnterEvent dragEnter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &move);
+        QApplication::sendEvent(&window, drag ? static_cast<QEvent *>(&dragEnter) : &move);
         const MainWindowControls &c = fixture.controls();
         for (QWidget *entry : std::initializer_list<QWidget *>{c.browseEntry, c.viewDataEntry, c.reloadEntry,
                                                                c.internetEntry, c.importFolderEntry})
@@ -132,9 +143,10 @@ private slots:
     void reportsAFailedRunInRedAndLoadsNothing_data()
     {
         QTest::addColumn<bool>("quoteFileBlocked");
+        QTest::addColumn<bool>("returnInYearBox"); // Return in a box presses "Load"
         QTest::addColumn<QString>("status");
-        QTest::newRow("no service answers") << false << "No connection";
-        QTest::newRow("Internet.txt cannot be written") << true << "Cannot write Internet.txt";
+        QTest::newRow("no service answers") << false << true << "No connection";
+        QTest::newRow("Internet.txt cannot be written") << true << false << "Cannot write Internet.txt";
     }
     void reportsAFailedRunInRedAndLoadsNothing()
     {
@@ -146,7 +158,11 @@ private slots:
         pointAt(fixture, server);
         DownloaderWindow &window = openFromMenu(fixture);
         window.controls().downloadStatusBox->clear();
-        QTest::mouseClick(window.controls().loadButton, Qt::LeftButton);
+        QFETCH(bool, returnInYearBox);
+        if (returnInYearBox)
+            QTest::keyClick(window.controls().yearBox, Qt::Key_Return);
+        else
+            QTest::mouseClick(window.controls().loadButton, Qt::LeftButton);
         QFETCH(QString, status);
         QTRY_COMPARE(window.controls().downloadStatusBox->text(), status);
         QVERIFY(!window.downloadRunning);
@@ -156,17 +172,19 @@ private slots:
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
 
-    // The window closes while the second ticker's request waits; a second press meanwhile does
-    // nothing. The run stops, nothing is loaded and the file in use comes back.
+    // The window closes while the second ticker's request waits, its progress line naming it; a
+    // second press meanwhile does nothing. The run stops, nothing is loaded and the file in use comes back.
     void closingTheWindowStopsTheRun()
     {
         DataSideFixture fixture;
         const MainWindowControls &c = fixture.controls();
         c.quoteFileBox->setText(QStringLiteral("sp500hst.txt"));
         QPointer<DownloaderWindow> window;
+        QString progressLine;
         LoopbackServer server([&](const QByteArray &target) {
             if (!target.contains("CSCO"))
                 return quotesOf(target);
+            progressLine = window->controls().progressLine->text();
             window->controls().loadButton->click();
             QTimer::singleShot(50, window, [&] { window->close(); });
             return QByteArray();
@@ -177,6 +195,7 @@ private slots:
         QTest::mouseClick(window->controls().loadButton, Qt::LeftButton);
         QTRY_VERIFY(window.isNull());
         QTest::qWait(100);
+        QCOMPARE(progressLine, QStringLiteral("CSCO (2 of 2)"));
         QCOMPARE(server.requests.size(), 2);
         QCOMPARE(fixture.mainWindow().store().tickerCount, 0);
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
