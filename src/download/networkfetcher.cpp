@@ -75,6 +75,7 @@ FetchResult NetworkFetcher::fetch(const std::string &url, const std::string &fil
     if (!reply->isFinished())
         loop.exec();
     const bool whole = reply->isFinished() && succeeded(*reply) && sink.take(*reply) && out.flush();
+    reply->disconnect();
     reply->abort();
     reply->deleteLater();
     if (sink.fileFailed || (!whole && out.error() != QFileDevice::NoError))

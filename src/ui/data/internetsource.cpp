@@ -125,8 +125,8 @@ void InternetSource::runDownload(DownloaderWindow &window)
     DownloadService service(hosts_, fetcher_);
     const DownloadOutcome outcome = service.run(toLatin1(window.controls().tickerListBox->text()), context_.appDataPath,
                                                 watch);
-    if (watch.window() != nullptr && outcome.end != DownloadOutcome::End::stopped)
-        showOutcome(*watch.window(), outcome);
+    if (DownloaderWindow *open = watch.window())
+        showOutcome(*open, outcome);
 }
 
 void InternetSource::showOutcome(DownloaderWindow &window, const DownloadOutcome &outcome)
@@ -143,8 +143,8 @@ void InternetSource::showOutcome(DownloaderWindow &window, const DownloadOutcome
     case DownloadOutcome::End::fileFailed:
         showStatus(window, palette::lightRed, "Cannot write " + outcome.failedFile);
         break;
-    case DownloadOutcome::End::stopped:
-        break;
+    case DownloadOutcome::End::stopped: // only when the window has closed
+        return;
     }
     window.downloadRunning = false;
 }
