@@ -140,6 +140,32 @@ private slots:
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
 
+    // The menu entry chosen again during a run brings the busy window forward, still running: a
+    // "Load" press then does nothing, the run goes on and loads what it fetched.
+    void menuEntryDuringARunKeepsTheRun()
+    {
+        DataSideFixture fixture;
+        bool reopened = false;
+        LoopbackServer server([&](const QByteArray &target) {
+            if (!target.startsWith("/finance/historical"))
+                return LoopbackServer::status(404);
+            if (target.contains("CSCO") && !reopened) {
+                reopened = true;
+                openFromMenu(fixture).controls().loadButton->click();
+            }
+            return quotesOf(target);
+        });
+        pointAt(fixture, server);
+        fixture.controls().tickerGroupBox->setText(QStringLiteral("INTC, CSCO"));
+        QPointer<DownloaderWindow> window = &openFromMenu(fixture);
+        QTest::mouseClick(window->controls().loadButton, Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(reopened);
+        QCOMPARE(fixture.mainWindow().store().tickerCount, 2);
+        QCOMPARE(server.requests.size(), 4);
+        QCOMPARE(fixture.messages.texts, std::vector<std::string>());
+    }
+
     void reportsAFailedRunInRedAndLoadsNothing_data()
     {
         QTest::addColumn<bool>("quoteFileBlocked");

@@ -24,6 +24,11 @@ bool DownloaderOwner::holds(const DownloaderWindow *window) const
     return window != nullptr && window_.data() == window;
 }
 
+bool DownloaderOwner::downloading() const
+{
+    return !window_.isNull() && window_->downloadRunning;
+}
+
 void DownloaderOwner::raise()
 {
     window().raise();

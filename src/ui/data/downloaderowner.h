@@ -30,6 +30,8 @@ public:
     void close();
     // True while the window is the one loaded (not closed since).
     bool holds(const DownloaderWindow *window) const;
+    // True while the loaded window's download is under way.
+    bool downloading() const;
 
 private:
     QWidget &owner_;

@@ -76,6 +76,14 @@ InternetSource::InternetSource(const DataSideContext &context, LoadController &l
 
 void InternetSource::openDownloader()
 {
+    // Starting the window afresh under a running download would start a second run inside the
+    // first, both writing the same files: the entry only brings the busy window to the front.
+    if (downloader_.downloading()) {
+        downloader_.window().show();
+        downloader_.window().raise();
+        downloader_.window().activateWindow();
+        return;
+    }
     const MainWindowControls &c = context_.controls;
     if (c.quoteFileBox->text() != internetFile)
         context_.store.lastQuoteFile = toLatin1(c.quoteFileBox->text());
