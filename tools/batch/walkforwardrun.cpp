@@ -18,18 +18,6 @@
 
 namespace {
 
-// A complete plain run on the store as of a test day, its passes not printed.
-RunEnd runTestDay(const BatchOptions &options, const std::string &ticker, LoadOutcome &asOfDay)
-{
-    BatchRun batch(options, nullptr);
-    if (!batch.install(asOfDay))
-        return RunEnd{std::nan(""), batch.host.matchLampColour, batch.host.sensitivityLampColour,
-                      batch.loop.advice().adviceState};
-    batch.train(ticker);
-    return RunEnd{batch.loop.predictedChange(), batch.host.matchLampColour, batch.host.sensitivityLampColour,
-                  batch.loop.advice().adviceState};
-}
-
 // Test days done and an estimate of the time left, rewritten in place on one line.
 class ProgressLine {
 public:
@@ -101,6 +89,17 @@ bool reportWritten(bool written, const QString &file)
 }
 
 } // namespace
+
+RunEnd runTestDay(const BatchOptions &options, const std::string &ticker, LoadOutcome &asOfDay)
+{
+    BatchRun batch(options, nullptr);
+    if (!batch.install(asOfDay))
+        return RunEnd{std::nan(""), batch.host.matchLampColour, batch.host.sensitivityLampColour,
+                      batch.loop.advice().adviceState};
+    batch.train(ticker);
+    return RunEnd{batch.loop.predictedChange(), batch.host.matchLampColour, batch.host.sensitivityLampColour,
+                  batch.loop.advice().adviceState};
+}
 
 int runWalkForward(const BatchOptions &options, const QuoteHistory &history, BatchRun &loaded,
                    const std::string &ticker)

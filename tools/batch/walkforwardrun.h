@@ -3,6 +3,8 @@
 #include "batchoptions.h"
 #include "batchrun.h"
 
+#include "net/walkforward.h"
+#include "core/loadoutcome.h"
 #include "core/quotehistory.h"
 
 #include <string>
@@ -14,3 +16,6 @@
 // the exit status.
 int runWalkForward(const BatchOptions &options, const QuoteHistory &history, BatchRun &loaded,
                    const std::string &ticker);
+
+// A complete plain run on the store as of a test day, its passes not printed.
+RunEnd runTestDay(const BatchOptions &options, const std::string &ticker, LoadOutcome &asOfDay);

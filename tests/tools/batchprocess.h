@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// What a run of orvenix-batch printed and its exit status (-1 when it did not end normally).
+struct BatchResult {
+    int exitCode = -1;
+    QStringList lines;
+    QString errors;
+};
+
+inline BatchResult runBatch(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ORVENIX_BATCH), arguments);
+    BatchResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.lines = QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    result.errors = QString::fromLatin1(process.readAllStandardError());
+    return result;
+}
