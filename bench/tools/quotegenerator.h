@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/loadrequest.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -34,6 +36,19 @@ inline std::string groupOf(int tickers)
     for (int t = 0; t < tickers; ++t)
         list += (t > 0 ? ", " : "") + tickerName(t);
     return list;
+}
+
+// A load of the first `tickers` tickers with the default positions.
+inline LoadRequest requestFor(const std::string &quoteFile, int tickers)
+{
+    LoadRequest request;
+    request.quoteFile = quoteFile;
+    request.tickerList = groupOf(tickers);
+    request.tickerPosition = "2";
+    request.datePosition = "1";
+    request.closePosition = "6";
+    request.volumePosition = "7";
+    return request;
 }
 
 // `tickers` tickers over `days` days (the run benchmarks take a smaller, longer file; beyond

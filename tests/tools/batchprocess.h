@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 // What a run of orvenix-batch printed and its exit status (-1 when it did not end normally).
 struct BatchResult {
@@ -22,4 +23,14 @@ inline BatchResult runBatch(const QStringList &arguments)
     result.lines = QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     result.errors = QString::fromLatin1(process.readAllStandardError());
     return result;
+}
+
+// A failed run: its exit status, its first error line on standard error and nothing on
+// standard output.
+inline void verifyFailure(const QStringList &arguments, int status, const QString &firstError)
+{
+    const BatchResult result = runBatch(arguments);
+    QCOMPARE(result.exitCode, status);
+    QVERIFY(result.lines.isEmpty());
+    QCOMPARE(result.errors.section('\n', 0, 0), firstError);
 }

@@ -142,10 +142,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, firstError);
-        const BatchResult result = runBatch(arguments);
-        QCOMPARE(result.exitCode, status);
-        QVERIFY(result.lines.isEmpty());
-        QCOMPARE(result.errors.section('\n', 0, 0), firstError);
+        verifyFailure(arguments, status, firstError);
     }
 };
 

@@ -205,23 +205,24 @@ private slots:
             << "orvenix-batch: --walk-forward FIRST must be at most N - h = 55 (60 days loaded, horizon 5)";
         QTest::newRow("jobs 0") << withGroup(quotes, {"--walk-forward", "10", "--jobs", "0"}) << 1
                                 << "orvenix-batch: --jobs needs a whole number from 1 to 1024 (see --help)";
-        QTest::newRow("table without walk-forward")
-            << withGroup(quotes, {"--csv", "table.csv"}) << 1
+        QTest::newRow("threads without walk-forward")
+            << withGroup(quotes, {"--jobs", "2"}) << 1
             << "orvenix-batch: --jobs, --csv and --plot need --walk-forward (see --help)";
         QTest::newRow("file without data") << QStringList{"--file", quotes + ".missing", "--walk-forward", "10"} << 2
                                            << "You have asked to open the file " + quotes + ".missing";
     }
 
-    // A clear first error line, nothing on standard output.
+    // A clear first error line, nothing on standard output and no table.
     void failuresGiveTheirStatus()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, firstError);
-        const BatchResult result = runBatch(arguments);
-        QCOMPARE(result.exitCode, status);
-        QVERIFY(result.lines.isEmpty());
-        QCOMPARE(result.errors.section('\n', 0, 0), firstError);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString table = folder.filePath("table.csv");
+        verifyFailure(arguments + QStringList{"--csv", table}, status, firstError);
+        QVERIFY(!QFile::exists(table));
     }
 };
 
