@@ -93,12 +93,12 @@ bool reportWritten(bool written, const QString &file)
 RunEnd runTestDay(const BatchOptions &options, const std::string &ticker, LoadOutcome &asOfDay)
 {
     BatchRun batch(options, nullptr);
-    if (!batch.install(asOfDay))
-        return RunEnd{std::nan(""), batch.host.matchLampColour, batch.host.sensitivityLampColour,
-                      batch.loop.advice().adviceState};
-    batch.train(ticker);
-    return RunEnd{batch.loop.predictedChange(), batch.host.matchLampColour, batch.host.sensitivityLampColour,
-                  batch.loop.advice().adviceState};
+    const bool installed = batch.install(asOfDay);
+    if (installed)
+        batch.train(ticker);
+    // A store the preparation refused (an overflow in those days alone) predicts nothing.
+    return RunEnd{installed ? batch.loop.predictedChange() : std::nan(""), batch.host.matchLampColour,
+                  batch.host.sensitivityLampColour, batch.loop.advice().adviceState};
 }
 
 int runWalkForward(const BatchOptions &options, const QuoteHistory &history, BatchRun &loaded,
