@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,6 +188,17 @@ private slots:
         QCOMPARE(unwritten.exitCode, 3);
         QCOMPARE(dayLines(unwritten.lines).size(), 6);
         QVERIFY(unwritten.errors.contains("orvenix-batch: could not write " + folder.filePath("none/table.csv")));
+    }
+
+    void fullStandardOutputIsAFailure()
+    {
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(QStringLiteral(ORVENIX_BATCH), withGroup(quotes, {"--walk-forward", "50"}));
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 3);
+        QCOMPARE(QString::fromLatin1(process.readAllStandardError()),
+                 "orvenix-batch: could not write the standard output\n");
     }
 
     void failuresGiveTheirStatus_data()
