@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -44,8 +45,13 @@ const Loaded &loaded()
     return data;
 }
 
-// Seconds for the test days 100, 200, ..., 1900 (horizon 15) on `jobs` threads.
-double walkSeconds(const BatchOptions &options, int jobs, int &testDays)
+struct Spent {
+    double seconds = 0;    // wall clock
+    double cpuSeconds = 0; // all threads of the process
+};
+
+// The time for the test days 100, 200, ..., 1900 (horizon 15) on `jobs` threads.
+Spent walk(const BatchOptions &options, int jobs, int &testDays)
 {
     WalkForwardPlan plan;
     plan.firstDay = 100;
@@ -55,15 +61,18 @@ double walkSeconds(const BatchOptions &options, int jobs, int &testDays)
     plan.horizon = 15;
     const std::string ticker = quotegenerator::tickerName(0);
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     const std::vector<TestDay> result = walkForward(
         loaded().history, loaded().outcome.data, plan,
         [&options, &ticker](LoadOutcome &asOfDay) { return runTestDay(options, ticker, asOfDay); });
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     testDays = static_cast<int>(result.size());
     benchmark::DoNotOptimize(result.data());
-    return spent.count();
+    return {spent.count(), static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC};
 }
 
+// Besides the wall-clock figures, the processor time a test day takes over all threads shows
+// what the threads cost even when the machine's other work leaves no second core free.
 void testDaysPerSecond(benchmark::State &state)
 {
     if (!loaded().outcome.yieldedData() || loaded().outcome.data.dayCount != days) {
@@ -71,17 +80,23 @@ void testDaysPerSecond(benchmark::State &state)
         return;
     }
     const BatchOptions options; // default shape, 20000:10, --days 21
-    double oneThread = 0;
-    double twoThreads = 0;
+    Spent one;
+    Spent two;
     int testDays = 0;
     for (auto _ : state) {
-        oneThread += walkSeconds(options, 1, testDays);
-        twoThreads += walkSeconds(options, 2, testDays);
+        const Spent oneThread = walk(options, 1, testDays);
+        const Spent twoThreads = walk(options, 2, testDays);
+        one.seconds += oneThread.seconds;
+        one.cpuSeconds += oneThread.cpuSeconds;
+        two.seconds += twoThreads.seconds;
+        two.cpuSeconds += twoThreads.cpuSeconds;
     }
     const double runs = static_cast<double>(state.iterations()) * testDays;
-    state.counters["days_per_s_jobs1"] = runs / oneThread;
-    state.counters["days_per_s_jobs2"] = runs / twoThreads;
-    state.counters["speedup"] = oneThread / twoThreads;
+    state.counters["days_per_s_jobs1"] = runs / one.seconds;
+    state.counters["days_per_s_jobs2"] = runs / two.seconds;
+    state.counters["speedup"] = one.seconds / two.seconds;
+    state.counters["cpu_ms_per_day_jobs1"] = 1000 * one.cpuSeconds / runs;
+    state.counters["cpu_ms_per_day_jobs2"] = 1000 * two.cpuSeconds / runs;
 }
 
 } // namespace
