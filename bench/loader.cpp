@@ -43,18 +43,6 @@ const std::string &quoteText()
     return text;
 }
 
-LoadRequest requestFor(int tickers)
-{
-    LoadRequest request;
-    request.quoteFile = quoteFile();
-    request.tickerList = quotegenerator::groupOf(tickers);
-    request.tickerPosition = "2";
-    request.datePosition = "1";
-    request.closePosition = "6";
-    request.volumePosition = "7";
-    return request;
-}
-
 void checkLoaded(benchmark::State &state, const LoadOutcome &outcome)
 {
     if (!outcome.yieldedData() || outcome.data.dayCount != quotegenerator::dayCount)
@@ -64,7 +52,7 @@ void checkLoaded(benchmark::State &state, const LoadOutcome &outcome)
 void scanAndPrepare(benchmark::State &state)
 {
     const std::string &text = quoteText();
-    const LoadRequest request = requestFor(static_cast<int>(state.range(0)));
+    const LoadRequest request = quotegenerator::requestFor(quoteFile(), static_cast<int>(state.range(0)));
     NullLoadObserver observer;
     for (auto _ : state) {
         LoadOutcome outcome = QuoteLoader::loadText(text, request, observer);
@@ -76,7 +64,7 @@ void scanAndPrepare(benchmark::State &state)
 
 void loadFromFile(benchmark::State &state)
 {
-    const LoadRequest request = requestFor(static_cast<int>(state.range(0)));
+    const LoadRequest request = quotegenerator::requestFor(quoteFile(), static_cast<int>(state.range(0)));
     NullLoadObserver observer;
     for (auto _ : state) {
         LoadOutcome outcome = QuoteLoader::load(request, observer);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/loadrequest.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 // A large deterministic quote file in the default line layout (date, ticker, open, high, low,
 // close, volume), one line per ticker and business day, days in ascending order: the input of
@@ -35,19 +38,34 @@ inline std::string groupOf(int tickers)
     return list;
 }
 
-inline std::string makeQuotes()
+// A load of the first `tickers` tickers with the default positions.
+inline LoadRequest requestFor(const std::string &quoteFile, int tickers)
+{
+    LoadRequest request;
+    request.quoteFile = quoteFile;
+    request.tickerList = groupOf(tickers);
+    request.tickerPosition = "2";
+    request.datePosition = "1";
+    request.closePosition = "6";
+    request.volumePosition = "7";
+    return request;
+}
+
+// `tickers` tickers over `days` days (the run benchmarks take a smaller, longer file; beyond
+// 250 days the dates count months past 12).
+inline std::string makeQuotes(int tickers = tickerCount, int days = dayCount)
 {
     std::mt19937 generator(20090102);
     const auto uniform = [&generator] { return static_cast<double>(generator()) / 4294967296.0; };
-    std::array<double, tickerCount> closes{};
+    std::vector<double> closes(static_cast<std::size_t>(tickers));
     for (double &close : closes)
         close = 5 + 95 * uniform();
     std::string text;
-    text.reserve(static_cast<std::size_t>(tickerCount) * dayCount * 56);
+    text.reserve(static_cast<std::size_t>(tickers) * static_cast<std::size_t>(days) * 56);
     char line[128];
-    for (int day = 0; day < dayCount; ++day) {
+    for (int day = 0; day < days; ++day) {
         const int date = 20080000 + (1 + day / 21) * 100 + 1 + day % 21;
-        for (int t = 0; t < tickerCount; ++t) {
+        for (int t = 0; t < tickers; ++t) {
             double &close = closes[static_cast<std::size_t>(t)];
             const double open = close;
             close *= 0.97 + 0.06 * uniform();

@@ -25,10 +25,10 @@ bool isIndex(int index)
 
 } // namespace
 
-QuoteCollector::QuoteCollector(MarketDataStore &data, LoadObserver &observer)
-    : data(data),
-      observer(observer), tickPos{data.tickPos, roundedIndex(data.tickPos)}, datePos{data.datePos,
-                                                                                     roundedIndex(data.datePos)},
+QuoteCollector::QuoteCollector(MarketDataStore &data, LoadObserver &observer, ValueDates *dates)
+    : data(data), observer(observer),
+      dates(dates), tickPos{data.tickPos, roundedIndex(data.tickPos)}, datePos{data.datePos,
+                                                                               roundedIndex(data.datePos)},
       closePos{data.closePos, roundedIndex(data.closePos)}, volPos{data.volPos, roundedIndex(data.volPos)}
 {
     planMissingFields();
@@ -70,8 +70,11 @@ ErrorNumber QuoteCollector::processLine(const QuoteScanner &scanner)
     if (numeric && (error = takeValue(scanner, ticker, close)) != ErrorNumber::none)
         return error;
     appendViewerLine(scanner);
-    if (numeric && (error = fieldAt(scanner, datePos, field)) == ErrorNumber::none)
-        data.lastLoadedDate = field;
+    if (!numeric || (error = fieldAt(scanner, datePos, field)) != ErrorNumber::none)
+        return error;
+    data.lastLoadedDate = field;
+    if (dates != nullptr)
+        (*dates)[static_cast<std::size_t>(ticker)].emplace_back(field);
     return error;
 }
 

@@ -3,6 +3,7 @@
 #include "core/errornumbers.h"
 #include "core/loadobserver.h"
 #include "core/marketdatastore.h"
+#include "core/quotehistory.h"
 #include "core/quotescanner.h"
 
 #include <array>
@@ -12,10 +13,11 @@
 
 // Takes the lines of the listed tickers from quote text into a store whose names and positions
 // are set: each numeric close with its volume into the ticker's next day of the series, each
-// taken line into the viewer text, and the date of the last value taken.
+// taken line into the viewer text, and the date of the last value taken; with `dates`, also
+// the date of every value taken.
 class QuoteCollector {
 public:
-    QuoteCollector(MarketDataStore &data, LoadObserver &observer);
+    QuoteCollector(MarketDataStore &data, LoadObserver &observer, ValueDates *dates = nullptr);
 
     // Returns the error number of the first failure, none when the text was read to its end.
     // A ticker's 2001st value fails with subscriptOutOfRange and names it in overCapacity().
@@ -46,6 +48,7 @@ private:
 
     MarketDataStore &data;
     LoadObserver &observer;
+    ValueDates *dates;
     Position tickPos, datePos, closePos, volPos;
     std::array<MissingFields, QuoteScanner::maxFields + 1> missingFields{};
     std::array<std::uint64_t, 256> namesByFirstByte{};

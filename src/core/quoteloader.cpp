@@ -55,14 +55,19 @@ void setFailure(LoadOutcome &outcome, ErrorNumber error, const LoadRequest &requ
 }
 
 // A ticker beyond the store's capacity ends the load after its own message, with no second one.
-void collectAndPrepare(std::string_view text, const LoadRequest &request, LoadOutcome &outcome, LoadObserver &observer)
+void collectAndPrepare(std::string_view text, const LoadRequest &request, LoadOutcome &outcome, LoadObserver &observer,
+                       QuoteHistory *history)
 {
-    QuoteCollector collector(outcome.data, observer);
+    QuoteCollector collector(outcome.data, observer, history != nullptr ? &history->dates : nullptr);
     ErrorNumber error = collector.collect(text);
     if (!collector.overCapacity().empty()) {
         outcome.messages.push_back(LoadMessages::capacity(collector.overCapacity()));
         outcome.errorNumber = error;
         return;
+    }
+    if (error == ErrorNumber::none && history != nullptr) {
+        history->request = request;
+        history->collected = outcome.data;
     }
     if (error == ErrorNumber::none)
         error = SeriesPreparer(request, outcome).prepare();
@@ -72,7 +77,7 @@ void collectAndPrepare(std::string_view text, const LoadRequest &request, LoadOu
 
 } // namespace
 
-LoadOutcome QuoteLoader::load(const LoadRequest &request, LoadObserver &observer)
+LoadOutcome QuoteLoader::load(const LoadRequest &request, LoadObserver &observer, QuoteHistory *history)
 {
     LoadOutcome outcome;
     ErrorNumber error = beginLoad(request, outcome.data, observer);
@@ -80,20 +85,21 @@ LoadOutcome QuoteLoader::load(const LoadRequest &request, LoadObserver &observer
         const FileContent content = readWholeFile(quoteFilePath(request.quoteFile, request.dataFolder));
         error = content.errorNumber;
         if (error == ErrorNumber::none)
-            collectAndPrepare(content.bytes, request, outcome, observer);
+            collectAndPrepare(content.bytes, request, outcome, observer, history);
     }
     if (error != ErrorNumber::none)
         setFailure(outcome, error, request);
     return outcome;
 }
 
-LoadOutcome QuoteLoader::loadText(std::string_view text, const LoadRequest &request, LoadObserver &observer)
+LoadOutcome QuoteLoader::loadText(std::string_view text, const LoadRequest &request, LoadObserver &observer,
+                                  QuoteHistory *history)
 {
     LoadOutcome outcome;
     if (const ErrorNumber error = beginLoad(request, outcome.data, observer); error != ErrorNumber::none)
         setFailure(outcome, error, request);
     else
-        collectAndPrepare(text, request, outcome, observer);
+        collectAndPrepare(text, request, outcome, observer, history);
     return outcome;
 }
 

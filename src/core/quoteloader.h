@@ -3,6 +3,7 @@
 #include "core/loadobserver.h"
 #include "core/loadoutcome.h"
 #include "core/loadrequest.h"
+#include "core/quotehistory.h"
 
 #include <string>
 #include <string_view>
@@ -10,13 +11,16 @@
 // The quote file loader: reads the quote file named in quoteFileBox, keeps the lines of the listed
 // tickers and prepares their closes and volumes for the network. Never throws; every problem is
 // an error number with its message in the outcome.
+// With a history, a load whose quotes were collected also keeps them there as they were before
+// their preparation.
 class QuoteLoader {
 public:
-    [[nodiscard]] static LoadOutcome load(const LoadRequest &request, LoadObserver &observer);
+    [[nodiscard]] static LoadOutcome load(const LoadRequest &request, LoadObserver &observer,
+                                          QuoteHistory *history = nullptr);
 
     // The same load on a text already in memory (request.quoteFile only names it in messages).
-    [[nodiscard]] static LoadOutcome loadText(std::string_view text, const LoadRequest &request,
-                                              LoadObserver &observer);
+    [[nodiscard]] static LoadOutcome loadText(std::string_view text, const LoadRequest &request, LoadObserver &observer,
+                                              QuoteHistory *history = nullptr);
 
     // sp500hst.txt, Combined.txt and Internet.txt (the first 12 characters of the name) live in
     // the data folder; any other name is used as it stands.

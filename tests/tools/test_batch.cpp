@@ -1,7 +1,8 @@
+#include "batchprocess.h"
+
 #include "support/testregistry.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
@@ -10,25 +11,6 @@ namespace {
 
 const QString quotes = QStringLiteral(ORVENIX_FIXTURES "/quotes.txt");
 const QString sampleQuotes = QStringLiteral(ORVENIX_SOURCE_DIR "/samples/quotes.txt");
-
-struct BatchResult {
-    int exitCode = -1;
-    QStringList lines;
-    QString errors;
-};
-
-BatchResult runBatch(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ORVENIX_BATCH), arguments);
-    BatchResult result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.lines = QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    result.errors = QString::fromLatin1(process.readAllStandardError());
-    return result;
-}
 
 // The lines of a golden run, none when the file cannot be read.
 QStringList goldenLines(const QString &name)
@@ -160,10 +142,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, firstError);
-        const BatchResult result = runBatch(arguments);
-        QCOMPARE(result.exitCode, status);
-        QVERIFY(result.lines.isEmpty());
-        QCOMPARE(result.errors.section('\n', 0, 0), firstError);
+        verifyFailure(arguments, status, firstError);
     }
 };
 

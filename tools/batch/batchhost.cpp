@@ -54,6 +54,8 @@ void BatchHost::advanceSchedule()
 void BatchHost::reportPass()
 {
     ++pass_;
+    if (report_ == nullptr)
+        return;
     const RunLoop &run = *loop();
     const Rgb m = matchLampColour;
     const Rgb s = sensitivityLampColour;

@@ -9,7 +9,7 @@
 
 // The host of a headless run: reports every completed pass, moves the sensitivity scroll bar
 // along the schedule between passes (after the end-of-pass hold) and pauses the run after the
-// last pass's day N.
+// last pass's day N. Without a report the passes are counted, not printed.
 class BatchHost : public HeadlessHost {
 public:
     BatchHost(std::vector<ScheduleStep> schedule, std::FILE *report);

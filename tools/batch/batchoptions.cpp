@@ -126,6 +126,8 @@ BatchCommandLine parseBatchCommandLine(const QStringList &arguments)
     const QCommandLineOption help = parser.addHelpOption();
     const Options o;
     parser.addOptions({o.file, o.tickers, o.positions, o.ticker, o.days, o.levels, o.sizes, o.schedule});
+    const WalkForwardFlags walkForward;
+    parser.addOptions(walkForward.all());
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -137,6 +139,8 @@ BatchCommandLine parseBatchCommandLine(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         return usageError("unexpected argument: " + parser.positionalArguments().first());
     BatchCommandLine result;
-    const QString error = readValues(parser, o, result.options);
+    QString error = readValues(parser, o, result.options);
+    if (error.isEmpty())
+        error = walkForward.read(parser, result.options.walkForward);
     return error.isEmpty() ? result : usageError(error);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "walkforwardoptions.h"
+
 #include "net/sensitivity.h"
 
 #include <QStringList>
@@ -26,6 +28,7 @@ struct BatchOptions {
     std::optional<std::array<std::string, 4>>
         sizes; // typed into level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox
     std::vector<ScheduleStep> schedule{ScheduleStep{}};
+    std::optional<WalkForwardOptions> walkForward; // none: a plain run
 
     bool reshapes() const { return levels.has_value() || sizes.has_value(); }
 };

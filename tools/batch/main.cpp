@@ -1,12 +1,16 @@
 // orvenix-batch: the run loop, the loader and the network of Orvenix without a window.
-#include "batchhost.h"
+#include "batchapplication.h"
 #include "batchoptions.h"
+#include "batchrun.h"
+#include "exitstatus.h"
+#include "walkforwardrun.h"
 
 #include "net/neuralnet.h"
 #include "net/runloop.h"
 #include "core/datafolder.h"
 #include "core/loadobserver.h"
 #include "core/marketdatastore.h"
+#include "core/quotehistory.h"
 #include "core/quoteloader.h"
 
 #include <QCoreApplication>
@@ -18,9 +22,6 @@
 #include <string>
 
 namespace {
-
-constexpr int usageStatus = 1;
-constexpr int noDataStatus = 2;
 
 void printMessage(const std::string &text)
 {
@@ -40,38 +41,17 @@ LoadRequest loadRequest(const BatchOptions &options)
     return request;
 }
 
-// Loads the quote file as the window does, its messages going to standard error; false when
-// the load yields no data.
-bool loadQuotes(const BatchOptions &options, MarketDataStore &store, RunLoop &loop)
+// Loads the quote file as the window does, its messages going to standard error, and keeps
+// the collected quotes in `history` when given one; false when the load yields no data.
+bool loadQuotes(const BatchOptions &options, BatchRun &batch, QuoteHistory *history)
 {
     NullLoadObserver observer;
-    LoadOutcome outcome = QuoteLoader::load(loadRequest(options), observer);
+    LoadOutcome outcome = QuoteLoader::load(loadRequest(options), observer, history);
     for (const std::string &message : outcome.messages)
         printMessage(message);
     if (outcome.failed() && !outcome.failureMessage.empty())
         printMessage(outcome.failureMessage);
-    outcome.applyTo(store);
-    if (!outcome.yieldedData())
-        return false;
-    loop.finishLoad(true);
-    return true;
-}
-
-// The shape fields as the user would type them, then the delayed reshape.
-void reshape(const BatchOptions &options, BatchHost &host, RunLoop &loop)
-{
-    ShapeFields fields = host.shapeFields();
-    if (options.levels)
-        fields.levelCountBox = *options.levels;
-    if (options.sizes) {
-        const auto &sizes = *options.sizes;
-        fields.level1SizeBox = sizes[0];
-        fields.level2SizeBox = sizes[1];
-        fields.level3SizeBox = sizes[2];
-        fields.level4SizeBox = sizes[3];
-    }
-    host.writeShapeFields(fields);
-    loop.renewNetwork();
+    return batch.install(outcome);
 }
 
 bool inGroup(const MarketDataStore &store, const std::string &ticker)
@@ -110,25 +90,19 @@ void printClosingLines(const BatchHost &host, const RunLoop &loop, const NeuralN
 
 int run(const BatchOptions &options)
 {
-    MarketDataStore store;
-    NeuralNet net;
-    BatchHost host(options.schedule, stdout);
-    RunLoop loop(store, net, host);
-    host.attach(loop);
-    host.setSliderDays(options.sliderDays);
-    if (!loadQuotes(options, store, loop))
-        return noDataStatus;
-    if (options.reshapes())
-        reshape(options, host, loop);
-    host.chosenTickerText = options.ticker.value_or(store.tickerNames[1]);
-    if (!inGroup(store, host.chosenTickerText)) {
-        printMessage("orvenix-batch: the ticker " + host.chosenTickerText + " is not in the loaded group");
-        return usageStatus;
+    BatchRun batch(options, stdout);
+    QuoteHistory history;
+    if (!loadQuotes(options, batch, options.walkForward ? &history : nullptr))
+        return exitStatus::noData;
+    const std::string ticker = options.ticker.value_or(batch.store.tickerNames[1]);
+    if (!inGroup(batch.store, ticker)) {
+        printMessage("orvenix-batch: the ticker " + ticker + " is not in the loaded group");
+        return exitStatus::usage;
     }
-    loop.chooseTicker();
-    host.startSchedule();
-    loop.toggleRun();
-    printClosingLines(host, loop, net);
+    if (options.walkForward)
+        return runWalkForward(options, history, batch, ticker);
+    batch.train(ticker);
+    printClosingLines(batch.host, batch.loop, batch.net);
     return 0;
 }
 
@@ -136,7 +110,7 @@ int run(const BatchOptions &options)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    const auto application = batchApplication(argc, argv);
     const BatchCommandLine commandLine = parseBatchCommandLine(QCoreApplication::arguments());
     switch (commandLine.outcome) {
     case BatchCommandLine::Outcome::help:
@@ -144,7 +118,7 @@ int main(int argc, char **argv)
         return 0;
     case BatchCommandLine::Outcome::usageError:
         printMessage("orvenix-batch: " + commandLine.message + " (see --help)");
-        return usageStatus;
+        return exitStatus::usage;
     case BatchCommandLine::Outcome::run:
         break;
     }

@@ -1,0 +1,106 @@
+// Walk-forward evaluation speed: test days per second on a 4-ticker, 2000-day file with the
+// default shape and 10 passes (the default schedule), on one worker thread and on two, and
+// the speed-up of two over one.
+#include "batchoptions.h"
+#include "walkforwardrun.h"
+
+#include "net/walkforward.h"
+#include "core/loadobserver.h"
+#include "core/quoteloader.h"
+
+#include "tools/quotegenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <string>
+
+namespace {
+
+constexpr int tickers = 4;
+constexpr int days = 2000;
+
+struct Loaded {
+    QuoteHistory history;
+    LoadOutcome outcome;
+};
+
+const Loaded &loaded()
+{
+    static const Loaded data = [] {
+        Loaded loading;
+        LoadRequest request;
+        request.quoteFile = "generated";
+        request.tickerList = quotegenerator::groupOf(tickers);
+        request.tickerPosition = "2";
+        request.datePosition = "1";
+        request.closePosition = "6";
+        request.volumePosition = "7";
+        NullLoadObserver observer;
+        loading.outcome = QuoteLoader::loadText(quotegenerator::makeQuotes(tickers, days), request, observer,
+                                                &loading.history);
+        return loading;
+    }();
+    return data;
+}
+
+struct Spent {
+    double seconds = 0;    // wall clock
+    double cpuSeconds = 0; // all threads of the process
+};
+
+// The time for the test days 100, 200, ..., 1900 (horizon 15) on `jobs` threads.
+Spent walk(const BatchOptions &options, int jobs, int &testDays)
+{
+    WalkForwardPlan plan;
+    plan.firstDay = 100;
+    plan.step = 100;
+    plan.jobs = jobs;
+    plan.ticker = 1;
+    plan.horizon = 15;
+    const std::string ticker = quotegenerator::tickerName(0);
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    const std::vector<TestDay> result = walkForward(
+        loaded().history, loaded().outcome.data, plan,
+        [&options, &ticker](LoadOutcome &asOfDay) { return runTestDay(options, ticker, asOfDay); });
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    testDays = static_cast<int>(result.size());
+    benchmark::DoNotOptimize(result.data());
+    return {spent.count(), static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC};
+}
+
+// Besides the wall-clock figures, the processor time a test day takes over all threads shows
+// what the threads cost even when the machine's other work leaves no second core free.
+void testDaysPerSecond(benchmark::State &state)
+{
+    if (!loaded().outcome.yieldedData() || loaded().outcome.data.dayCount != days) {
+        state.SkipWithError("the load did not yield the generated data");
+        return;
+    }
+    const BatchOptions options; // default shape, 20000:10, --days 21
+    Spent one;
+    Spent two;
+    int testDays = 0;
+    for (auto _ : state) {
+        const Spent oneThread = walk(options, 1, testDays);
+        const Spent twoThreads = walk(options, 2, testDays);
+        one.seconds += oneThread.seconds;
+        one.cpuSeconds += oneThread.cpuSeconds;
+        two.seconds += twoThreads.seconds;
+        two.cpuSeconds += twoThreads.cpuSeconds;
+    }
+    const double runs = static_cast<double>(state.iterations()) * testDays;
+    state.counters["days_per_s_jobs1"] = runs / one.seconds;
+    state.counters["days_per_s_jobs2"] = runs / two.seconds;
+    state.counters["speedup"] = one.seconds / two.seconds;
+    state.counters["cpu_ms_per_day_jobs1"] = 1000 * one.cpuSeconds / runs;
+    state.counters["cpu_ms_per_day_jobs2"] = 1000 * two.cpuSeconds / runs;
+}
+
+} // namespace
+
+BENCHMARK(testDaysPerSecond)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
+
+BENCHMARK_MAIN();

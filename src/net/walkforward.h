@@ -1,0 +1,60 @@
+#pragma once
+
+#include "net/advice.h"
+
+#include "core/loadoutcome.h"
+#include "core/marketdatastore.h"
+#include "core/quotehistory.h"
+#include "core/rgb.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What a run left at its end: the change a plain run prints, the two lamps and the advice state.
+struct RunEnd {
+    double predictedChange = 0;
+    Rgb matchLamp{};
+    Rgb sensitivityLamp{};
+    AdviceState advice = AdviceState::prediction;
+};
+
+// One test day of a walk-forward evaluation: the run on the store as of the day, and what then
+// happened, in the chosen ticker's price units.
+struct TestDay {
+    int day = 0;
+    std::string date; // the chosen ticker's date text on the day; empty before its first value
+    RunEnd end;
+    double actual = 0; // close h days later minus close on the day, from the loaded store
+    double drift = 0;  // mean h-day change over the starting days 1..day - h; 0 when there is none
+
+    // Both lamps green: the program's own claim that the prediction is meaningful.
+    bool green() const;
+};
+
+struct WalkForwardPlan {
+    int firstDay = 2;
+    int step = 1;
+    int jobs = 1;
+    int ticker = 1; // the chosen ticker's place in the group
+    int horizon = 0;
+};
+
+// A complete run on the store as of a test day, as a plain run does it on a loaded file. It is
+// called on several threads at once, each call with a store of its own.
+using TestDayRun = std::function<RunEnd(LoadOutcome &asOfDay)>;
+// Test days done of all; called after each test day, never two calls at once.
+using WalkForwardProgress = std::function<void(int done, int total)>;
+
+// The last day with a known outcome, N - h: the latest possible test day.
+int lastTestDay(int dayCount, int horizon);
+
+// The test days first, first + step, ... up to N - h.
+std::vector<int> testDays(const WalkForwardPlan &plan, int dayCount);
+
+// Runs every test day on plan.jobs threads (each day independent of the others: its own store,
+// network and generator in its start state) and returns them in day order, the same whatever
+// the number of threads. `loaded` is the store prepared from all days.
+std::vector<TestDay> walkForward(const QuoteHistory &history, const MarketDataStore &loaded,
+                                 const WalkForwardPlan &plan, const TestDayRun &run,
+                                 const WalkForwardProgress &progress = {});

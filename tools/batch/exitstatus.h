@@ -1,0 +1,8 @@
+#pragma once
+
+// orvenix-batch's exit statuses besides 0 after a run.
+namespace exitStatus {
+inline constexpr int usage = 1;      // a missing or malformed flag, a ticker outside the loaded group
+inline constexpr int noData = 2;     // the load yields no data
+inline constexpr int notWritten = 3; // a walk-forward's output, table or plot could not be written
+} // namespace exitStatus

@@ -1,0 +1,135 @@
+#include "walkforwardrun.h"
+
+#include "exitstatus.h"
+#include "walkforwardcsv.h"
+#include "walkforwardplot.h"
+
+#include "net/walkforward.h"
+#include "net/walkforwardstatistics.h"
+
+#include <QFile>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+// Test days done and an estimate of the time left, rewritten in place on one line.
+class ProgressLine {
+public:
+    void operator()(int done, int total)
+    {
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start_;
+        std::fprintf(stderr, "\rtest day %d of %d, about %.0f s left   ", done, total,
+                     spent.count() / done * (total - done));
+        if (done == total)
+            std::fputc('\n', stderr);
+        std::fflush(stderr);
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+void printTestDay(const TestDay &day)
+{
+    const RunEnd &end = day.end;
+    std::printf("day=%d date=", day.day);
+    std::fwrite(day.date.data(), 1, day.date.size(), stdout);
+    std::printf(" predicted=%.9g actual=%.9g shape1=%d,%d,%d shape4=%d,%d,%d advice=%d\n", end.predictedChange,
+                day.actual, end.matchLamp.red, end.matchLamp.green, end.matchLamp.blue, end.sensitivityLamp.red,
+                end.sensitivityLamp.green, end.sensitivityLamp.blue, static_cast<int>(end.advice));
+}
+
+void printNetworkFigures(const char *name, const ErrorFigures &figures)
+{
+    std::printf("summary=%s days=%d mae=%.9g rmse=%.9g same-sign=%.9g\n", name, figures.days, figures.meanAbsoluteError,
+                figures.rootMeanSquareError, figures.sameSignShare);
+}
+
+void printBaselineFigures(const char *name, const ErrorFigures &figures)
+{
+    std::printf("summary=%s days=%d mae=%.9g rmse=%.9g\n", name, figures.days, figures.meanAbsoluteError,
+                figures.rootMeanSquareError);
+}
+
+void printSummary(const WalkForwardSummary &summary)
+{
+    printNetworkFigures("network", summary.network);
+    printBaselineFigures("no-change", summary.noChange);
+    printBaselineFigures("drift", summary.drift);
+    std::printf("summary=rmse-ratio value=%.9g\n", summary.rmseRatio);
+    printNetworkFigures("green", summary.green);
+    printNetworkFigures("other", summary.other);
+}
+
+WalkForwardPlan planFor(const WalkForwardOptions &options, BatchRun &loaded, const std::string &ticker)
+{
+    WalkForwardPlan plan;
+    plan.firstDay = options.firstDay;
+    plan.step = options.step;
+    plan.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // The run's own choice of the ticker, so the actual changes are the predicted ticker's.
+    loaded.host.chosenTickerText = ticker;
+    loaded.loop.chooseTicker();
+    plan.ticker = loaded.loop.state().chosenTicker;
+    plan.horizon = loaded.host.horizon;
+    return plan;
+}
+
+bool reportWritten(bool written, const QString &file)
+{
+    if (!written)
+        std::fprintf(stderr, "orvenix-batch: could not write %s\n", QFile::encodeName(file).constData());
+    return written;
+}
+
+} // namespace
+
+RunEnd runTestDay(const BatchOptions &options, const std::string &ticker, LoadOutcome &asOfDay)
+{
+    BatchRun batch(options, nullptr);
+    const bool installed = batch.install(asOfDay);
+    if (installed)
+        batch.train(ticker);
+    // A store the preparation refused (an overflow in those days alone) predicts nothing.
+    return RunEnd{installed ? batch.loop.predictedChange() : std::nan(""), batch.host.matchLampColour,
+                  batch.host.sensitivityLampColour, batch.loop.advice().adviceState};
+}
+
+int runWalkForward(const BatchOptions &options, const QuoteHistory &history, BatchRun &loaded,
+                   const std::string &ticker)
+{
+    const WalkForwardOptions &walk = *options.walkForward;
+    const WalkForwardPlan plan = planFor(walk, loaded, ticker);
+    const int dayCount = loaded.store.dayCount;
+    const int last = lastTestDay(dayCount, plan.horizon);
+    if (plan.firstDay > last) {
+        std::fprintf(stderr,
+                     "orvenix-batch: --walk-forward FIRST must be at most N - h = %d (%d days loaded, horizon %d)\n",
+                     last, dayCount, plan.horizon);
+        return exitStatus::usage;
+    }
+    WalkForwardProgress progress;
+    if (isatty(fileno(stderr)))
+        progress = ProgressLine();
+    const std::vector<TestDay> days = walkForward(
+        history, loaded.store, plan,
+        [&options, &ticker](LoadOutcome &asOfDay) { return runTestDay(options, ticker, asOfDay); }, progress);
+    const WalkForwardSummary summary = summarize(days);
+    for (const TestDay &day : days)
+        printTestDay(day);
+    printSummary(summary);
+    bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    if (!written)
+        std::fprintf(stderr, "orvenix-batch: could not write the standard output\n");
+    if (!walk.csvFile.isEmpty())
+        written = reportWritten(writeWalkForwardCsv(walk.csvFile, days), walk.csvFile) && written;
+    if (!walk.plotFile.isEmpty())
+        written = reportWritten(writeWalkForwardPlot(walk.plotFile, days, summary, ticker), walk.plotFile) && written;
+    return written ? 0 : exitStatus::notWritten;
+}
