@@ -147,10 +147,13 @@ QFont QtCanvas::textFont() const
 
 void QtCanvas::fitImage() const
 {
-    const QSize pixels(std::max(1, width()), std::max(1, height()));
-    if (image_.size() == pixels)
+    // Drawn at the screen's device pixel ratio, lines and text stay sharp on a scaled screen.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = QSize(std::max(1, width()), std::max(1, height())) * ratio;
+    if (image_.size() == pixels && image_.devicePixelRatio() == ratio)
         return;
     QImage fitted(pixels, QImage::Format_RGB32);
+    fitted.setDevicePixelRatio(ratio);
     fitted.setDotsPerMeterX(int(std::nearbyint(logicalDpiX() / metresPerInch)));
     fitted.setDotsPerMeterY(int(std::nearbyint(logicalDpiY() / metresPerInch)));
     fitted.fill(colours::toQColor(backColor_));
