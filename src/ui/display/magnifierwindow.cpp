@@ -40,7 +40,7 @@ void MagnifierWindow::createPicture()
 {
     controls_.display = newPictureBox(this, "Picture1");
     controls_.display->setScale(displayunits::width, displayunits::height);
-    // The overlays are text boxes; the lens only shows, so no click reaches them.
+    // The overlays are text boxes; the lens only shows, so neither clicks nor the focus reach them.
     controls_.display->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -52,8 +52,10 @@ void MagnifierWindow::createOverlays()
     controls_.meanPriceLabel = newTextBox(picture, "Text15", "");
     controls_.lowerPriceLabel = newTextBox(picture, "Text16", "");
     for (QLineEdit *overlay :
-         {controls_.upperPriceLabel, controls_.meanPriceLabel, controls_.lowerPriceLabel, controls_.adviceBox})
+         {controls_.upperPriceLabel, controls_.meanPriceLabel, controls_.lowerPriceLabel, controls_.adviceBox}) {
         overlay->setFrame(false);
+        overlay->setFocusPolicy(Qt::NoFocus);
+    }
     controls_.weekLegendStrip = newPictureBox(picture, "label16");
     controls_.sdLegend = newLabel(picture, "Label1", "(mean  +/-  1 sd)");
 }
