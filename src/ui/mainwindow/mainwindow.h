@@ -58,6 +58,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -111,6 +112,7 @@ private:
     bool formLoaded_ = false;
     SliderState slider_;
     double zoomFactor_ = 2;
+    QSize laidOutSize_; // the outer size in pixels at the last layout pass
     MainWindowControls controls_;
     MagnifierWindow *magnifier_ = nullptr;
     std::unique_ptr<MirroringCanvas> chart_;

@@ -63,6 +63,7 @@ void MainWindow::placeControls(const DesignScale &scale)
 
 void MainWindow::layOut()
 {
+    laidOutSize_ = frameGeometry().size();
     const QRectF outer = twips::outerRectOf(*this);
     placeControls(DesignScale{outer.width(), outer.height()});
 }
@@ -72,6 +73,15 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The first show lays the window out; a hidden window's size changes wait for it.
     if (isVisible())
+        layOut();
+}
+
+// The window manager frames a shown window later, which changes its outer size without a resize
+// of its client area; that arrives with the move to the framed place.
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (isVisible() && frameGeometry().size() != laidOutSize_)
         layOut();
 }
 
