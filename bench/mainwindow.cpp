@@ -4,42 +4,29 @@
 //   frame (16 ms);
 // - the run at its fastest (the speed button held) on the bundled sample, charting CSCO, with
 //   the magnifier hidden and shown (then every line is drawn twice): days per second.
-#include "core/messagesink.h"
 #include "net/runloop.h"
 #include "ui/data/dataside.h"
 #include "ui/data/loadcontroller.h"
 #include "ui/display/magnifierwindow.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/colours.h"
-#include "ui/platform/qtfilechooser.h"
 #include "ui/platform/twips.h"
 #include "ui/widgets/qtcanvas.h"
+
+#include "benchwindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include <memory>
+#include <cstdint>
 
 namespace {
 
-class CountedMessages : public MessageSink {
-public:
-    void showMessage(const std::string &) override { ++count; }
-    int count = 0;
-};
-
-struct Window {
-    CountedMessages messages;
-    QtFileChooser chooser; // never asked
-    std::unique_ptr<MainWindow> mainWindow;
-};
-
-Window *window = nullptr;
+BenchWindow *window = nullptr;
 
 constexpr double largerSize = 1.5;
 
@@ -110,16 +97,12 @@ BENCHMARK(runDays)->ArgName("magnifier_shown")->Arg(0)->Arg(1)->Unit(benchmark::
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folder;
-    qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
+    BenchPlatform platform;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Window shown;
-    shown.mainWindow = std::make_unique<MainWindow>(shown.messages, shown.chooser, [] {});
+    BenchWindow shown;
+    shown.start();
     MainWindow &mainWindow = *shown.mainWindow;
-    mainWindow.startUp();
-    mainWindow.show();
     const DesignScale larger = largerScale();
     mainWindow.resize(twips::toPixelsX(larger.width), twips::toPixelsY(larger.height));
     QApplication::processEvents();

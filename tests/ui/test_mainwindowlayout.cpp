@@ -58,6 +58,18 @@ DesignScale scaled(double widthFactor, double heightFactor)
 
 constexpr double unscaled = -1; // a length the pass does not scale
 
+// Windows of the design's proportions and of others.
+void addWindowShapes()
+{
+    QTest::addColumn<double>("widthFactor");
+    QTest::addColumn<double>("heightFactor");
+    QTest::newRow("design size") << 1.0 << 1.0;
+    QTest::newRow("half") << 0.5 << 0.5;
+    QTest::newRow("one and a half") << 1.5 << 1.5;
+    QTest::newRow("twice, only wider") << 2.0 << 1.0;
+    QTest::newRow("twice, only higher") << 1.0 << 2.0;
+}
+
 } // namespace
 
 class TestMainWindowLayout : public QObject {
@@ -205,19 +217,12 @@ private slots:
         QVERIFY(!mainWindow.controls().backgroundPlate->isHidden()); // hidden only during the pass
     }
 
-    // The entries inside the display keep their design widths in twips; their heights follow H.
-    void fileMenuEntriesInsideTheDisplay_data()
-    {
-        QTest::addColumn<double>("widthFactor");
-        QTest::addColumn<double>("heightFactor");
-        QTest::newRow("design size") << 1.0 << 1.0;
-        QTest::newRow("half") << 0.5 << 0.5;
-        QTest::newRow("one and a half") << 1.5 << 1.5;
-        QTest::newRow("twice, only wider") << 2.0 << 1.0;
-        QTest::newRow("twice, only higher") << 1.0 << 2.0;
-    }
+    // The File: menu entries inside the display keep their design widths in twips, their heights
+    // follow H; the magnifier button's inner circle is X(245) wide and Y(245) high, round only at
+    // the design proportions.
+    void sizesFollowTheirOwnDirection_data() { addWindowShapes(); }
 
-    void fileMenuEntriesInsideTheDisplay()
+    void sizesFollowTheirOwnDirection()
     {
         QFETCH(double, widthFactor);
         QFETCH(double, heightFactor);
@@ -229,26 +234,7 @@ private slots:
         QVERIFY2(near(twips::widthOf(c.importFolderEntry), 1600), qPrintable(twipsText(c.importFolderEntry)));
         QVERIFY2(near(twips::heightOf(c.internetEntry), 256 * heightFactor), qPrintable(twipsText(c.internetEntry)));
         QCOMPARE(c.importFolderEntry->y(), bottomEdge(c.internetEntry));
-    }
-
-    // The inner circle is Y(245) high and X(245) wide: round only at the design proportions.
-    void magnifierButtonFaceFollowsBothScales_data()
-    {
-        QTest::addColumn<double>("widthFactor");
-        QTest::addColumn<double>("heightFactor");
-        QTest::newRow("design size") << 1.0 << 1.0;
-        QTest::newRow("twice as high") << 1.0 << 2.0;
-        QTest::newRow("twice as wide") << 2.0 << 1.0;
-    }
-
-    void magnifierButtonFaceFollowsBothScales()
-    {
-        QFETCH(double, widthFactor);
-        QFETCH(double, heightFactor);
-        MainWindowFixture fixture;
-        MainWindow &mainWindow = fixture.mainWindow();
-        mainWindow.placeControls(scaled(widthFactor, heightFactor));
-        const ShapeWidget *face = mainWindow.controls().magnifierButtonFace;
+        const ShapeWidget *face = c.magnifierButtonFace;
         QVERIFY2(near(twips::heightOf(face), 245 * heightFactor), qPrintable(twipsText(face)));
         QVERIFY2(near(twips::widthOf(face), 245 * widthFactor), qPrintable(twipsText(face)));
     }
