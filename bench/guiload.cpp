@@ -2,12 +2,10 @@
 // its event pump and progress strip after every line, the preparation and the window's finish,
 // for the 125,000-line generated quote file with the default group of 4 tickers and with 24.
 // The pause and Run/Pause that end a user's load request are not part of it.
-#include "core/messagesink.h"
 #include "ui/data/dataside.h"
-#include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/latin1.h"
-#include "ui/platform/qtfilechooser.h"
 
+#include "benchwindow.h"
 #include "tools/quotegenerator.h"
 
 #include <benchmark/benchmark.h>
@@ -15,22 +13,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace {
 
-class CountedMessages : public MessageSink {
-public:
-    void showMessage(const std::string &) override { ++count; }
-    int count = 0;
-};
-
-struct Window {
-    CountedMessages messages;
-    QtFileChooser chooser; // never asked: the load opens no dialog
-    std::unique_ptr<MainWindow> mainWindow;
+struct Window : BenchWindow {
     QString quoteFile;
 };
 
@@ -54,21 +40,17 @@ BENCHMARK(guiLoad)->Arg(4)->Arg(24)->Unit(benchmark::kSecond)->UseRealTime()->Mi
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folder;
-    qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
+    BenchPlatform platform;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Window shown;
-    shown.quoteFile = folder.filePath(QStringLiteral("quotes.txt"));
+    shown.quoteFile = platform.dataHome.filePath(QStringLiteral("quotes.txt"));
     QFile file(shown.quoteFile);
     const std::string text = quotegenerator::makeQuotes();
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()))
         return 1;
     file.close();
-    shown.mainWindow = std::make_unique<MainWindow>(shown.messages, shown.chooser, [] {});
-    shown.mainWindow->startUp();
-    shown.mainWindow->show();
+    shown.start();
     window = &shown;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 //   orvenix-screenshot OUTDIR --load FILE --ticker NAME --passes N    the main window and the
 //     magnifier after loading FILE through the window's own load path, choosing NAME once the
 //     run has started and running until the last day of the N-th pass, pauses taking no time.
+//   --size WxH (with either form)    the main window resized to W x H pixels once shown.
 // Runs on any Qt platform; scripts/screenshot uses the offscreen one. The program's settings
 // live in a temporary data folder, so the user's own are never touched.
 #include "core/messagesink.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -66,11 +68,10 @@ bool save(QWidget &window, const QDir &outDir, const QString &name)
 }
 
 // Each window as the user would see it right after start-up; hidden windows are shown for the
-// picture only.
+// picture only, the magnifier at the standard place the layout gave it.
 bool grabWindows(MainWindow &mainWindow, const QDir &outDir)
 {
     MagnifierWindow &magnifier = mainWindow.magnifier();
-    magnifier.resize(int(mainWindow.width() * 0.35), int(mainWindow.height() * 0.47));
     magnifier.show();
     DownloaderWindow &downloader = mainWindow.dataSide().downloader().window();
     downloader.show();
@@ -85,17 +86,44 @@ struct RunRequest {
     int passes = 0;
 };
 
-// The options after OUTDIR; none for a start-up picture.
-std::optional<RunRequest> runRequest(const QStringList &arguments)
+struct Request {
+    std::optional<RunRequest> run;
+    std::optional<QSize> size;
+};
+
+std::optional<QSize> sizeOption(const QString &text)
 {
-    if (arguments.size() != 8 || arguments.at(2) != QLatin1String("--load") ||
-        arguments.at(4) != QLatin1String("--ticker") || arguments.at(6) != QLatin1String("--passes"))
+    const QStringList parts = text.split(QLatin1Char('x'));
+    bool wide = false, high = false;
+    const QSize size = parts.size() == 2 ? QSize(parts.at(0).toInt(&wide), parts.at(1).toInt(&high)) : QSize();
+    if (!wide || !high || size.isEmpty())
         return std::nullopt;
+    return size;
+}
+
+// The options after OUTDIR, in pairs: --load, --ticker and --passes together or not at all,
+// --size alone or with them.
+std::optional<Request> request(const QStringList &arguments)
+{
+    if (arguments.size() % 2 != 0)
+        return std::nullopt;
+    QHash<QString, QString> options;
+    for (int i = 2; i + 1 < arguments.size(); i += 2)
+        options.insert(arguments.at(i), arguments.at(i + 1));
+    Request answer;
+    if (options.contains(QStringLiteral("--size")) &&
+        !(answer.size = sizeOption(options.take(QStringLiteral("--size")))))
+        return std::nullopt;
+    if (options.isEmpty())
+        return answer;
     bool number = false;
-    const int passes = arguments.at(7).toInt(&number);
-    if (!number || passes < 1)
+    const int passes = options.value(QStringLiteral("--passes")).toInt(&number);
+    const QString file = options.value(QStringLiteral("--load"));
+    const QString ticker = options.value(QStringLiteral("--ticker"));
+    if (options.size() != 3 || !number || passes < 1 || file.isEmpty() || ticker.isEmpty())
         return std::nullopt;
-    return RunRequest{QFileInfo(arguments.at(3)).absoluteFilePath(), arguments.at(5), passes};
+    answer.run = RunRequest{QFileInfo(file).absoluteFilePath(), ticker, passes};
+    return answer;
 }
 
 // The ticker is chosen from the list at the first pause of the running loop; the run stops at
@@ -141,9 +169,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    const std::optional<RunRequest> run = runRequest(arguments);
-    if (arguments.size() != 2 && !run) {
-        QTextStream(stderr) << "usage: orvenix-screenshot OUTDIR [--load FILE --ticker NAME --passes N]\n";
+    const std::optional<Request> options = arguments.size() >= 2 ? request(arguments) : std::nullopt;
+    if (!options) {
+        QTextStream(stderr) << "usage: orvenix-screenshot OUTDIR [--load FILE --ticker NAME --passes N] [--size WxH]\n";
         return 2;
     }
     const QDir outDir(arguments.at(1));
@@ -154,11 +182,14 @@ int main(int argc, char **argv)
     MainWindow mainWindow(messages, chooser, [] {});
     mainWindow.startUp();
     mainWindow.show();
+    if (options->size)
+        mainWindow.resize(*options->size);
     settle();
-    if (!run)
+    if (!options->run)
         return grabWindows(mainWindow, outDir) ? 0 : 1;
-    if (!runAfterLoad(mainWindow, *run)) {
-        QTextStream(stderr) << "the run did not reach pass " << run->passes << " with " << run->ticker << "\n";
+    if (!runAfterLoad(mainWindow, *options->run)) {
+        QTextStream(stderr) << "the run did not reach pass " << options->run->passes << " with " << options->run->ticker
+                            << "\n";
         return 1;
     }
     return grabRun(mainWindow, outDir) ? 0 : 1;

@@ -86,6 +86,12 @@ void ChartOverlays::renewWeekLegends()
     }
 }
 
+void ChartOverlays::rewriteWeekLegends()
+{
+    writeWeekLegend(main_.weekLegendStrip);
+    writeWeekLegend(magnifier_.weekLegendStrip);
+}
+
 void ChartOverlays::rewriteMagnifierWeekLegend()
 {
     writeWeekLegend(magnifier_.weekLegendStrip);

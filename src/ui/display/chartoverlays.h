@@ -30,6 +30,8 @@ public:
     void setStripBackgrounds(Rgb colour) override;
     void hideMainAdvice() override;
 
+    // Both week legends cleared and written again, shown or not.
+    void rewriteWeekLegends();
     void rewriteMagnifierWeekLegend();
     // The magnifier's picture, weekLegendStrip and upperPriceLabel to adviceBox at zoomFactor times the main sizes.
     void copyFontSizes(double zoomFactor);

@@ -6,6 +6,7 @@
 #include "net/runloop.h"
 #include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
+#include "ui/display/magnifiertoggle.h"
 #include "ui/display/magnifierwindow.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/latin1.h"
@@ -67,13 +68,12 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
     createTextBoxes();
     createInputs();
     createTimers();
-    placeControls(DesignScale{});
     magnifier_ = new MagnifierWindow(this);
-    const QtCanvas *display = controls_.display;
-    magnifier_->placePicture(display->size(), zoomFactor_,
-                             controls_.adviceBox->height() * display->scaleHeight() / display->height());
     chart_ = std::make_unique<MirroringCanvas>(*controls_.display, *magnifier_->controls().display, zoomFactor_);
     createParts();
+    placeControls(DesignScale{});
+    // About half the design size: smaller, the controls would cover each other.
+    setMinimumSize(twips::toPixelsX(DesignScale::designWidth / 2), twips::toPixelsY(DesignScale::designHeight / 2));
 }
 
 MainWindow::~MainWindow() = default;
@@ -87,6 +87,9 @@ void MainWindow::createParts()
                                                            chooser_, *runLoop_, *chart_, appDataPath_});
     daysSlider_ = std::make_unique<DaysSlider>(controls_, slider_, *runLoop_);
     runHost_->attach(*runLoop_);
+    magnifierToggle_ = std::make_unique<MagnifierToggle>(*this, *controls_.magnifierButton,
+                                                         *controls_.magnifierButtonFace, *magnifier_);
+    connect(controls_.lensTimer, &QTimer::timeout, this, [this] { runHost_->lens().align(); });
 }
 
 void MainWindow::startUp()
@@ -98,6 +101,7 @@ void MainWindow::startUp()
     readSettings();
     restoreSettings();
     dataSide_->fileMenu().refreshCaptions();
+    controls_.lensTimer->start();
     formLoaded_ = true;
 }
 

@@ -18,6 +18,7 @@
 class DataSide;
 class DaysSlider;
 class FileChooser;
+class MagnifierToggle;
 class MagnifierWindow;
 class MessageSink;
 class MirroringCanvas;
@@ -49,12 +50,17 @@ public:
     void startUp();
     void shutDown();
 
-    // Geometry and font sizes of every control for a window of the given outer size.
+    // The layout pass for a window of the given outer size: geometry, fonts, colours and z-order
+    // of every control, the chart blanked and the magnifier at its standard place.
     void placeControls(const DesignScale &scale);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createBackground();
@@ -71,19 +77,23 @@ private:
     void createTimers();
     void createParts();
 
-    void placeBackground(const DesignScale &scale);
+    // The layout pass at the window's current outer size.
+    void layOut();
+    void setFontSizes();
+    void placeBorderStrips(const DesignScale &scale);
+    void sizePlate(const DesignScale &scale);
+    void setColours();
     void placeDisplay(const DesignScale &scale);
-    void placeOverlays();
     void placeFileMenu(const DesignScale &scale);
     void placeButtons(const DesignScale &scale);
     void placeTextBoxes(const DesignScale &scale);
     void placeFrames(const DesignScale &scale);
+    void placeLines();
     void placeLampsAndMagnifierButton(const DesignScale &scale);
     void placeSlider(const DesignScale &scale);
     void placeLabels(const DesignScale &scale);
     void placeScaleLabels(const DesignScale &scale);
     void placeDependents(const DesignScale &scale);
-    void setFontSizes(const DesignScale &scale);
 
     void initialiseMembers();
     void prepareDisplay();
@@ -102,6 +112,7 @@ private:
     bool formLoaded_ = false;
     SliderState slider_;
     double zoomFactor_ = 2;
+    QSize laidOutSize_; // the outer size in pixels at the last layout pass
     MainWindowControls controls_;
     MagnifierWindow *magnifier_ = nullptr;
     std::unique_ptr<MirroringCanvas> chart_;
@@ -111,4 +122,5 @@ private:
     std::unique_ptr<RunLoop> runLoop_;
     std::unique_ptr<DataSide> dataSide_;
     std::unique_ptr<DaysSlider> daysSlider_;
+    std::unique_ptr<MagnifierToggle> magnifierToggle_;
 };

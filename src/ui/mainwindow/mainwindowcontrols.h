@@ -79,5 +79,6 @@ struct MainWindowControls {
     ShapeWidget *magnifierButtonFace = nullptr;  // magnifier button, inner circle
 
     QTimer *knobTimer = nullptr;    // slider knob animation, 10 ms, only while the knob is pressed
+    QTimer *lensTimer = nullptr;    // keeps the magnifier aligned like a lens, 10 ms, from start-up on
     QTimer *reshapeTimer = nullptr; // delayed network reshape, 3000 ms
 };

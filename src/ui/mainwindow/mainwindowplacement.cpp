@@ -1,6 +1,9 @@
 #include "ui/mainwindow/mainwindow.h"
 
 #include "core/displayunits.h"
+#include "ui/display/chartoverlays.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/run/windowrunhost.h"
 #include "ui/widgets/linewidget.h"
 #include "ui/widgets/qtcanvas.h"
 #include "ui/widgets/shapewidget.h"
@@ -27,6 +30,8 @@ namespace {
 constexpr double labelHeight = 255;
 // The advice text's height in display units; no design value binds it.
 constexpr double adviceHeight = 330;
+// The week legend's height in design twips of the window, taken as display units.
+constexpr double weekStripHeight = 200;
 
 double px()
 {
@@ -40,75 +45,23 @@ double py()
 
 } // namespace
 
-void MainWindow::placeControls(const DesignScale &scale)
-{
-    setFontSizes(scale);
-    placeBackground(scale);
-    placeDisplay(scale);
-    placeOverlays();
-    placeFileMenu(scale);
-    placeLampsAndMagnifierButton(scale);
-    placeButtons(scale);
-    placeTextBoxes(scale);
-    placeFrames(scale);
-    placeSlider(scale);
-    placeLabels(scale);
-    placeScaleLabels(scale);
-    placeDependents(scale);
-}
-
-void MainWindow::setFontSizes(const DesignScale &scale)
-{
-    MainWindowControls &c = controls_;
-    QFont large = font();
-    large.setPointSizeF(12);
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             c.runPauseButton, c.resetButton, c.sensitivityHelpButton, c.resetHelpButton, c.runHelpButton,
-             c.tickerChooser, c.quoteFileBox, c.loadedUntilBox, c.level2SizeBox, c.level3SizeBox, c.level4SizeBox,
-             c.levelCountBox, c.level1SizeBox, c.tickerGroupBox, c.tickerPositionBox, c.datePositionBox,
-             c.closePositionBox, c.volumePositionBox, c.adviceBox})
-        control->setFont(large);
-    QFont status = font();
-    status.setPointSizeF(24);
-    c.statusBox->setFont(status);
-    QFont plus = font();
-    plus.setPointSizeF(scale.width * 14 / DesignScale::designWidth);
-    c.magnifierButton->setFont(plus);
-}
-
-// The plate covers the window but for strips at its right and bottom edges, which two black
-// strips cover; both lie behind every other control.
-void MainWindow::placeBackground(const DesignScale &scale)
-{
-    MainWindowControls &c = controls_;
-    const double w = scale.width, h = scale.height;
-    place(c.rightBorderStrip, w - 13 * px(), -5 * py(), 4000 * px(), h + 10 * py());
-    place(c.bottomBorderStrip, -5 * px(), h - 41 * py(), w + 10 * px(), 40 * py() + 10000);
-    const double plateWidth = w - 13 * px() > 100 ? w - 13 * px() : 1056 * px();
-    const double plateHeight = h - 40 * py() > 100 ? h - 40 * py() : 690 * py();
-    place(c.backgroundPlate, 0, 0, plateWidth, plateHeight);
-    c.backgroundPlate->lower();
-    c.bottomBorderStrip->lower();
-    c.rightBorderStrip->lower();
-}
-
+// The display, the magnifier's picture at zoomFactor times its size, both in display units, and
+// the overlays of both at their places in those units, the week legends written anew.
 void MainWindow::placeDisplay(const DesignScale &scale)
-{
-    place(controls_.display, scale.X(1560), scale.Y(1200), scale.X(displayunits::width), scale.Y(displayunits::height));
-    controls_.display->setScale(displayunits::width, displayunits::height);
-}
-
-// The overlays of the display, at places in its units.
-void MainWindow::placeOverlays()
 {
     MainWindowControls &c = controls_;
     QtCanvas *display = c.display;
+    place(display, scale.X(1560), scale.Y(1200), scale.X(displayunits::width), scale.Y(displayunits::height));
+    display->setScale(displayunits::width, displayunits::height);
+    magnifier_->placePicture(display->size(), zoomFactor_, adviceHeight, scale.Y(weekStripHeight));
+    c.progressStrip->setScale(100, 100);
     c.adviceBox->setGeometry(display->pixelRect(4045, 200, 6000, adviceHeight));
     display->placeChild(c.lowerPriceLabel, 11216, 1767, 855, labelHeight);
     display->placeChild(c.meanPriceLabel, 11216, 1192, 855, labelHeight);
     display->placeChild(c.upperPriceLabel, 11216, 617, 855, labelHeight);
-    const QRect strip = display->pixelRect(1500, displayunits::height - 320, 1, 200);
+    const QRect strip = display->pixelRect(1500, displayunits::height - 320, 1, scale.Y(weekStripHeight));
     c.weekLegendStrip->setGeometry(QRect(strip.topLeft(), QSize(twips::toPixelsX(735), strip.height())));
+    runHost_->overlays().rewriteWeekLegends();
 }
 
 // The File: button, and its entries stacked directly above the display, continuing inside it.
@@ -136,6 +89,9 @@ void MainWindow::placeLampsAndMagnifierButton(const DesignScale &scale)
     place(c.sensitivityLampGlint, leftOf(c.sensitivityLamp) + 6 * px(), topOf(c.sensitivityLamp) + 3 * py(), 45, 60);
     place(c.instructionsLabel, scale.X(6480), scale.Y(200), 5000.0 / 15 * px(), 252);
     place(c.magnifierButton, scale.X(6240), scale.Y(652), scale.X(255), scale.Y(295));
+    QFont plus = font();
+    plus.setPointSizeF(scale.width * 14 / DesignScale::designWidth);
+    c.magnifierButton->setFont(plus);
     place(c.magnifierCaption, scale.X(6640), scale.Y(720), 855, labelHeight);
     place(c.magnifierButtonFace, scale.X(6200), scale.Y(720), scale.X(245), scale.Y(245));
     place(c.magnifierButtonRim, scale.X(6172), scale.Y(698), scale.X(310), scale.Y(310));
@@ -185,6 +141,12 @@ void MainWindow::placeFrames(const DesignScale &scale)
     place(c.tickerGroupHeading, scale.X(1920), scale.Y(180), 2055, labelHeight);
     place(c.tickerGroupHint, scale.X(1920), scale.Y(480), 2055, labelHeight);
     place(c.mainPanel, scale.X(1920), scale.Y(5640), scale.X(6975), scale.Y(2535));
+}
+
+// The two lines of the main panel, from the panels' new places.
+void MainWindow::placeLines()
+{
+    MainWindowControls &c = controls_;
     // The border width, a pixel count, enters these sums as if it were twips.
     const double line1X = widthOf(c.mainPanel) - c.panelEdgeLine->borderWidth() - 60;
     c.panelEdgeLine->setEnds(QPointF(line1X / px(), (c.panelEdgeLine->borderWidth() + 104) / py()),
@@ -218,6 +180,7 @@ void MainWindow::placeLabels(const DesignScale &scale)
                                                          {c.level3SizeCaption, 7440}};
     for (const auto &[label, top] : shapeCaptions)
         place(label, scale.X(550), scale.Y(top), 1335, labelHeight);
+    placeScaleLabels(scale);
     place(c.meaningfulNote, leftOf(c.tickerGroupPanel) + widthOf(c.tickerGroupPanel) / 2 - 4695.0 / 2, scale.Y(4540),
           4695, labelHeight);
 }

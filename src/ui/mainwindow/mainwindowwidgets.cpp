@@ -126,5 +126,6 @@ void MainWindow::createInputs()
 void MainWindow::createTimers()
 {
     controls_.knobTimer = newTimer(this, "Timer1", 10);
+    controls_.lensTimer = newTimer(this, "Timer2", 10);
     controls_.reshapeTimer = newTimer(this, "Timer3", 3000);
 }

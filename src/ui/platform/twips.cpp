@@ -79,4 +79,15 @@ double heightOf(const QWidget *control)
     return fromPixelsY(control->height());
 }
 
+QRectF outerRectOf(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    return {fromPixelsX(frame.x()), fromPixelsY(frame.y()), fromPixelsX(frame.width()), fromPixelsY(frame.height())};
+}
+
+QSizeF clientSizeOf(const QWidget &window)
+{
+    return {fromPixelsX(window.width()), fromPixelsY(window.height())};
+}
+
 } // namespace twips

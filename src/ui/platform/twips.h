@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRectF>
+#include <QSizeF>
+
 class QWidget;
 
 // Lengths of the user interface are twips (1/1440 inch); the screen's logical dots per inch
@@ -23,5 +26,9 @@ double leftOf(const QWidget *control);
 double topOf(const QWidget *control);
 double widthOf(const QWidget *control);
 double heightOf(const QWidget *control);
+
+// A window's outer rectangle on the screen (its frame included) and its client size.
+QRectF outerRectOf(const QWidget &window);
+QSizeF clientSizeOf(const QWidget &window);
 
 } // namespace twips

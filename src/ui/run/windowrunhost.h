@@ -32,6 +32,7 @@ public:
     DisplayPower &power() { return *power_; }
     RunControls &runControls() { return *runControls_; }
     const MagnifierLens &lens() const { return lens_; }
+    ChartOverlays &overlays() { return overlays_; }
     // Replaces the pause (a sleep of the GUI thread); tests make it instant and watch each step.
     void setPause(std::function<void(int)> pause) { pause_ = std::move(pause); }
 

@@ -98,10 +98,13 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2)
 {
     fitImage();
     QPainter painter(&image_);
-    painter.setPen(QPen(colours::toQColor(foreColor_), std::max(1, drawWidth_)));
-    painter.drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    const int width = std::max(1, drawWidth_);
+    painter.setPen(QPen(colours::toQColor(foreColor_), width));
+    const QPointF from = toPixels(x1, y1), to = toPixels(x2, y2);
+    painter.drawLine(from, to);
     position_ = {double(x2), double(y2)};
-    update();
+    // Only the line's own rectangle is repainted: the run draws a few short lines a day.
+    update(QRectF(from, to).normalized().adjusted(-width - 1, -width - 1, width + 1, width + 1).toAlignedRect());
 }
 
 void QtCanvas::printLine(const std::string &text)
@@ -147,10 +150,13 @@ QFont QtCanvas::textFont() const
 
 void QtCanvas::fitImage() const
 {
-    const QSize pixels(std::max(1, width()), std::max(1, height()));
-    if (image_.size() == pixels)
+    // Drawn at the screen's device pixel ratio, lines and text stay sharp on a scaled screen.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = QSize(std::max(1, width()), std::max(1, height())) * ratio;
+    if (image_.size() == pixels && image_.devicePixelRatio() == ratio)
         return;
     QImage fitted(pixels, QImage::Format_RGB32);
+    fitted.setDevicePixelRatio(ratio);
     fitted.setDotsPerMeterX(int(std::nearbyint(logicalDpiX() / metresPerInch)));
     fitted.setDotsPerMeterY(int(std::nearbyint(logicalDpiY() / metresPerInch)));
     fitted.fill(colours::toQColor(backColor_));

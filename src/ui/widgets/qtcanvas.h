@@ -31,7 +31,7 @@ public:
     // rounded as QPointF::toPoint() rounds (halves away from zero), and its size in twips.
     void placeChild(QWidget *child, double left, double top, double widthTwips, double heightTwips) const;
 
-    // What has been drawn, at the widget's pixel size.
+    // What has been drawn, at the widget's size in device pixels (its device pixel ratio set).
     const QImage &image() const;
 
     void clear() override;
@@ -56,7 +56,8 @@ protected:
 
 private:
     QFont textFont() const;
-    // Keeps the image as large as the widget, what was drawn staying at the top-left.
+    // Keeps the image as large as the widget in device pixels, what was drawn staying at the
+    // top-left.
     void fitImage() const;
 
     mutable QImage image_;

@@ -1,0 +1,152 @@
+// The layout pass: run at the window's first show and after every change of its size or state,
+// it re-places every control from the window's outer size, blanks the chart and puts the
+// magnifier back at its standard place.
+#include "ui/mainwindow/mainwindow.h"
+
+#include "core/mirroringcanvas.h"
+#include "net/runloop.h"
+#include "ui/display/chartoverlays.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/platform/colours.h"
+#include "ui/platform/twips.h"
+#include "ui/run/windowrunhost.h"
+#include "ui/widgets/qtcanvas.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <initializer_list>
+
+using twips::place;
+
+namespace {
+
+constexpr Rgb mainPanelColour{238, 236, 213};
+constexpr Rgb tickerPanelColour{236, 233, 216};
+
+} // namespace
+
+void MainWindow::placeControls(const DesignScale &scale)
+{
+    zoomFactor_ = 2;
+    // Hidden while the controls move, the plate is repainted once rather than under each of them.
+    const bool plateHidden = !isMinimized() && formLoaded_;
+    if (plateHidden)
+        controls_.backgroundPlate->hide();
+    setFontSizes();
+    placeBorderStrips(scale);
+    chart_->clear();
+    runLoop_->chartCleared();
+    sizePlate(scale);
+    magnifier_->placeOver(*this);
+    placeLampsAndMagnifierButton(scale);
+    placeDisplay(scale);
+    placeButtons(scale);
+    placeTextBoxes(scale);
+    placeFrames(scale);
+    placeFileMenu(scale);
+    setColours();
+    placeLines();
+    placeSlider(scale);
+    placeLabels(scale);
+    controls_.backgroundPlate->move(0, 0);
+    placeDependents(scale);
+    runHost_->overlays().copyFontSizes(zoomFactor_);
+    if (plateHidden)
+        controls_.backgroundPlate->show();
+}
+
+void MainWindow::layOut()
+{
+    laidOutSize_ = frameGeometry().size();
+    const QRectF outer = twips::outerRectOf(*this);
+    placeControls(DesignScale{outer.width(), outer.height()});
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The first show lays the window out; a hidden window's size changes wait for it.
+    if (isVisible())
+        layOut();
+}
+
+// The window manager frames a shown window later, which changes its outer size without a resize
+// of its client area; that arrives with the move to the framed place.
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (isVisible() && frameGeometry().size() != laidOutSize_)
+        layOut();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        layOut();
+}
+
+// Minimising and restoring lay the window out too.
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        layOut();
+}
+
+void MainWindow::setFontSizes()
+{
+    MainWindowControls &c = controls_;
+    QFont large = font();
+    large.setPointSizeF(12);
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             c.runPauseButton, c.resetButton, c.sensitivityHelpButton, c.resetHelpButton, c.runHelpButton,
+             c.tickerChooser, c.quoteFileBox, c.loadedUntilBox, c.level2SizeBox, c.level3SizeBox, c.level4SizeBox,
+             c.levelCountBox, c.level1SizeBox, c.tickerGroupBox, c.tickerPositionBox, c.datePositionBox,
+             c.closePositionBox, c.volumePositionBox, c.adviceBox})
+        control->setFont(large);
+    QFont status = font();
+    status.setPointSizeF(24);
+    c.statusBox->setFont(status);
+}
+
+// Black strips cover the window's right and bottom edges, behind every other control; the
+// slider's track comes to the front of the slider.
+void MainWindow::placeBorderStrips(const DesignScale &scale)
+{
+    MainWindowControls &c = controls_;
+    const double w = scale.width, h = scale.height;
+    const double px = twips::perPixelX(), py = twips::perPixelY();
+    place(c.rightBorderStrip, w - 13 * px, -5 * py, 4000 * px, h + 10 * py);
+    place(c.bottomBorderStrip, -5 * px, h - 41 * py, w + 10 * px, 40 * py + 10000);
+    c.bottomBorderStrip->lower();
+    c.rightBorderStrip->lower();
+    c.sliderTrack->raise();
+}
+
+// The plate covers the window but for the border strips; a window too small for that keeps the
+// plate's own size in that direction.
+void MainWindow::sizePlate(const DesignScale &scale)
+{
+    const double px = twips::perPixelX(), py = twips::perPixelY();
+    const double width = scale.width - 13 * px > 100 ? scale.width - 13 * px : 1056 * px;
+    const double height = scale.height - 40 * py > 100 ? scale.height - 40 * py : 690 * py;
+    controls_.backgroundPlate->resize(twips::toPixelsX(width), twips::toPixelsY(height));
+}
+
+void MainWindow::setColours()
+{
+    MainWindowControls &c = controls_;
+    colours::setBackColor(c.mainPanel, mainPanelColour);
+    colours::setBackColor(c.tickerGroupPanel, tickerPanelColour);
+    colours::setBackColor(c.statusBox, colours::backColor(c.tickerGroupPanel));
+    c.progressStrip->setBackColor(tickerPanelColour);
+    colours::setBackColor(c.loadedUntilBox, colours::backColor(c.mainPanel));
+    colours::setBackColor(c.tickerChooser, colours::backColor(c.mainPanel));
+}

@@ -1,0 +1,138 @@
+#include "mainwindowfixture.h"
+
+#include "ui/display/magnifierplace.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/platform/twips.h"
+#include "ui/widgets/qtcanvas.h"
+#include "ui/widgets/shapewidget.h"
+
+#include "support/testregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// A shown main window with its magnifier, and the "+" button.
+struct MagnifierRig {
+    MainWindowFixture fixture;
+    MainWindow &mainWindow = fixture.mainWindow();
+    MagnifierWindow &magnifier = mainWindow.magnifier();
+    QLabel *button = mainWindow.controls().magnifierButton;
+
+    MagnifierRig()
+    {
+        mainWindow.startUp();
+        mainWindow.move(100, 50);
+        mainWindow.show();
+        if (!QTest::qWaitForWindowExposed(&mainWindow))
+            qFatal("the main window was not shown");
+        // The design size, the frame included.
+        const QSize outer(1067, 719);
+        mainWindow.resize(outer - (mainWindow.frameGeometry().size() - mainWindow.size()));
+        if (!QTest::qWaitFor([this, outer] { return mainWindow.frameGeometry().size() == outer; }))
+            qFatal("the main window did not take the design size");
+    }
+
+    QRect standardPlace() const
+    {
+        const QRectF place = magnifierplace::standardPlace(twips::outerRectOf(mainWindow),
+                                                           twips::clientSizeOf(mainWindow));
+        return {twips::toPixelsX(place.left()), twips::toPixelsY(place.top()), twips::toPixelsX(place.width()),
+                twips::toPixelsY(place.height())};
+    }
+};
+
+} // namespace
+
+class TestMagnifier : public QObject {
+    Q_OBJECT
+
+private slots:
+    void standardPlaceBesideTheDisplay()
+    {
+        const QRectF place = magnifierplace::standardPlace(QRectF(1000, 500, 15500, 10600), QSizeF(15000, 10000));
+        QCOMPARE(place.left(), 10000.0);
+        QCOMPARE(place.top(), 500 + 10000 * 200 / 10785.0);
+        QCOMPARE(place.width(), 5250.0);
+        QCOMPARE(place.height(), 4700.0);
+    }
+
+    // Any button: the press shows the pressed look and brings the magnifier back to its standard
+    // place, the release shows it.
+    void pressAndReleaseShowTheMagnifier_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("mouseButton");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+
+    void pressAndReleaseShowTheMagnifier()
+    {
+        QFETCH(Qt::MouseButton, mouseButton);
+        MagnifierRig rig;
+        const ShapeWidget *face = rig.mainWindow.controls().magnifierButtonFace;
+        const QPoint buttonAt = rig.button->pos(), faceAt = face->pos();
+        rig.magnifier.move(5, 5);
+        QTest::mousePress(rig.button, mouseButton);
+        QCOMPARE(rig.button->pos(), buttonAt + QPoint(1, 1)); // 8 design twips
+        QCOMPARE(face->pos(), faceAt + QPoint(1, 1));
+        QCOMPARE(rig.magnifier.frameGeometry(), rig.standardPlace());
+        QVERIFY(rig.magnifier.isHidden());
+        QTest::mouseRelease(rig.button, mouseButton);
+        QCOMPARE(rig.button->pos(), buttonAt);
+        QCOMPARE(face->pos(), faceAt);
+        QVERIFY(rig.magnifier.isVisible());
+    }
+
+    // Shown and moved elsewhere: the press puts it back, the release hides it.
+    void releaseWhileShownHides()
+    {
+        MagnifierRig rig;
+        rig.magnifier.show();
+        rig.magnifier.move(20, 30);
+        QTest::mousePress(rig.button, Qt::LeftButton);
+        QCOMPARE(rig.magnifier.frameGeometry(), rig.standardPlace());
+        QVERIFY(rig.magnifier.isVisible());
+        QTest::mouseRelease(rig.button, Qt::LeftButton);
+        QVERIFY(rig.magnifier.isHidden());
+    }
+
+    // Its close button only hides it; the next release shows it again.
+    void closingHidesForTheNextRelease()
+    {
+        MagnifierRig rig;
+        QTest::mouseClick(rig.button, Qt::LeftButton);
+        QVERIFY(rig.magnifier.close());
+        QVERIFY(rig.magnifier.isHidden());
+        QTest::mouseClick(rig.button, Qt::LeftButton);
+        QVERIFY(rig.magnifier.isVisible());
+        const Qt::WindowFlags flags = rig.magnifier.windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(rig.magnifier.parentWidget(), &rig.mainWindow);
+    }
+
+    // Every layout pass puts the magnifier back at its standard place, its picture at twice the
+    // display's size, its fonts twice the main ones.
+    void layoutPassPlacesTheMagnifier()
+    {
+        MagnifierRig rig;
+        const MainWindowControls &c = rig.mainWindow.controls();
+        const MagnifierControls &m = rig.magnifier.controls();
+        rig.magnifier.show();
+        rig.magnifier.setGeometry(10, 10, 100, 80);
+        c.adviceBox->setFont(QFont(c.adviceBox->font().family(), 9));
+        rig.mainWindow.resize(1300, 850);
+        QTRY_COMPARE(rig.mainWindow.size(), QSize(1300, 850));
+        QCOMPARE(rig.magnifier.frameGeometry(), rig.standardPlace());
+        QCOMPARE(m.display->size(), c.display->size() * 2);
+        QCOMPARE(m.display->fontSize(), 2 * c.display->fontSize());
+        QCOMPARE(m.adviceBox->font().pointSizeF(), 24.0); // the pass sets the main one to 12 points
+        QCOMPARE(m.upperPriceLabel->font().pointSizeF(), 2 * c.upperPriceLabel->font().pointSizeF());
+    }
+};
+
+ORVENIX_TEST(TestMagnifier)
+#include "test_magnifier.moc"
