@@ -13,14 +13,18 @@
 #include <QCryptographicHash>
 
 #include <bit>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
 
 constexpr int usageStatus = 1;
 constexpr int noDataStatus = 2;
+constexpr int outputStatus = 3;
 
 void printMessage(const std::string &text)
 {
@@ -36,7 +40,7 @@ LoadRequest loadRequest(const BatchOptions &options)
     request.datePosition = options.positions[1];
     request.closePosition = options.positions[2];
     request.volumePosition = options.positions[3];
-    request.dataFolder = datafolder::folderPath(datafolder::basePath());
+    request.dataFolder = datafolder::folderPath(datafolder::basePath().value_or(std::string()));
     return request;
 }
 
@@ -125,6 +129,11 @@ int run(const BatchOptions &options)
         printMessage("orvenix-batch: the ticker " + host.chosenTickerText + " is not in the loaded group");
         return usageStatus;
     }
+    // The window trains nothing here either, and its lamps say so; the output stays the same.
+    if (host.horizonDays() >= store.dayCount)
+        printMessage("orvenix-batch: warning: the horizon of " + std::to_string(host.horizonDays()) +
+                     " business days is not shorter than the " + std::to_string(store.dayCount) +
+                     " loaded days, so nothing is trained and the prediction means nothing");
     loop.chooseTicker();
     host.startSchedule();
     loop.toggleRun();
@@ -132,12 +141,8 @@ int run(const BatchOptions &options)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int runCommandLine(const BatchCommandLine &commandLine)
 {
-    QCoreApplication application(argc, argv);
-    const BatchCommandLine commandLine = parseBatchCommandLine(QCoreApplication::arguments());
     switch (commandLine.outcome) {
     case BatchCommandLine::Outcome::help:
         std::printf("%s", commandLine.message.c_str());
@@ -149,4 +154,29 @@ int main(int argc, char **argv)
         break;
     }
     return run(commandLine.options);
+}
+
+// Output that never reached its file (a full disk, a closed pipe) fails the run rather than
+// passing for a result.
+int closeOutput(int status)
+{
+    errno = 0;
+    const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    const int writeError = errno;
+    if (std::fclose(stdout) == 0 && written)
+        return status;
+    const int error = writeError != 0 ? writeError : errno;
+    printMessage(std::string("orvenix-batch: the output could not be written: ") +
+                 (error != 0 ? std::strerror(error) : "write error"));
+    return outputStatus;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A file size limit then fails the write instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QCoreApplication application(argc, argv);
+    return closeOutput(runCommandLine(parseBatchCommandLine(QCoreApplication::arguments())));
 }
