@@ -203,7 +203,7 @@ void FileReplacement::discard()
     temporaryPath_.clear();
 }
 
-ErrorNumber replaceFile(const std::string &path, std::string_view bytes)
+ErrorNumber writeWholeFile(const std::string &path, std::string_view bytes)
 {
     FileReplacement replacement(path);
     replacement.write(bytes);

@@ -53,5 +53,6 @@ private:
     ErrorNumber error_ = ErrorNumber::none;
 };
 
-// Replaces the file with the bytes as FileReplacement does; the error number, none on success.
-[[nodiscard]] ErrorNumber replaceFile(const std::string &path, std::string_view bytes);
+// Creates or replaces the file with the bytes, as FileReplacement does; the error number, none on
+// success.
+[[nodiscard]] ErrorNumber writeWholeFile(const std::string &path, std::string_view bytes);

@@ -60,5 +60,5 @@ SettingsReading SettingsRecord::readFile(const std::string &path)
 
 bool SettingsRecord::writeFile(const std::string &path) const
 {
-    return replaceFile(path, encode()) == ErrorNumber::none;
+    return writeWholeFile(path, encode()) == ErrorNumber::none;
 }

@@ -6,22 +6,31 @@
 #include <exception>
 #include <string>
 
-bool GuardedApplication::notify(QObject *receiver, QEvent *event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        reportEscaped(error.what());
-    } catch (...) {
-        reportEscaped("an unknown error");
-    }
-    return false;
-}
+namespace {
 
-void GuardedApplication::reportEscaped(const char *what)
+bool reportEscaped(const char *what, MessageSink *messages)
 {
     const std::string text = std::string("An unexpected error stopped the last action: ") + what;
     std::fprintf(stderr, "Orvenix: %s\n", text.c_str());
-    if (messages_ != nullptr)
-        messages_->showMessage(text);
+    if (messages != nullptr)
+        messages->showMessage(text);
+    return false;
+}
+
+} // namespace
+
+bool GuardedApplication::notify(QObject *receiver, QEvent *event)
+{
+    return deliverGuarded([&] { return QApplication::notify(receiver, event); }, messages_);
+}
+
+bool GuardedApplication::deliverGuarded(const std::function<bool()> &deliver, MessageSink *messages)
+{
+    try {
+        return deliver();
+    } catch (const std::exception &error) {
+        return reportEscaped(error.what(), messages);
+    } catch (...) {
+        return reportEscaped("an unknown error", messages);
+    }
 }

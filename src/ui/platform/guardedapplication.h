@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 class MessageSink;
 
 // The application whose event delivery catches what a handler lets escape (an allocation that
@@ -14,9 +16,10 @@ public:
     void setMessages(MessageSink *messages) { messages_ = messages; }
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // "An unexpected error stopped the last action: std::bad_alloc", said on standard error and
-    // shown when a message sink is set.
-    void reportEscaped(const char *what);
+    // Runs deliver and answers its result; an exception it lets escape answers false after
+    // "An unexpected error stopped the last action: " and its text went to standard error and,
+    // when there is one, to the message sink.
+    static bool deliverGuarded(const std::function<bool()> &deliver, MessageSink *messages);
 
 private:
     MessageSink *messages_ = nullptr;
