@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     QuoteScanner::Step step;
     while ((step = scanner.next()) == QuoteScanner::Step::line) {
         if (scanner.fieldCount() < 1 || scanner.fieldCount() > QuoteScanner::maxFields ||
-            scanner.lineEnd() <= previousEnd || scanner.lineEnd() > size || text[scanner.lineEnd() - 1] != '\n')
+            scanner.lineEnd() <= previousEnd || scanner.lineEnd() > size ||
+            (text[scanner.lineEnd() - 1] != '\n' && scanner.lineEnd() != size))
             std::abort();
         std::size_t fieldBytes = 0;
         for (int k = 1; k <= scanner.fieldCount(); ++k) {
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
             std::abort();
         previousEnd = scanner.lineEnd();
     }
-    if (step == QuoteScanner::Step::end && text.find('\n', previousEnd) != std::string_view::npos)
+    // The end comes only after the last byte, a last line without its line feed included.
+    if (step == QuoteScanner::Step::end && previousEnd != size)
         std::abort();
     return 0;
 }

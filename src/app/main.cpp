@@ -1,11 +1,12 @@
 #include "ui/data/dataside.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/platform/guardedapplication.h"
 #include "ui/platform/qtfilechooser.h"
 #include "ui/platform/qtmessagesink.h"
 
-#include <QApplication>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,7 +14,9 @@
 // file"; without it the program starts with no data.
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // A file size limit then fails a write, which is reported, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    GuardedApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 2) {
         std::fprintf(stderr, "usage: orvenix [quote file]\n");
@@ -27,6 +30,7 @@ int main(int argc, char **argv)
         std::quick_exit(0);
     });
     messages.setOwner(&mainWindow);
+    app.setMessages(&messages);
     mainWindow.startUp();
     mainWindow.show();
     if (arguments.size() == 2)

@@ -6,31 +6,48 @@
 
 namespace datafolder {
 
-std::string basePath(const char *xdgDataHome, const char *home)
+namespace {
+
+bool isAbsolute(const char *path)
 {
-    if (xdgDataHome != nullptr && *xdgDataHome != '\0')
-        return xdgDataHome;
-    return std::string(home != nullptr ? home : "") + "/.local/share";
+    return path != nullptr && path[0] == '/';
 }
 
-std::string basePath()
+} // namespace
+
+std::optional<std::string> basePath(const char *xdgDataHome, const char *home)
+{
+    if (isAbsolute(xdgDataHome))
+        return xdgDataHome;
+    if (isAbsolute(home))
+        return std::string(home) + "/.local/share";
+    return std::nullopt;
+}
+
+std::optional<std::string> basePath()
 {
     return basePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
 std::string folderPath(const std::string &appDataPath)
 {
+    if (appDataPath.empty())
+        return {};
     const bool endsInSeparator = !appDataPath.empty() && appDataPath.back() == '/';
     return appDataPath + (endsInSeparator ? "" : "/") + "Orvenix";
 }
 
 std::string filePath(const std::string &appDataPath, const std::string &fileName)
 {
+    if (appDataPath.empty())
+        return {};
     return folderPath(appDataPath) + "/" + fileName;
 }
 
 bool ensureFolder(const std::string &appDataPath)
 {
+    if (appDataPath.empty())
+        return false;
     std::error_code error;
     std::filesystem::create_directories(folderPath(appDataPath), error);
     return std::filesystem::is_directory(folderPath(appDataPath), error);

@@ -2,11 +2,14 @@
 
 #include "core/errornumbers.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <system_error>
+#include <cstdint>
+#include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,73 +20,192 @@ ErrorNumber errorNumberOf(int systemError)
         return ErrorNumber::fileNotFound;
     case EACCES:
     case EPERM:
+    case EROFS:
         return ErrorNumber::permissionDenied;
+    case EISDIR:
+    case ENXIO:
+        return ErrorNumber::notRegularFile;
+    case ENOSPC:
+    case EDQUOT:
+        return ErrorNumber::diskFull;
     case EIO:
+    case EFBIG:
         return ErrorNumber::deviceIO;
+    case ENOMEM:
+        return ErrorNumber::fileTooLarge;
     default:
         return ErrorNumber::pathFileAccess;
     }
 }
 
-struct FileCloser {
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-// The length of a regular file, or the error number that tells why it cannot be had.
-ErrorNumber fileLength(const std::string &path, std::uintmax_t &length)
+bool validPath(const std::string &path)
 {
-    if (path.find('\0') != std::string::npos)
-        return ErrorNumber::pathFileAccess;
-    std::error_code error;
-    length = std::filesystem::file_size(path, error);
-    return error ? errorNumberOf(error.value()) : ErrorNumber::none;
+    return path.find('\0') == std::string::npos;
+}
+
+// Closes the descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// Reads up to bytes.size() bytes; fewer when the file ended sooner. The error number, none on success.
+ErrorNumber readUpTo(int descriptor, std::string &bytes)
+{
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (count == 0)
+            break;
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return errorNumberOf(errno);
+        filled += static_cast<std::size_t>(count);
+    }
+    bytes.resize(filled);
+    return ErrorNumber::none;
+}
+
+// At most maxBytes of the file; a longer file fails with fileTooLarge unless only its start is wanted.
+FileContent readRegularFile(const std::string &path, std::size_t maxBytes, bool startOnly)
+{
+    FileContent content;
+    if (!validPath(path)) {
+        content.errorNumber = ErrorNumber::pathFileAccess;
+        return content;
+    }
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
+        content.errorNumber = errorNumberOf(errno);
+        return content;
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (!S_ISREG(status.st_mode))
+        content.errorNumber = ErrorNumber::notRegularFile;
+    else if (size > maxBytes && !startOnly)
+        content.errorNumber = ErrorNumber::fileTooLarge;
+    if (content.errorNumber != ErrorNumber::none)
+        return content;
+    try {
+        content.bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)));
+    } catch (const std::bad_alloc &) {
+        content.errorNumber = ErrorNumber::fileTooLarge;
+        return content;
+    }
+    content.errorNumber = readUpTo(file.get(), content.bytes);
+    if (content.errorNumber != ErrorNumber::none)
+        content.bytes.clear();
+    return content;
+}
+
+ErrorNumber writeAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return count < 0 ? errorNumberOf(errno) : ErrorNumber::deviceIO;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return ErrorNumber::none;
 }
 
 } // namespace
 
 bool fileExists(const std::string &sTestFile)
 {
-    std::uintmax_t length = 0;
-    return fileLength(sTestFile, length) == ErrorNumber::none;
+    struct stat status {};
+    return validPath(sTestFile) && ::stat(sTestFile.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 FileContent readWholeFile(const std::string &path)
 {
-    FileContent content;
-    std::uintmax_t length = 0;
-    content.errorNumber = fileLength(path, length);
-    if (content.errorNumber != ErrorNumber::none)
-        return content;
-    FileHandle file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        content.errorNumber = errorNumberOf(errno);
-        return content;
-    }
-    content.bytes.resize(static_cast<std::size_t>(length) + 1);
-    std::size_t filled = 0;
-    for (;;) {
-        filled += std::fread(content.bytes.data() + filled, 1, content.bytes.size() - filled, file.get());
-        if (filled < content.bytes.size())
-            break;
-        content.bytes.resize(content.bytes.size() * 2);
-    }
-    content.bytes.resize(filled);
-    if (std::ferror(file.get())) {
-        content.bytes.clear();
-        content.errorNumber = ErrorNumber::deviceIO;
-    }
-    return content;
+    return readRegularFile(path, maxReadBytes, false);
 }
 
-ErrorNumber writeWholeFile(const std::string &path, const std::string &bytes)
+FileContent readFileStart(const std::string &path, std::size_t maxBytes)
 {
-    if (path.find('\0') != std::string::npos)
-        return ErrorNumber::pathFileAccess;
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return errorNumberOf(errno);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    return written && closed ? ErrorNumber::none : ErrorNumber::deviceIO;
+    return readRegularFile(path, maxBytes, true);
+}
+
+void createFileIfMissing(const std::string &path)
+{
+    if (!validPath(path))
+        return;
+    const Descriptor created(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+}
+
+FileReplacement::FileReplacement(std::string path) : path_(std::move(path))
+{
+    if (path_.empty() || !validPath(path_)) {
+        error_ = path_.empty() ? ErrorNumber::fileNotFound : ErrorNumber::pathFileAccess;
+        return;
+    }
+    // A name of its own for each attempt, so two programs saving at once never share one.
+    for (int attempt = 0; descriptor_ < 0 && attempt < 100; ++attempt) {
+        temporaryPath_ = path_ + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        descriptor_ = ::open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor_ < 0 && errno != EEXIST)
+            break;
+    }
+    if (descriptor_ < 0)
+        error_ = errorNumberOf(errno);
+}
+
+FileReplacement::~FileReplacement()
+{
+    discard();
+}
+
+void FileReplacement::write(std::string_view bytes)
+{
+    if (error_ == ErrorNumber::none)
+        error_ = writeAll(descriptor_, bytes);
+}
+
+ErrorNumber FileReplacement::commit()
+{
+    if (error_ == ErrorNumber::none && ::fsync(descriptor_) != 0)
+        error_ = errorNumberOf(errno);
+    if (error_ == ErrorNumber::none) {
+        const int closed = ::close(descriptor_);
+        descriptor_ = -1;
+        if (closed != 0 || ::rename(temporaryPath_.c_str(), path_.c_str()) != 0)
+            error_ = errorNumberOf(errno);
+        else
+            temporaryPath_.clear();
+    }
+    discard();
+    return error_;
+}
+
+void FileReplacement::discard()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
+    if (!temporaryPath_.empty())
+        ::unlink(temporaryPath_.c_str());
+    temporaryPath_.clear();
+}
+
+ErrorNumber writeWholeFile(const std::string &path, std::string_view bytes)
+{
+    FileReplacement replacement(path);
+    replacement.write(bytes);
+    return replacement.commit();
 }

@@ -2,18 +2,57 @@
 
 #include "core/errornumbers.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // True when the length of the named file can be read: an existing regular file the program may
 // look at. Never reports an error.
 bool fileExists(const std::string &sTestFile);
 
-// The whole content of a file, or the error number of the failure and no bytes.
+// The content of a file, or the error number of the failure and no bytes.
 struct FileContent {
     std::string bytes;
     ErrorNumber errorNumber = ErrorNumber::none;
 };
-[[nodiscard]] FileContent readWholeFile(const std::string &path);
 
-// Creates or empties the file and writes the bytes; the error number, none on success.
-[[nodiscard]] ErrorNumber writeWholeFile(const std::string &path, const std::string &bytes);
+// The largest quote file read: a store full to its capacity comes from far less.
+inline constexpr std::size_t maxReadBytes = std::size_t{512} << 20;
+
+// The whole file as it was when opened: a regular file of at most maxReadBytes, opened without
+// blocking (a pipe or a device fails with notRegularFile instead of waiting), read up to the size
+// it had then, so a file that grows meanwhile is not chased.
+[[nodiscard]] FileContent readWholeFile(const std::string &path);
+// The first bytes of a regular file, at most maxBytes of them.
+[[nodiscard]] FileContent readFileStart(const std::string &path, std::size_t maxBytes);
+
+// Creates an empty file when nothing of that name exists; never opens, or waits on, what does.
+void createFileIfMissing(const std::string &path);
+
+// Replaces a file whole: the bytes go to a new file beside it, which is synced to the disk and
+// renamed over the old one only when all of it was written. Until commit() succeeds the old
+// file stays as it was; a replacement never committed is removed.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::string path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement &) = delete;
+    FileReplacement &operator=(const FileReplacement &) = delete;
+
+    // Appends the bytes; a failure is kept and returned by commit().
+    void write(std::string_view bytes);
+    // The error number of the first failure, none when the file is now in place.
+    [[nodiscard]] ErrorNumber commit();
+
+private:
+    void discard();
+
+    std::string path_;
+    std::string temporaryPath_;
+    int descriptor_ = -1;
+    ErrorNumber error_ = ErrorNumber::none;
+};
+
+// Creates or replaces the file with the bytes, as FileReplacement does; the error number, none on
+// success.
+[[nodiscard]] ErrorNumber writeWholeFile(const std::string &path, std::string_view bytes);

@@ -8,6 +8,8 @@
 #include "core/textutil.h"
 #include "core/tickerlist.h"
 
+#include <algorithm>
+
 namespace {
 
 double boxValue(const std::string &text)
@@ -44,28 +46,54 @@ ErrorNumber appendTickerLines(std::string_view text, const std::string &ticker, 
     });
 }
 
-ErrorNumber importTickers(const ImportRequest &request, std::string &output, bool &foundAnyFile, LoadObserver &observer)
+// A control character in a name (a line feed restored from the settings, say) would split the
+// lines of Combined.txt: such a name is skipped like a ticker without a file.
+bool hasControlCharacter(const std::string &name)
+{
+    return std::any_of(name.begin(), name.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+// Each ticker's lines go to Combined.txt's replacement as soon as they are made; the failed
+// file's path is left in failedPath.
+ErrorNumber importTickers(const ImportRequest &request, FileReplacement &combined, bool &foundAnyFile,
+                          std::string &failedPath, LoadObserver &observer)
 {
     const TickerList list = TickerList::parse(request.tickerList);
     if (list.tooMany)
         return ErrorNumber::subscriptOutOfRange;
+    if (list.repeatedName() != nullptr)
+        return ErrorNumber::tickerListedTwice;
     for (const std::string &ticker : list.names) {
         const std::string path = request.csvFolder + "/" + ticker + ".csv";
-        if (!fileExists(path))
+        if (hasControlCharacter(ticker) || !fileExists(path))
             continue;
         FileContent content = readWholeFile(path);
+        failedPath = path;
         if (content.errorNumber != ErrorNumber::none)
             return content.errorNumber;
         observer.statusChanged("importing" + ticker);
         if (content.bytes.empty() || content.bytes.back() != '\n')
             content.bytes += '\n';
+        std::string output;
         if (const ErrorNumber error = appendTickerLines(content.bytes, ticker, output, observer);
             error != ErrorNumber::none)
             return error;
+        combined.write(output);
         observer.progressCleared();
         foundAnyFile = true;
     }
     return ErrorNumber::none;
+}
+
+std::string failureMessage(ErrorNumber error, const ImportRequest &request, const std::string &failedPath,
+                           const std::string &combinedPath)
+{
+    if (error == ErrorNumber::tickerListedTwice)
+        return LoadMessages::tickerListedTwice(*TickerList::parse(request.tickerList).repeatedName());
+    if (failedPath.empty() && LoadMessages::hasOwnText(error))
+        return LoadMessages::fileFailure(error, combinedPath, true);
+    return LoadMessages::failure(error, "Combined.txt", request.csvFolder, failedPath);
 }
 
 } // namespace
@@ -93,14 +121,17 @@ std::string FolderImport::dialogTitle(const std::string &tickerPosition, const s
 ImportOutcome FolderImport::runFolderImport(const ImportRequest &request, LoadObserver &observer)
 {
     ImportOutcome outcome;
-    const std::string combined = request.dataFolder + "/Combined.txt";
-    std::string output;
-    outcome.errorNumber = writeWholeFile(combined, output);
-    if (!outcome.failed())
-        outcome.errorNumber = importTickers(request, output, outcome.foundAnyFile, observer);
-    if (!outcome.failed())
-        outcome.errorNumber = writeWholeFile(combined, outcome.foundAnyFile ? output : " \r\n");
+    const std::string combinedPath = request.dataFolder.empty() ? std::string() : request.dataFolder + "/Combined.txt";
+    FileReplacement combined(combinedPath);
+    std::string failedPath;
+    outcome.errorNumber = importTickers(request, combined, outcome.foundAnyFile, failedPath, observer);
+    if (!outcome.failed()) {
+        failedPath.clear();
+        if (!outcome.foundAnyFile)
+            combined.write(" \r\n");
+        outcome.errorNumber = combined.commit();
+    }
     if (outcome.failed())
-        outcome.failureMessage = LoadMessages::failure(outcome.errorNumber, "Combined.txt", request.csvFolder);
+        outcome.failureMessage = failureMessage(outcome.errorNumber, request, failedPath, combinedPath);
     return outcome;
 }

@@ -9,7 +9,7 @@
 struct ImportRequest {
     std::string tickerList; // related group of tickers
     std::string csvFolder;  // the folder of the per-ticker files, IBM.csv for IBM
-    std::string dataFolder; // where Combined.txt is written
+    std::string dataFolder; // where Combined.txt is written; empty when there is none
 };
 
 struct ImportOutcome {
@@ -23,9 +23,11 @@ struct ImportOutcome {
 // The folder import: merges the per-ticker files of a folder into Combined.txt in the data
 // folder, inserting the ticker as field 2 of every line. The window asks for the folder, sets
 // quoteFileBox and the bookkeeping, and runs the loader on Combined.txt after a successful import.
-// A list of more than 50 names, a line of more than 50 fields, an input file that cannot be
-// read or a Combined.txt that cannot be written fail the import with an error number and
-// message instead; the window then shows the message and loads nothing.
+// Combined.txt is built beside the old one and replaces it only when the import succeeded. A list
+// of more than 50 names or with a name listed twice, a line of more than 50 fields, an input file
+// that cannot be read or a Combined.txt that cannot be written fail the import with an error
+// number and message instead, leaving the old Combined.txt as it was; the window then shows the
+// message and loads nothing. Names with control characters are skipped like missing files.
 class FolderImport {
 public:
     static const std::string positionMessage;

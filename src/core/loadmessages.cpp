@@ -1,6 +1,7 @@
 #include "core/loadmessages.h"
 
 #include "core/errornumbers.h"
+#include "core/fileaccess.h"
 #include "core/numberformat.h"
 #include "core/textutil.h"
 
@@ -58,11 +59,80 @@ std::string failedWhileReading(ErrorNumber errorNumber, const std::string &quote
 
 const std::string LoadMessages::sp500Address = "http://pages.swcp.com/stocks/";
 
-std::string LoadMessages::failure(ErrorNumber errorNumber, const std::string &quoteFile, const std::string &csvFolder)
+std::string LoadMessages::failure(ErrorNumber errorNumber, const std::string &quoteFile, const std::string &csvFolder,
+                                  const std::string &path)
 {
+    if (hasOwnText(errorNumber))
+        return fileFailure(errorNumber, path, false);
     if (errorNumber == ErrorNumber::fileNotFound || errorNumber == ErrorNumber::pathFileAccess)
         return notFound(quoteFile);
     return failedWhileReading(errorNumber, quoteFile, csvFolder);
+}
+
+bool LoadMessages::hasOwnText(ErrorNumber errorNumber)
+{
+    switch (errorNumber) {
+    case ErrorNumber::fileTooLarge:
+    case ErrorNumber::notText:
+    case ErrorNumber::notRegularFile:
+    case ErrorNumber::deviceIO:
+    case ErrorNumber::diskFull:
+    case ErrorNumber::permissionDenied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string LoadMessages::fileFailure(ErrorNumber errorNumber, const std::string &path, bool writing)
+{
+    std::string reason;
+    switch (errorNumber) {
+    case ErrorNumber::fileTooLarge:
+        reason = "it is larger than the " + std::to_string(maxReadBytes >> 20) +
+                 " MB a quote file may have, or than the memory available";
+        break;
+    case ErrorNumber::notText:
+        reason = "it is not a text file";
+        break;
+    case ErrorNumber::notRegularFile:
+        reason = "it is not a file but a folder, a device or a pipe";
+        break;
+    case ErrorNumber::diskFull:
+        reason = "the disk is full";
+        break;
+    case ErrorNumber::permissionDenied:
+        reason = "permission denied";
+        break;
+    default:
+        reason = writing ? "a write error occurred" : "a read error occurred";
+        break;
+    }
+    return path + (writing ? " could not be written: " : " could not be read: ") + reason + " (error number " +
+           std::to_string(static_cast<int>(errorNumber)) + ").";
+}
+
+std::string LoadMessages::tickerListedTwice(const std::string &name)
+{
+    const std::string named = name.empty() ? "an empty name (two commas in a row, or a comma at the end)" : name;
+    return "The related group of tickers lists " + named + " twice." + lf +
+           "Remove one of them, then load the data again from the File: menu.";
+}
+
+std::string LoadMessages::textKindHint(TextKind kind)
+{
+    switch (kind) {
+    case TextKind::utf16:
+        return lf + "The file seems to be saved as Unicode (UTF-16) text: save it as ANSI (single-byte) text, "
+                    "then load it again.";
+    case TextKind::carriageReturnsOnly:
+        return lf + "The file has no line feeds: its lines seem to end with a carriage return alone. Save it with "
+                    "Windows or Unix line ends, then load it again.";
+    case TextKind::binary:
+    case TextKind::singleByte:
+        break;
+    }
+    return {};
 }
 
 std::string LoadMessages::capacity(const std::string &name)

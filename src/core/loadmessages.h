@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errornumbers.h"
+#include "core/textkind.h"
 
 #include <string>
 
@@ -11,8 +12,21 @@ public:
     // Where sp500hst.txt is published.
     static const std::string sp500Address;
 
-    // A failed load, chosen by the error number and the exact file name text.
-    static std::string failure(ErrorNumber errorNumber, const std::string &quoteFile, const std::string &csvFolder);
+    // A failed load, chosen by the error number and the exact file name text. The failures of
+    // file access that have no numbered text (see hasOwnText) name the file at path instead.
+    static std::string failure(ErrorNumber errorNumber, const std::string &quoteFile, const std::string &csvFolder,
+                               const std::string &path);
+
+    // Permission denied, a read or write error, a full disk, no regular file, too large, not text.
+    static bool hasOwnText(ErrorNumber errorNumber);
+    // "/q/my.txt could not be read: permission denied (error number 70)."
+    static std::string fileFailure(ErrorNumber errorNumber, const std::string &path, bool writing);
+
+    static std::string tickerListedTwice(const std::string &name);
+
+    // A line added to the no-value message when the file's bytes tell why nothing matched;
+    // empty for single-byte text.
+    static std::string textKindHint(TextKind kind);
 
     static std::string capacity(const std::string &name);
 

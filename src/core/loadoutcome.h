@@ -12,8 +12,9 @@
 //
 // The window, after load() returned:
 //  1. shows `messages` in order, each waiting for OK;
-//  2. tickerChooser: untouched when `dropDown` is empty, else cleared, text "TK", the names added;
-//     loadedUntilBox = *loadedUntilText when set;
+//  2. tickerChooser: untouched when `dropDown` is unset, else cleared, text "TK", the names added
+//     (when it holds no name, nothing was loaded, and this comes before step 1, so the list is
+//     empty while the message says so); loadedUntilBox = *loadedUntilText when set;
 //  3. if failed(): the failure path (tickerCount 0, progress cleared, loadState done, statusBox
 //     empty), then shows `failureMessage` unless it is empty; applyTo() the store;
 //     otherwise applyTo() the store, and when yieldedData() configures the network for the

@@ -5,6 +5,7 @@
 #include "core/numbertext.h"
 #include "core/quotecollector.h"
 #include "core/seriespreparer.h"
+#include "core/textkind.h"
 #include "core/tickerlist.h"
 
 #include <algorithm>
@@ -30,36 +31,59 @@ ErrorNumber readPositions(const LoadRequest &request, MarketDataStore &data)
     return ErrorNumber::none;
 }
 
-ErrorNumber readTickerList(const std::string &tickerList, MarketDataStore &data)
-{
-    const TickerList list = TickerList::parse(tickerList);
-    std::copy(list.names.begin(), list.names.end(), data.tickerNames.begin() + 1);
-    data.tickerCount = static_cast<int>(list.names.size());
-    return list.tooMany ? ErrorNumber::subscriptOutOfRange : ErrorNumber::none;
-}
-
-ErrorNumber beginLoad(const LoadRequest &request, MarketDataStore &data, LoadObserver &observer)
-{
-    ErrorNumber error = readPositions(request, data);
-    if (error == ErrorNumber::none)
-        error = readTickerList(request.tickerList, data);
-    if (error == ErrorNumber::none)
-        observer.statusChanged("loading");
-    return error;
-}
-
 void setFailure(LoadOutcome &outcome, ErrorNumber error, const LoadRequest &request)
 {
     outcome.errorNumber = error;
-    outcome.failureMessage = LoadMessages::failure(error, request.quoteFile, request.csvFolder);
+    outcome.failureMessage = LoadMessages::failure(error, request.quoteFile, request.csvFolder,
+                                                   QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder));
+}
+
+// A name listed twice would chart an empty twin and call it missing from the file: no load runs.
+ErrorNumber readTickerList(const std::string &tickerList, LoadOutcome &outcome)
+{
+    const TickerList list = TickerList::parse(tickerList);
+    MarketDataStore &data = outcome.data;
+    std::copy(list.names.begin(), list.names.end(), data.tickerNames.begin() + 1);
+    data.tickerCount = static_cast<int>(list.names.size());
+    if (list.tooMany)
+        return ErrorNumber::subscriptOutOfRange;
+    if (const std::string *repeated = list.repeatedName()) {
+        outcome.errorNumber = ErrorNumber::tickerListedTwice;
+        outcome.failureMessage = LoadMessages::tickerListedTwice(*repeated);
+    }
+    return ErrorNumber::none;
+}
+
+// False when the load already failed; the outcome then holds the failure.
+bool beginLoad(const LoadRequest &request, LoadOutcome &outcome, LoadObserver &observer)
+{
+    ErrorNumber error = readPositions(request, outcome.data);
+    if (error == ErrorNumber::none)
+        error = readTickerList(request.tickerList, outcome);
+    if (error != ErrorNumber::none)
+        setFailure(outcome, error, request);
+    if (outcome.failed())
+        return false;
+    observer.statusChanged("loading");
+    return true;
+}
+
+// The message that nothing was loaded says so when the bytes are UTF-16 or lack line feeds.
+void addTextKindHint(TextKind kind, LoadOutcome &outcome)
+{
+    if (outcome.failed() || !outcome.dropDown || !outcome.dropDown->empty())
+        return;
+    outcome.messages.back() += LoadMessages::textKindHint(kind);
 }
 
 // A ticker beyond the store's capacity ends the load after its own message, with no second one.
-void collectAndPrepare(std::string_view text, const LoadRequest &request, LoadOutcome &outcome, LoadObserver &observer,
-                       QuoteHistory *history)
+void collectAndPrepare(std::string_view text, TextKind kind, const LoadRequest &request, LoadOutcome &outcome,
+                       LoadObserver &observer, QuoteHistory *history)
 {
     QuoteCollector collector(outcome.data, observer, history != nullptr ? &history->dates : nullptr);
-    ErrorNumber error = collector.collect(text);
+    // Carriage returns are dropped, so without any line feed every line would run into one: such
+    // a file holds no line, and the message that nothing was loaded tells why.
+    ErrorNumber error = collector.collect(kind == TextKind::carriageReturnsOnly ? std::string_view() : text);
     if (!collector.overCapacity().empty()) {
         outcome.messages.push_back(LoadMessages::capacity(collector.overCapacity()));
         outcome.errorNumber = error;
@@ -73,6 +97,7 @@ void collectAndPrepare(std::string_view text, const LoadRequest &request, LoadOu
         error = SeriesPreparer(request, outcome).prepare();
     if (error != ErrorNumber::none)
         setFailure(outcome, error, request);
+    addTextKindHint(kind, outcome);
 }
 
 } // namespace
@@ -80,15 +105,16 @@ void collectAndPrepare(std::string_view text, const LoadRequest &request, LoadOu
 LoadOutcome QuoteLoader::load(const LoadRequest &request, LoadObserver &observer, QuoteHistory *history)
 {
     LoadOutcome outcome;
-    ErrorNumber error = beginLoad(request, outcome.data, observer);
-    if (error == ErrorNumber::none) {
-        const FileContent content = readWholeFile(quoteFilePath(request.quoteFile, request.dataFolder));
-        error = content.errorNumber;
-        if (error == ErrorNumber::none)
-            collectAndPrepare(content.bytes, request, outcome, observer, history);
-    }
-    if (error != ErrorNumber::none)
-        setFailure(outcome, error, request);
+    if (!beginLoad(request, outcome, observer))
+        return outcome;
+    const FileContent content = readWholeFile(quoteFilePath(request.quoteFile, request.dataFolder));
+    const TextKind kind = textKind(content.bytes);
+    if (content.errorNumber != ErrorNumber::none)
+        setFailure(outcome, content.errorNumber, request);
+    else if (kind == TextKind::binary)
+        setFailure(outcome, ErrorNumber::notText, request);
+    else
+        collectAndPrepare(content.bytes, kind, request, outcome, observer, history);
     return outcome;
 }
 
@@ -96,10 +122,8 @@ LoadOutcome QuoteLoader::loadText(std::string_view text, const LoadRequest &requ
                                   QuoteHistory *history)
 {
     LoadOutcome outcome;
-    if (const ErrorNumber error = beginLoad(request, outcome.data, observer); error != ErrorNumber::none)
-        setFailure(outcome, error, request);
-    else
-        collectAndPrepare(text, request, outcome, observer, history);
+    if (beginLoad(request, outcome, observer))
+        collectAndPrepare(text, textKind(text), request, outcome, observer, history);
     return outcome;
 }
 
@@ -107,6 +131,6 @@ std::string QuoteLoader::quoteFilePath(const std::string &quoteFile, const std::
 {
     const std::string head = quoteFile.substr(0, 12);
     if (head == "sp500hst.txt" || head == "Combined.txt" || head == "Internet.txt")
-        return dataFolder + "/" + quoteFile;
+        return dataFolder.empty() ? std::string() : dataFolder + "/" + quoteFile;
     return quoteFile;
 }

@@ -23,6 +23,7 @@ public:
                                               QuoteHistory *history = nullptr);
 
     // sp500hst.txt, Combined.txt and Internet.txt (the first 12 characters of the name) live in
-    // the data folder; any other name is used as it stands.
+    // the data folder (and are not found without one, an empty dataFolder); any other name is
+    // used as it stands.
     static std::string quoteFilePath(const std::string &quoteFile, const std::string &dataFolder);
 };

@@ -24,11 +24,11 @@ QuoteScanner::Step QuoteScanner::next()
 {
     const char *begin = text.data() + position;
     const std::size_t rest = text.size() - position;
-    const auto *lineFeed = rest == 0 ? nullptr : static_cast<const char *>(std::memchr(begin, '\n', rest));
-    if (lineFeed == nullptr) {
-        position = text.size();
+    if (rest == 0)
         return Step::end;
-    }
+    // Text after the last line feed is read as if one followed it.
+    const auto *found = static_cast<const char *>(std::memchr(begin, '\n', rest));
+    const char *lineFeed = found != nullptr ? found : begin + rest;
     const std::size_t lineLength = static_cast<std::size_t>(lineFeed - begin);
     if (scratch.size() < lineLength)
         scratch.resize(lineLength);
@@ -48,6 +48,6 @@ QuoteScanner::Step QuoteScanner::next()
     }
     bounds[fields] = written;
     count = fields;
-    position += lineLength + 1;
+    position += found != nullptr ? lineLength + 1 : lineLength;
     return Step::line;
 }

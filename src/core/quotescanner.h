@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-// Splits quote text into lines and fields. A line ends at a line feed; text after the last line
-// feed is not a line. Commas separate fields; blanks, tabs, carriage returns and double quotes
-// are dropped wherever they stand; every other byte belongs to the current field. A line has at
-// most 50 fields. Fields are views into a scratch buffer valid until the next call to next().
+// Splits quote text into lines and fields. A line ends at a line feed or at the end of the text,
+// so a last line without its line feed is read too. Commas separate fields; blanks, tabs, carriage returns and double
+// quotes are dropped wherever they stand; every other byte belongs to the current field. A line has at most 50 fields.
+// Fields are views into a scratch buffer valid until the next call to next().
 class QuoteScanner {
 public:
     static constexpr int maxFields = 50;
@@ -44,7 +44,8 @@ public:
     {
         return std::string_view(scratch.data() + bounds[k - 1], bounds[k] - bounds[k - 1]);
     }
-    // Position of the current line's line feed, counted from 1.
+    // Position of the current line's line feed counted from 1, or the text's length for a last
+    // line without one.
     std::size_t lineEnd() const { return position; }
     std::size_t length() const { return text.size(); }
 

@@ -1,7 +1,8 @@
 #include "core/settingsrecord.h"
 
+#include "core/fileaccess.h"
+
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
@@ -48,20 +49,16 @@ SettingsRecord SettingsRecord::decode(std::string_view bytes)
     return record;
 }
 
-SettingsRecord SettingsRecord::readFile(const std::string &path)
+SettingsReading SettingsRecord::readFile(const std::string &path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(recordLength, '\0');
-    if (!file.read(bytes.data(), std::streamsize(recordLength)))
+    const FileContent content = readFileStart(path, recordLength);
+    // No file there (or no folder it could be in): a new record, which may be written.
+    if (content.errorNumber == ErrorNumber::fileNotFound || content.errorNumber == ErrorNumber::pathFileAccess)
         return {};
-    return decode(bytes);
+    return {decode(content.bytes), content.errorNumber};
 }
 
 bool SettingsRecord::writeFile(const std::string &path) const
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    const std::string bytes = encode();
-    file.write(bytes.data(), std::streamsize(bytes.size()));
-    file.close();
-    return !file.fail();
+    return writeWholeFile(path, encode()) == ErrorNumber::none;
 }

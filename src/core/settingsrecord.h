@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/errornumbers.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -22,6 +24,8 @@ template <std::size_t Width> struct FixedText {
     std::string text() const { return std::string(bytes.data(), Width); }
 };
 
+struct SettingsReading;
+
 // The one record of "orvenix.ini": exactly 284 bytes, no header, no terminator.
 // A new record is all NUL, so every text field starts out not set.
 struct SettingsRecord {
@@ -39,8 +43,18 @@ struct SettingsRecord {
     // Fewer than 284 bytes give a new record; bytes beyond the first record are ignored.
     [[nodiscard]] static SettingsRecord decode(std::string_view bytes);
 
-    // A missing, short or unreadable file gives a new record.
-    [[nodiscard]] static SettingsRecord readFile(const std::string &path);
-    // False when the record could not be written whole.
+    // A missing, short or unreadable file gives a new record; the reading says which.
+    [[nodiscard]] static SettingsReading readFile(const std::string &path);
+    // Replaces the file with the record, written beside it and renamed into place; false when
+    // that failed, and the old file is then left as it was.
     [[nodiscard]] bool writeFile(const std::string &path) const;
+};
+
+struct SettingsReading {
+    SettingsRecord record;
+    // none also for a missing or short file. Any other number: the file exists but could not be
+    // read, so writing it would replace settings that were never seen.
+    ErrorNumber errorNumber = ErrorNumber::none;
+
+    bool mayBeReplaced() const { return errorNumber == ErrorNumber::none; }
 };

@@ -1,5 +1,7 @@
 #include "core/tickerlist.h"
 
+#include <algorithm>
+
 TickerList TickerList::parse(std::string_view text)
 {
     TickerList list;
@@ -16,4 +18,12 @@ TickerList TickerList::parse(std::string_view text)
         }
     }
     return list;
+}
+
+const std::string *TickerList::repeatedName() const
+{
+    for (auto name = names.begin(); name != names.end(); ++name)
+        if (std::find(names.begin(), name, *name) != name)
+            return &*name;
+    return nullptr;
 }

@@ -14,4 +14,6 @@ struct TickerList {
     bool tooMany = false;           // a 51st name was started; names then holds the first 50
 
     static TickerList parse(std::string_view text);
+    // The first name listed a second time, or nullptr when every name is listed once.
+    const std::string *repeatedName() const;
 };

@@ -14,18 +14,25 @@ private slots:
     void basePathFollowsXdgDataHome_data()
     {
         QTest::addColumn<QByteArray>("xdgDataHome");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("set") << QByteArray("/data/home") << "/data/home";
-        QTest::newRow("unset") << QByteArray() << "/home/ann/.local/share";
-        QTest::newRow("empty") << QByteArray("") << "/home/ann/.local/share";
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("expected"); // "-": no data folder
+        QTest::newRow("set") << QByteArray("/data/home") << QByteArray("/home/ann") << "/data/home";
+        QTest::newRow("unset") << QByteArray() << QByteArray("/home/ann") << "/home/ann/.local/share";
+        QTest::newRow("empty") << QByteArray("") << QByteArray("/home/ann") << "/home/ann/.local/share";
+        QTest::newRow("relative is ignored")
+            << QByteArray("data") << QByteArray("/home/ann") << "/home/ann/.local/share";
+        QTest::newRow("neither set") << QByteArray() << QByteArray() << "-";
+        QTest::newRow("relative home") << QByteArray("") << QByteArray("ann") << "-";
     }
 
     void basePathFollowsXdgDataHome()
     {
         QFETCH(QByteArray, xdgDataHome);
+        QFETCH(QByteArray, home);
         QFETCH(QString, expected);
         const char *xdg = xdgDataHome.isNull() ? nullptr : xdgDataHome.constData();
-        QCOMPARE(QString::fromStdString(datafolder::basePath(xdg, "/home/ann")), expected);
+        const char *homeFolder = home.isNull() ? nullptr : home.constData();
+        QCOMPARE(QString::fromStdString(datafolder::basePath(xdg, homeFolder).value_or("-")), expected);
     }
 
     void filePathHasOneSeparator_data()
@@ -38,6 +45,8 @@ private slots:
                                              << "/data/Orvenix/orvenix.ini";
         QTest::newRow("root") << "/"
                               << "/Orvenix/orvenix.ini";
+        QTest::newRow("no data folder") << ""
+                                        << "";
     }
 
     void filePathHasOneSeparator()

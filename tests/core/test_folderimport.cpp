@@ -1,5 +1,6 @@
 #include "core/folderimport.h"
 
+#include "core/fileaccess.h"
 #include "core/loadmessages.h"
 
 #include "recordingobserver.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,32 +85,83 @@ private slots:
         QVERIFY(observer.statuses.empty());
     }
 
-    void failuresAreReported_data()
+    // Every failure keeps the previous Combined.txt byte for byte ("@" stands for the temporary folder).
+    void failuresKeepThePreviousImport_data()
     {
         QTest::addColumn<QString>("tickers");
         QTest::addColumn<QByteArray>("ibm");
-        QTest::addColumn<bool>("dataFolderExists");
+        QTest::addColumn<QString>("inTheWay"); // a folder made where a file would be
         QTest::addColumn<int>("errorNumber");
-        QTest::newRow("fifty-one names") << QString(50, ',') << QByteArray("1,2\n") << true << 9;
-        QTest::newRow("fifty-one fields") << "IBM" << QByteArray(50, ',') << true << 9;
-        QTest::newRow("Combined.txt cannot be written") << "IBM" << QByteArray("1,2\n") << false << 53;
+        QTest::addColumn<QString>("message"); // empty: the numbered message for Combined.txt
+        QTest::newRow("fifty-one names") << QString(50, ',') << QByteArray("1,2\n") << "" << 9 << "";
+        QTest::newRow("fifty-one fields") << "IBM" << QByteArray(50, ',') << "" << 9 << "";
+        QTest::newRow("a name listed twice") << "IBM, MSFT, IBM" << QByteArray("1,2\n") << "" << 10
+                                             << "The related group of tickers lists IBM twice.\n"
+                                                "Remove one of them, then load the data again from the File: menu.";
+        QTest::newRow("Combined.txt cannot be replaced")
+            << "IBM" << QByteArray("1,2\n") << "data/Combined.txt/kept" << 54
+            << "@/data/Combined.txt could not be written: it is not a file but a folder, a device or a pipe "
+               "(error number 54).";
+        QTest::newRow("a .csv too large to read")
+            << "IBM, MSFT" << QByteArray() << "" << 7
+            << "@/csv/MSFT.csv could not be read: it is larger than the 512 MB a quote file may have, or than the "
+               "memory available (error number 7).";
     }
 
-    void failuresAreReported()
+    void failuresKeepThePreviousImport()
     {
         QFETCH(QString, tickers);
         QFETCH(QByteArray, ibm);
-        QFETCH(bool, dataFolderExists);
+        QFETCH(QString, inTheWay);
         QFETCH(int, errorNumber);
+        QFETCH(QString, message);
         Folders folders;
+        const QString combined = folders.data() + "/Combined.txt";
+        const QByteArray previous = "20090102,\tIBM,\t1,\t2\r\n";
+        if (inTheWay.isEmpty())
+            writeFile(combined, previous);
+        else
+            QVERIFY(QDir(folders.root.path()).mkpath(inTheWay));
         writeFile(folders.csv() + "/IBM.csv", ibm);
-        if (!dataFolderExists)
-            QVERIFY(QDir(folders.data()).removeRecursively());
+        QFile large(folders.csv() + "/MSFT.csv");
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(qint64(maxReadBytes) + 1));
         RecordingObserver observer;
         const ImportOutcome outcome = FolderImport::runFolderImport(folders.request(tickers.toStdString()), observer);
         QCOMPARE(int(outcome.errorNumber), errorNumber);
+        if (message.isEmpty())
+            QCOMPARE(outcome.failureMessage,
+                     LoadMessages::failure(ErrorNumber(errorNumber), "Combined.txt", folders.csv().toStdString(), ""));
+        else
+            QCOMPARE(QString::fromStdString(outcome.failureMessage), message.replace('@', folders.root.path()));
+        if (inTheWay.isEmpty())
+            QCOMPARE(readFile(combined), previous);
+        else
+            QVERIFY(QFileInfo(folders.root.filePath(inTheWay)).isDir());
+        QCOMPARE(QDir(folders.data()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"Combined.txt"});
+    }
+
+    void noDataFolderFailsAsNotFound()
+    {
+        Folders folders;
+        writeFile(folders.csv() + "/IBM.csv", "1,2\n");
+        RecordingObserver observer;
+        const ImportOutcome outcome = FolderImport::runFolderImport(
+            ImportRequest{"IBM", folders.csv().toStdString(), ""}, observer);
+        QCOMPARE(outcome.errorNumber, ErrorNumber::fileNotFound);
         QCOMPARE(outcome.failureMessage,
-                 LoadMessages::failure(ErrorNumber(errorNumber), "Combined.txt", folders.csv().toStdString()));
+                 LoadMessages::failure(ErrorNumber::fileNotFound, "Combined.txt", folders.csv().toStdString(), ""));
+    }
+
+    // A line feed restored into the ticker list never splits a line of Combined.txt.
+    void nameWithAControlCharacterIsSkipped()
+    {
+        Folders folders;
+        writeFile(folders.csv() + "/IBM.csv", "1,2\n");
+        writeFile(folders.csv() + "/A\nB.csv", "3,4\n");
+        RecordingObserver observer;
+        const ImportOutcome outcome = FolderImport::runFolderImport(folders.request("A\nB, IBM"), observer);
+        QVERIFY(!outcome.failed());
+        QCOMPARE(readFile(folders.data() + "/Combined.txt"), QByteArray("1,\tIBM,\t2\r\n"));
     }
 
     void inputThatIsAFolderIsSkipped()

@@ -58,11 +58,23 @@ private slots:
                                        "An error occurred with error number 9\n"
                                        "The most likely explanation is that one or more of the files in the folder "
                                        "/csv is not in the correct format.";
-        QTest::newRow("70 other") << 70 << "/q/my.txt"
-                                  << "You have asked to open the file /q/my.txt\n"
-                                     "This was found in the location you chose, but an error occurred with error "
-                                     "number 70\nwhile processing the file. The most likely explanation is that the "
-                                     "data is not in the correct format.";
+        QTest::newRow("9 other keeps its text")
+            << 9 << "/q/my.txt"
+            << "You have asked to open the file /q/my.txt\n"
+               "This was found in the location you chose, but an error occurred with error "
+               "number 9\nwhile processing the file. The most likely explanation is that the "
+               "data is not in the correct format.";
+        // Failures of file access without a numbered text say what went wrong and name the file.
+        const std::pair<int, const char *> ownTexts[] = {
+            {70, "permission denied"},
+            {57, "a read error occurred"},
+            {54, "it is not a file but a folder, a device or a pipe"},
+            {52, "it is not a text file"},
+            {7, "it is larger than the 512 MB a quote file may have, or than the memory available"}};
+        for (const auto &[number, reason] : ownTexts)
+            QTest::newRow(qPrintable(QString::number(number) + " sp500"))
+                << number << "sp500hst.txt"
+                << QString("/data/q.txt could not be read: %1 (error number %2).").arg(reason).arg(number);
     }
 
     void failure()
@@ -70,7 +82,8 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, quoteFile);
         QFETCH(QString, message);
-        QCOMPARE(q(LoadMessages::failure(ErrorNumber(number), quoteFile.toStdString(), "/csv")), message);
+        QCOMPARE(q(LoadMessages::failure(ErrorNumber(number), quoteFile.toStdString(), "/csv", "/data/q.txt")),
+                 message);
     }
 
     void loadMessages_data()
@@ -117,6 +130,15 @@ private slots:
             << "IBM was not included in the file my.txt.\nResults otherwise will be correct.\n"
                "To view the data obtained from the file choose 'View Loaded Data' from the File: menu.\n"
                " According to the current settings the ticker name should be in column number  2.";
+        QTest::newRow("a full disk while writing")
+            << q(LoadMessages::fileFailure(ErrorNumber::diskFull, "/data/Combined.txt", true))
+            << "/data/Combined.txt could not be written: the disk is full (error number 61).";
+        QTest::newRow("a ticker listed twice") << q(LoadMessages::tickerListedTwice("INTC"))
+                                               << "The related group of tickers lists INTC twice.\n"
+                                                  "Remove one of them, then load the data again from the File: menu.";
+        QTest::newRow("an empty name listed twice")
+            << q(LoadMessages::tickerListedTwice("")).section('\n', 0, 0)
+            << "The related group of tickers lists an empty name (two commas in a row, or a comma at the end) twice.";
     }
 
     void loadMessages()

@@ -1,5 +1,6 @@
 #include "core/quoteloader.h"
 
+#include "core/fileaccess.h"
 #include "core/loadmessages.h"
 
 #include "quotetext.h"
@@ -10,9 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <random>
 #include <string>
+#include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,12 +49,17 @@ std::string tickerNames(int count)
 }
 
 // A header, lines of the listed A and B and of the unlisted C, a close and a volume that are no
-// numbers, and a last line without its line feed.
+// numbers, and a last line of C without its line feed.
 std::string mixedLines()
 {
     return "Date,Ticker,Open,High,Low,Close,Volume\r\n" + quoteLine("d1", "A", "10", "100") +
            quoteLine("d1", "C", "99") + quoteLine("d1", "B", "20", "200") + quoteLine("d2", "A", "n/a") +
-           quoteLine("d2", "B", "22", "x") + quoteLine("d3", "A", "12", "300") + "d4,A,1,1,1,1,1";
+           quoteLine("d2", "B", "22", "x") + quoteLine("d3", "A", "12", "300") + "d4,C,1,1,1,1,1";
+}
+
+QByteArray utf16(const QString &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
 }
 
 void writeFile(const QString &path, const std::string &bytes)
@@ -106,8 +115,8 @@ private slots:
         QVERIFY(outcome.yieldedData());
         QCOMPARE(observer.statuses, (std::vector<std::string>{"loading", "loading A", "loading B", "loading A",
                                                               "loading B", "loading A"}));
-        QCOMPARE(observer.progress.size(), std::size_t(7));
-        QCOMPARE(observer.progress.back(), std::nearbyint(100.0 * (text.size() - 14) / text.size()));
+        QCOMPARE(observer.progress.size(), std::size_t(8));
+        QCOMPARE(observer.progress.back(), 100.0);
     }
 
     void positions_data()
@@ -185,9 +194,9 @@ private slots:
             const char c = char(generator() & 0xff);
             binary += c == ',' ? '\n' : c;
         }
-        QTest::newRow("binary bytes") << binary << "A" << 0 << int(binary.count('\n'));
+        QTest::newRow("binary bytes") << binary << "A" << 0 << int(binary.count('\n')) + 1;
         QTest::newRow("NUL in a ticker") << QByteArray("d,A\0,1,2,3,4,5\n", 15) << "A" << 0 << 1;
-        QTest::newRow("20 MB without line feed") << QByteArray(20 * 1024 * 1024, '7') << "A" << 0 << 0;
+        QTest::newRow("20 MB without line feed") << QByteArray(20 * 1024 * 1024, '7') << "A" << 0 << 1;
         QTest::newRow("fifty fields") << QByteArray("d,A,1,2,3,4,5" + QByteArray(43, ',') + "\n") << "A" << 0 << 1;
         QTest::newRow("fifty-one fields")
             << QByteArray("d,A,1,2,3,4,5\nd,A,1,2,3,4,5" + QByteArray(44, ',') + "\n") << "A" << 9 << 1;
@@ -207,7 +216,8 @@ private slots:
         QCOMPARE(int(observer.progress.size()), lines);
         if (errorNumber != 0) {
             QVERIFY(outcome.messages.empty());
-            QCOMPARE(q(outcome.failureMessage), q(LoadMessages::failure(ErrorNumber(errorNumber), "quotes.txt", "")));
+            QCOMPARE(q(outcome.failureMessage),
+                     q(LoadMessages::failure(ErrorNumber(errorNumber), "quotes.txt", "", "quotes.txt")));
         } else if (outcome.data.tickerCount == 0) {
             QCOMPARE(q(outcome.messages.at(0)), q(LoadMessages::noValueFile("quotes.txt", "2", "6")));
             QVERIFY(outcome.dropDown && outcome.dropDown->empty());
@@ -276,17 +286,36 @@ private slots:
             QCOMPARE(outcome.data.series(2 * names + 1, 2), 1.0);
     }
 
-    void nameListedTwiceLoadsOnce()
+    // A name listed twice would chart an empty twin said to be missing from the file.
+    void nameListedTwiceFailsTheLoad_data()
     {
-        const LoadOutcome outcome = loadText(quoteLine("d1", "A", "5"), defaultRequest("A,A"));
-        QCOMPARE(outcome.data.valueCounts[1], 1);
-        QCOMPARE(outcome.data.valueCounts[2], 0);
-        QCOMPARE(outcome.messages, std::vector<std::string>{LoadMessages::tickerNotLoadedFile("A", "quotes.txt", "2")});
+        QTest::addColumn<QString>("tickers");
+        QTest::addColumn<QString>("repeated");
+        QTest::newRow("side by side") << "INTC, INTC, CSCO"
+                                      << "INTC";
+        QTest::newRow("apart, blanks dropped") << "A, B, A "
+                                               << "A";
+        QTest::newRow("two empty names") << "A,,B,"
+                                         << "";
+    }
+
+    void nameListedTwiceFailsTheLoad()
+    {
+        QFETCH(QString, tickers);
+        QFETCH(QString, repeated);
+        RecordingObserver observer;
+        const LoadOutcome outcome = QuoteLoader::loadText(quoteLine("d1", "A", "5"),
+                                                          defaultRequest(tickers.toStdString()), observer);
+        QCOMPARE(outcome.errorNumber, ErrorNumber::tickerListedTwice);
+        QCOMPARE(outcome.failureMessage, LoadMessages::tickerListedTwice(repeated.toStdString()));
+        QVERIFY(outcome.messages.empty());
+        QVERIFY(!outcome.dropDown);
+        QVERIFY(observer.statuses.empty());
     }
 
     void emptyNameMatchesAnEmptyTickerField()
     {
-        const LoadOutcome outcome = loadText("d1,,1,2,3,7,8\n", defaultRequest("A,,"));
+        const LoadOutcome outcome = loadText("d1,,1,2,3,7,8\n", defaultRequest("A,,B"));
         QCOMPARE(outcome.data.tickerCount, 3);
         QCOMPARE(outcome.data.valueCounts[2], 1);
     }
@@ -375,9 +404,9 @@ private slots:
         QTest::newRow("missing data folder file") << "Internet.txt" << 53;
         QTest::newRow("missing longer name in the data folder") << "Combined.txt.bak" << 53;
         QTest::newRow("missing absolute path") << "@/none.txt" << 53;
-        QTest::newRow("a folder") << "@/data" << 75;
+        QTest::newRow("a folder") << "@/data" << 54;
         QTest::newRow("below a file") << "@/mine.txt/x" << 75;
-        QTest::newRow("a device") << "/dev/zero" << 75;
+        QTest::newRow("a device") << "/dev/zero" << 54;
         QTest::newRow("NUL in the name") << QString("@/mine.txt") + QChar(0) << 75;
         QTest::newRow("empty name") << "" << 53;
     }
@@ -404,22 +433,112 @@ private slots:
             QCOMPARE(observer.progress.back(), 100.0);
         } else {
             QCOMPARE(q(outcome.failureMessage),
-                     q(LoadMessages::failure(ErrorNumber(errorNumber), request.quoteFile, "")));
+                     q(LoadMessages::failure(ErrorNumber(errorNumber), request.quoteFile, "",
+                                             QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder))));
         }
     }
 
-    void unreadableFileHasItsOwnNumber()
+    // Files that are not what they seem: each fails with its own text naming it, or loads, or
+    // tells in the no-value message why nothing matched ("@" stands for the temporary folder).
+    void fileFaults_data()
     {
-        if (geteuid() == 0)
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("made"); // "file", "sparse", "pipe", "locked"
+        QTest::addColumn<int>("errorNumber");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("message"); // the failure, or the last line of the no-value message
+        const QByteArray twoDays = QByteArray::fromStdString(quoteLine("d1", "A", "5") + quoteLine("d2", "A", "6"));
+        QTest::newRow("over the size limit")
+            << "q.txt" << QByteArray() << "sparse" << 7 << 0
+            << "@/q.txt could not be read: it is larger than the 512 MB a quote file may have, or than the memory "
+               "available (error number 7).";
+        QTest::newRow("a named pipe") << "q.txt" << QByteArray() << "pipe" << 54 << 0
+                                      << "@/q.txt could not be read: it is not a file but a folder, a device or a "
+                                         "pipe (error number 54).";
+        QTest::newRow("not readable") << "q.txt" << twoDays << "locked" << 70 << 0
+                                      << "@/q.txt could not be read: permission denied (error number 70).";
+        QTest::newRow("not text") << "q.bin"
+                                  << QByteArray("\x7f"
+                                                "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
+                                                16)
+                                  << "file" << 52 << 0
+                                  << "@/q.bin could not be read: it is not a text file (error number 52).";
+        QTest::newRow("a name outside Latin-1")
+            << QString::fromUtf8("\u4e0a\u6d77 caf\u00e9.txt") << twoDays << "file" << 0 << 2 << "";
+        QTest::newRow("no final line feed") << "q.txt" << twoDays.chopped(2) << "file" << 0 << 2 << "";
+        QTest::newRow("CR-only line ends")
+            << "q.txt" << QByteArray(twoDays).replace('\n', "") << "file" << 0 << 0
+            << "The file has no line feeds: its lines seem to end with a carriage return alone. Save it with "
+               "Windows or Unix line ends, then load it again.";
+        const QString encodingHint = "The file seems to be saved as Unicode (UTF-16) text: save it as ANSI "
+                                     "(single-byte) text, then load it again.";
+        QTest::newRow("UTF-16") << "q.txt"
+                                << "\xff\xfe" + utf16(QString::fromLatin1(twoDays)) << "file" << 0 << 0 << encodingHint;
+        QTest::newRow("UTF-16 without byte order mark")
+            << "q.txt" << utf16(QString::fromLatin1(twoDays)) << "file" << 0 << 0 << encodingHint;
+    }
+
+    void fileFaults()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, made);
+        QFETCH(int, errorNumber);
+        QFETCH(int, days);
+        QFETCH(QString, message);
+        if (made == "locked" && geteuid() == 0)
             QSKIP("file permissions do not bind the superuser");
         QTemporaryDir dir;
-        const QString path = dir.filePath("locked.txt");
-        writeFile(path, quoteLine("d1", "A", "5"));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        const QString path = dir.filePath(name);
+        if (made == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            writeFile(path, bytes.toStdString());
+        QFile file(path);
+        if (made == "sparse")
+            QVERIFY(file.resize(qint64(maxReadBytes) + 1));
+        if (made == "locked")
+            QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        LoadRequest request = defaultRequest("A");
+        request.quoteFile = QFile::encodeName(path).toStdString();
+        RecordingObserver observer;
+        const LoadOutcome outcome = QuoteLoader::load(request, observer);
+        QCOMPARE(int(outcome.errorNumber), errorNumber);
+        QCOMPARE(outcome.data.dayCount, days);
+        message.replace('@', dir.path());
+        if (errorNumber != 0)
+            QCOMPARE(QString::fromStdString(outcome.failureMessage), message);
+        else if (days == 0)
+            QCOMPARE(q(outcome.messages.at(0)).section('\n', -1), message);
+    }
+
+    // A writer appending as fast as it can: the load reads what the file held when opened.
+    void growingFileIsReadAsItWasWhenOpened()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("growing.txt");
+        std::string start;
+        for (int day = 1; day <= 1000; ++day)
+            start += quoteLine(std::to_string(day), "A", "5");
+        writeFile(path, start);
+        std::atomic<bool> stop = false;
+        std::thread writer([&] {
+            QFile file(path);
+            if (!file.open(QIODevice::Append))
+                return;
+            const std::string other = quoteLine("d", "Z", "1");
+            while (!stop && file.size() < (qint64(64) << 20))
+                file.write(other.data(), qint64(other.size()));
+        });
         LoadRequest request = defaultRequest("A");
         request.quoteFile = path.toStdString();
         RecordingObserver observer;
-        QCOMPARE(QuoteLoader::load(request, observer).errorNumber, ErrorNumber::permissionDenied);
+        const LoadOutcome outcome = QuoteLoader::load(request, observer);
+        stop = true;
+        writer.join();
+        QVERIFY(outcome.yieldedData());
+        QCOMPARE(outcome.data.dayCount, 1000);
     }
 
     void bundledSampleLoadsWhole()

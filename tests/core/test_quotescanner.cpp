@@ -50,15 +50,15 @@ private slots:
         QTest::newRow("no quoting") << QByteArray("\"a,b\"\n") << "a|b";
         QTest::newRow("empty fields") << QByteArray(",,x,\n") << "||x|";
         QTest::newRow("empty line") << QByteArray("\n\n") << "/";
-        QTest::newRow("missing final line feed") << QByteArray("a\nb,c") << "a";
-        QTest::newRow("no line feed at all") << QByteArray("a,b,c") << "";
+        QTest::newRow("missing final line feed is read as if there") << QByteArray("a\nb,c") << "a/b|c";
+        QTest::newRow("no line feed at all") << QByteArray("a,b,c") << "a|b|c";
         QTest::newRow("empty text") << QByteArray() << "";
         QTest::newRow("binary bytes belong to fields")
             << QByteArray("\x01\xff,\x00z\n", 6) << QString::fromLatin1("\x01\xff|") + QChar(0) + "z";
         QTest::newRow("fifty fields") << QByteArray((commas(49) + "\n").c_str()) << QString(49, '|');
         QTest::newRow("fifty-first field fails") << QByteArray(("a\n" + commas(50) + "\n").c_str()) << "a!";
-        QTest::newRow("fifty-first field after the last line feed is not read")
-            << QByteArray(("a\n" + commas(50)).c_str()) << "a";
+        QTest::newRow("fifty-first field after the last line feed fails too")
+            << QByteArray(("a\n" + commas(50)).c_str()) << "a!";
     }
 
     void lines()
@@ -78,10 +78,13 @@ private slots:
         QCOMPARE(scanner.lineEnd(), text.size());
     }
 
-    void hugeLineWithoutLineFeedEndsAtOnce()
+    void lastLineWithoutLineFeedEndsAtTheTextsEnd()
     {
         const std::string text(20 * 1024 * 1024, 'x');
         QuoteScanner scanner(text);
+        QCOMPARE(scanner.next(), QuoteScanner::Step::line);
+        QCOMPARE(scanner.field(1).size(), text.size());
+        QCOMPARE(scanner.lineEnd(), text.size());
         QCOMPARE(scanner.next(), QuoteScanner::Step::end);
     }
 

@@ -1,5 +1,6 @@
 #include "core/settingsrecord.h"
 
+#include "support/filesizelimit.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -9,6 +10,9 @@
 #include <QTest>
 
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +52,12 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 } // namespace
@@ -125,28 +135,84 @@ private slots:
         QCOMPARE(bytesOf(SettingsRecord().encode()).mid(180, 4), QByteArray(4, '\0'));
     }
 
+    // A record that exists but cannot be read must not be replaced at shutdown.
     void unusableFileGivesNewRecord_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("isFolder");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("empty") << QByteArray("") << false;
-        QTest::newRow("283 bytes") << QByteArray(283, 'a') << false;
-        QTest::newRow("a folder") << QByteArray() << true;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("mayBeReplaced");
+        QTest::newRow("missing") << QByteArray() << "none" << true;
+        QTest::newRow("empty") << QByteArray("") << "file" << true;
+        QTest::newRow("283 bytes") << QByteArray(283, 'a') << "file" << true;
+        QTest::newRow("no folder to hold it") << QByteArray() << "below a file" << true;
+        QTest::newRow("a folder") << QByteArray() << "folder" << false;
+        QTest::newRow("a pipe, read without waiting") << QByteArray() << "pipe" << false;
+        QTest::newRow("not readable") << QByteArray(284, 'a') << "locked" << false;
     }
 
     void unusableFileGivesNewRecord()
     {
         QFETCH(QByteArray, content);
-        QFETCH(bool, isFolder);
+        QFETCH(QString, kind);
+        QFETCH(bool, mayBeReplaced);
+        if (kind == "locked" && geteuid() == 0)
+            QSKIP("file permissions do not bind the superuser");
+        QTemporaryDir dir;
+        QString path = dir.filePath("orvenix.ini");
+        if (kind == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("orvenix.ini"));
+        if (kind == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "file" || kind == "locked" || kind == "below a file")
+            writeBytes(path, content);
+        if (kind == "locked")
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (kind == "below a file")
+            path += "/orvenix.ini";
+        const SettingsReading reading = SettingsRecord::readFile(path.toStdString());
+        QCOMPARE(bytesOf(reading.record.encode()), QByteArray(284, '\0'));
+        QCOMPARE(reading.mayBeReplaced(), mayBeReplaced);
+    }
+
+    // A write that fails leaves the old record byte for byte, and no temporary file beside it.
+    void failedWriteKeepsTheOldRecord_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("the rename fails: the record is a folder") << "folder";
+        QTest::newRow("the file size limit is reached") << "size limit";
+        QTest::newRow("the folder is not writable") << "read-only folder";
+    }
+
+    void failedWriteKeepsTheOldRecord()
+    {
+        QFETCH(QString, fault);
+        if (fault == "read-only folder" && geteuid() == 0)
+            QSKIP("file permissions do not bind the superuser");
         QTemporaryDir dir;
         const QString path = dir.filePath("orvenix.ini");
-        if (isFolder)
-            QVERIFY(QDir(dir.path()).mkdir("orvenix.ini"));
-        else if (!content.isNull())
-            writeBytes(path, content);
-        const SettingsRecord record = SettingsRecord::readFile(path.toStdString());
-        QCOMPARE(bytesOf(record.encode()), QByteArray(284, '\0'));
+        const QByteArray old = QByteArray(284, 'o');
+        if (fault == "folder")
+            QVERIFY(QDir(dir.path()).mkpath("orvenix.ini/kept"));
+        else
+            writeBytes(path, old);
+        SettingsRecord record;
+        record.tickerList.assign("IBM");
+        bool written = true;
+        if (fault == "size limit") {
+            const FileSizeLimit full(100);
+            written = record.writeFile(path.toStdString());
+        } else {
+            if (fault == "read-only folder")
+                QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            written = record.writeFile(path.toStdString());
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        QVERIFY(!written);
+        if (fault == "folder")
+            QVERIFY(QFileInfo(dir.filePath("orvenix.ini/kept")).isDir());
+        else
+            QCOMPARE(readBytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"orvenix.ini"});
     }
 
     void fileRoundTripIsExactly284Bytes()
@@ -154,12 +220,12 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("orvenix.ini");
         writeBytes(path, QByteArray(284, 'a') + QByteArray(50, 'b'));
-        SettingsRecord record = SettingsRecord::readFile(path.toStdString());
+        SettingsRecord record = SettingsRecord::readFile(path.toStdString()).record;
         QCOMPARE(bytesOf(record.quoteFile.text()), QByteArray(100, 'a'));
         record.quoteFile.assign("sp500hst.txt");
         QVERIFY(record.writeFile(path.toStdString()));
         QCOMPARE(QFileInfo(path).size(), 284);
-        QCOMPARE(bytesOf(SettingsRecord::readFile(path.toStdString()).encode()), bytesOf(record.encode()));
+        QCOMPARE(bytesOf(SettingsRecord::readFile(path.toStdString()).record.encode()), bytesOf(record.encode()));
     }
 };
 

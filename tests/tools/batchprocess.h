@@ -12,9 +12,12 @@ struct BatchResult {
     QString errors;
 };
 
-inline BatchResult runBatch(const QStringList &arguments)
+// Standard output goes to outputFile when one is named.
+inline BatchResult runBatch(const QStringList &arguments, const QString &outputFile = {})
 {
     QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(QStringLiteral(ORVENIX_BATCH), arguments);
     BatchResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)

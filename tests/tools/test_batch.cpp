@@ -134,6 +134,57 @@ private slots:
             << "None of the selected tickers were loaded from the selected file  " + quotes + ".";
         QTest::newRow("missing file") << QStringList{"--file", quotes + ".missing"} << 2
                                       << "You have asked to open the file " + quotes + ".missing";
+        QTest::newRow("nan levels") << withFile({"--levels", "nan"}) << 1
+                                    << "orvenix-batch: --levels needs a number (see --help)";
+        QTest::newRow("inf among the sizes")
+            << withFile({"--sizes", "7,inf,4,3"}) << 1
+            << "orvenix-batch: --sizes needs four numbers separated by commas (see --help)";
+        QTest::newRow("nan among the positions")
+            << withFile({"--positions", "2,1,nan,7"}) << 1
+            << "orvenix-batch: --positions needs four numbers separated by commas (see --help)";
+        QTest::newRow("a name outside Latin-1")
+            << QStringList{"--file", quotes, "--tickers", QString::fromUtf8("AAA, \u4e0a\u6d77")} << 1
+            << "orvenix-batch: --tickers holds a character outside Latin-1 (see --help)";
+        QTest::newRow("a chosen ticker outside Latin-1")
+            << withFile({"--ticker", QString::fromUtf8("\u4e0a")}) << 1
+            << "orvenix-batch: --ticker holds a character outside Latin-1 (see --help)";
+        QTest::newRow("a ticker listed twice") << QStringList{"--file", quotes, "--tickers", "AAA, AAA, BBB"} << 2
+                                               << "The related group of tickers lists AAA twice.";
+    }
+
+    // Output that cannot be written fails the run instead of passing for a result.
+    void fullDiskFailsTheRun()
+    {
+        const BatchResult result = runBatch(withFile({"--schedule", "20000:1"}), QStringLiteral("/dev/full"));
+        QCOMPARE(result.exitCode, 3);
+        QCOMPARE(result.errors, QStringLiteral("orvenix-batch: the output could not be written: No space left on "
+                                               "device\n"));
+    }
+
+    // The run trains nothing when the horizon reaches the last loaded day; it says so beside
+    // the usual output.
+    void horizonPastTheDataIsWarnedOf()
+    {
+        const BatchResult result = runBatch(withFile({"--schedule", "20000:1", "--days", "6553"}));
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.lines.first().startsWith("pass=1 "));
+        QVERIFY2(result.errors.startsWith("orvenix-batch: warning: the horizon of 4680 business days is not shorter "
+                                          "than the "),
+                 qPrintable(result.errors));
+    }
+
+    // Two steps of 2^31 - 1 passes overflow a 32-bit total into one pass: the run goes on past it.
+    void passTotalCountsBeyondAnInt()
+    {
+        QProcess process;
+        process.start(QStringLiteral(ORVENIX_BATCH),
+                      withFile({"--schedule", "20000:2147483647,20000:2147483647,20000:3"}));
+        QByteArray output;
+        while (!output.contains("pass=2 ") && process.waitForReadyRead(30000))
+            output += process.readAllStandardOutput();
+        process.kill();
+        process.waitForFinished();
+        QVERIFY2(output.contains("pass=2 "), output.constData());
     }
 
     // The usage error, or the loader's first message line, on standard error; nothing on standard output.

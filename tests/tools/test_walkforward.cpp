@@ -192,13 +192,10 @@ private slots:
 
     void fullStandardOutputIsAFailure()
     {
-        QProcess process;
-        process.setStandardOutputFile("/dev/full");
-        process.start(QStringLiteral(ORVENIX_BATCH), withGroup(quotes, {"--walk-forward", "50"}));
-        QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitCode(), 3);
-        QCOMPARE(QString::fromLatin1(process.readAllStandardError()),
-                 "orvenix-batch: could not write the standard output\n");
+        const BatchResult result = runBatch(withGroup(quotes, {"--walk-forward", "50"}), QStringLiteral("/dev/full"));
+        QCOMPARE(result.exitCode, 3);
+        QCOMPARE(result.errors,
+                 QStringLiteral("orvenix-batch: the output could not be written: No space left on device\n"));
     }
 
     void failuresGiveTheirStatus_data()

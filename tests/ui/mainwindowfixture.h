@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,13 @@ class MainWindowFixture {
 public:
     struct Messages : MessageSink {
         std::vector<std::string> texts;
-        void showMessage(const std::string &text) override { texts.push_back(text); }
+        std::function<void()> whileShown; // runs while each message is up, as a modal box would let it
+        void showMessage(const std::string &text) override
+        {
+            texts.push_back(text);
+            if (whileShown)
+                whileShown();
+        }
     };
     struct NoChoices : FileChooser {
         std::optional<std::string> chooseFile(QWidget *, const std::string &, const std::string &,

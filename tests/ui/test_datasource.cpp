@@ -25,13 +25,13 @@ class TestDataSource : public QObject {
 private slots:
     void chosenFileBecomesTheSource_data()
     {
-        QTest::addColumn<QString>("folder"); // "data", "DATA" (the data folder in capitals) or "other"
+        QTest::addColumn<QString>("folder"); // "data", "ORVENIX" (beside the data folder, in capitals) or "other"
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("bareName");
         QTest::newRow("data folder") << "data"
                                      << "Internet.txt" << true;
-        QTest::newRow("data folder in other letter case") << "DATA"
-                                                          << "Internet.txt" << true;
+        QTest::newRow("a folder differing from the data folder in letter case") << "ORVENIX"
+                                                                                << "Combined.txt" << false;
         QTest::newRow("other folder") << "other"
                                       << "quotes.txt" << false;
         QTest::newRow("other folder, a data-folder name") << "other"
@@ -47,10 +47,12 @@ private slots:
         MainWindow &mainWindow = fixture.mainWindow();
         const MainWindowControls &c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, name, defaultGroupQuotes);
-        DataSideFixture::writeFile(fixture.dataHome, "Orvenix/" + name, defaultGroupQuotes);
+        // Where letter case alone differs only the chosen file exists: the data folder's would not be found.
+        DataSideFixture::writeFile(fixture.dataHome, (folder == "ORVENIX" ? "ORVENIX/" : "Orvenix/") + name,
+                                   defaultGroupQuotes);
         const QString chosenFolder = folder == "other"  ? fixture.files.path()
                                      : folder == "data" ? QString::fromStdString(fixture.dataFolder())
-                                                        : QString::fromStdString(fixture.dataFolder()).toUpper();
+                                                        : fixture.dataHome.filePath(folder);
         const std::string path = (chosenFolder + "/" + name).toStdString();
         fixture.choices.file = path;
         mainWindow.store().sourceKind = SourceKind::csvFolder;

@@ -112,6 +112,35 @@ private slots:
         QCOMPARE(c.loadedUntilBox->text(), QStringLiteral("  Loaded until date 20080103"));
     }
 
+    // The list holds the loaded names only: a name typed and entered is not added.
+    void tickerChooserTakesNoTypedName()
+    {
+        DataSideFixture fixture;
+        loadWithMissingValues(fixture);
+        QComboBox *chooser = fixture.controls().tickerChooser;
+        chooser->lineEdit()->clear();
+        QTest::keyClicks(chooser, QStringLiteral("XYZ"));
+        QTest::keyClick(chooser, Qt::Key_Return);
+        QCOMPARE(itemsOf(chooser), (QStringList{"INTC", "AMD", "CSCO"}));
+    }
+
+    // A load that finds nothing empties the list and shows "TK" before it says so.
+    void listIsEmptiedBeforeTheNoValueMessage()
+    {
+        DataSideFixture fixture;
+        loadWithMissingValues(fixture);
+        const QComboBox *chooser = fixture.controls().tickerChooser;
+        QStringList shownWithMessage;
+        fixture.messages.texts.clear();
+        fixture.messages.whileShown = [&] {
+            shownWithMessage << QString::number(chooser->count()) + " " + chooser->currentText();
+        };
+        fixture.useQuoteFile("none.txt", quoteLines("IBM", 2), "INTC");
+        fixture.mainWindow().dataSide().loader().loadQuotes();
+        QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
+        QCOMPARE(shownWithMessage, QStringList{"0 TK"});
+    }
+
     // " done" in green, both lamps orange, the File: menu closed and the run started at day 1.
     void loadEndsDoneAndStartsTheRun()
     {

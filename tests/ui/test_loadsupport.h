@@ -50,11 +50,16 @@ public:
     DataSideFixture()
     {
         qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-        mainWindow_ = std::make_unique<MainWindow>(messages, choices, [] {});
-        mainWindow_->startUp();
-        mainWindow_->controls().display->setBackColor(colours::white);
+        start();
         QObject::connect(&pauser_, &QTimer::timeout, [this] { mainWindow_->runLoop().pause(); });
         pauser_.start(0);
+    }
+
+    // Closes the window, which saves the settings, and starts the program again on them.
+    void restart()
+    {
+        mainWindow_->close();
+        start();
     }
 
     MainWindow &mainWindow() { return *mainWindow_; }
@@ -96,6 +101,13 @@ public:
     Choices choices;
 
 private:
+    void start()
+    {
+        mainWindow_ = std::make_unique<MainWindow>(messages, choices, [] {});
+        mainWindow_->startUp();
+        mainWindow_->controls().display->setBackColor(colours::white);
+    }
+
     std::unique_ptr<MainWindow> mainWindow_;
     QTimer pauser_;
 };

@@ -9,6 +9,7 @@
 #include "ui/data/downloaderwindow.h"
 #include "ui/run/daysslider.h"
 
+#include "support/filesizelimit.h"
 #include "support/testregistry.h"
 
 #include <QComboBox>
@@ -229,6 +230,7 @@ private slots:
         QCOMPARE(settings.size(), 0);
     }
 
+    // The file name drops the record's padding; every restored box shows its text from the start.
     void restoresSetFieldsWithTheirPadding()
     {
         MainWindowFixture fixture;
@@ -243,8 +245,10 @@ private slots:
         QCOMPARE(c.tickerGroupBox->text(), QStringLiteral("IBM,  MSFT") + QString(90, ' '));
         QCOMPARE(c.tickerPositionBox->text(), QStringLiteral("3") + QString(19, ' '));
         QCOMPARE(c.volumePositionBox->text(), QStringLiteral("7"));
-        QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Internet.txt") + QString(88, ' '));
-        QCOMPARE(mainWindow.store().lastQuoteFile, "Internet.txt" + std::string(88, ' '));
+        QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Internet.txt"));
+        QCOMPARE(mainWindow.store().lastQuoteFile, std::string("Internet.txt"));
+        for (const QLineEdit *box : {c.tickerGroupBox, c.tickerPositionBox, c.quoteFileBox})
+            QCOMPARE(box->cursorPosition(), 0);
         QCOMPARE(mainWindow.dataSide().downloader().window().controls().tickerListBox->text(),
                  c.tickerGroupBox->text());
         QVERIFY(c.tickerGroupHeading->isHidden());
@@ -302,7 +306,7 @@ private slots:
         mainWindow.controls().quoteFileBox->setText(QStringLiteral("Internet.txt"));
         mainWindow.close();
         QCOMPARE(QFileInfo(fixture.settingsPath()).size(), 284);
-        const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString());
+        const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString()).record;
         QCOMPARE(bytesOf(saved.tickerList.text()), list120.left(100).toLatin1());
         QCOMPARE(bytesOf(saved.closeColumn.text()), "5" + QByteArray(19, ' '));
         QCOMPARE(bytesOf(saved.tickColumn.text()), "2" + QByteArray(19, ' '));
@@ -316,20 +320,93 @@ private slots:
         fixture.mainWindow().startUp();
         fixture.mainWindow().controls().tickerGroupBox->setText(QString::fromLatin1("B\xc4R, \xa9"));
         fixture.mainWindow().close();
-        const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString());
+        const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString()).record;
         QCOMPARE(bytesOf(saved.tickerList.text()).left(6), QByteArray("B\xc4R, \xa9"));
     }
 
-    // A settings file that cannot be written is reported on standard error; the program still ends.
+    // A settings file that exists but cannot be read is left alone at shutdown, and that is said.
+    void unreadableSettingsAreNotReplaced()
+    {
+        MainWindowFixture fixture;
+        QVERIFY(QDir().mkpath(fixture.settingsPath() + "/kept"));
+        fixture.mainWindow().startUp();
+        const QByteArray path = fixture.settingsPath().toLocal8Bit();
+        QTest::ignoreMessage(QtWarningMsg, "Orvenix: the settings were not saved: " + path +
+                                               " could not be read: it is not a file but a folder, a device or a "
+                                               "pipe (error number 54).");
+        fixture.mainWindow().close();
+        QCOMPARE(fixture.programEnds, 1);
+        QVERIFY(QFileInfo(fixture.settingsPath() + "/kept").isDir());
+    }
+
+    // A record that cannot be replaced keeps its bytes, and the failure is reported.
     void unwritableSettingsAreReported()
     {
         MainWindowFixture fixture;
-        QVERIFY(QDir().mkpath(fixture.settingsPath()));
+        SettingsRecord previous;
+        previous.tickerList.assign("IBM");
+        writeRecord(fixture.settingsPath(), previous);
         fixture.mainWindow().startUp();
+        fixture.mainWindow().controls().tickerGroupBox->setText(QStringLiteral("MSFT"));
         const QByteArray path = fixture.settingsPath().toLocal8Bit();
         QTest::ignoreMessage(QtWarningMsg, "Orvenix: the settings could not be written to " + path);
+        {
+            const FileSizeLimit full(100);
+            fixture.mainWindow().close();
+        }
+        QCOMPARE(fixture.programEnds, 1);
+        QCOMPARE(bytesOf(SettingsRecord::readFile(fixture.settingsPath().toStdString()).record.encode()),
+                 bytesOf(previous.encode()));
+    }
+
+    void withoutADataFolderNothingIsSaved()
+    {
+        MainWindowFixture fixture;
+        const QByteArray home = qgetenv("HOME");
+        qputenv("XDG_DATA_HOME", "relative/data");
+        qunsetenv("HOME");
+        QTest::ignoreMessage(QtWarningMsg, "Orvenix: neither XDG_DATA_HOME nor HOME names an absolute folder; the "
+                                           "settings will not be saved");
+        fixture.mainWindow().startUp();
+        qputenv("HOME", home);
+        QTest::ignoreMessage(QtWarningMsg, "Orvenix: the settings were not saved: there is no data folder");
         fixture.mainWindow().close();
         QCOMPARE(fixture.programEnds, 1);
+        QVERIFY(!QFileInfo::exists("relative"));
+    }
+
+    // A file name the record cannot hold whole (over 100 bytes, or outside Latin-1) keeps the
+    // field as it was read, or blank when nothing was.
+    void unstorableFileNameIsNotCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<QByteArray>("saved");
+        const QString longName = "/q/" + QString(100, 'x') + ".txt";
+        QTest::newRow("too long, field read") << longName << QByteArray("old.txt") << "old.txt" + QByteArray(93, ' ');
+        QTest::newRow("too long, nothing read") << longName << QByteArray() << QByteArray(100, ' ');
+        QTest::newRow("outside Latin-1") << QString::fromUtf8("/q/\u4e0a\u6d77.txt") << QByteArray("old.txt")
+                                         << "old.txt" + QByteArray(93, ' ');
+        QTest::newRow("Latin-1 outside ASCII is stored")
+            << QString::fromUtf8("/q/caf\u00e9.txt") << QByteArray() << "/q/caf\xe9.txt" + QByteArray(89, ' ');
+    }
+
+    void unstorableFileNameIsNotCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, read);
+        QFETCH(QByteArray, saved);
+        MainWindowFixture fixture;
+        SettingsRecord previous;
+        if (!read.isNull())
+            previous.quoteFile.assign(read.toStdString());
+        writeRecord(fixture.settingsPath(), previous);
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        mainWindow.store().lastQuoteFile = QFile::encodeName(name).toStdString();
+        mainWindow.close();
+        QCOMPARE(bytesOf(SettingsRecord::readFile(fixture.settingsPath().toStdString()).record.quoteFile.text()),
+                 saved);
     }
 
     // A data folder that cannot be created is reported on standard error; start-up goes on.

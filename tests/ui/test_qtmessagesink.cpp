@@ -12,8 +12,20 @@ class TestQtMessageSink : public QObject {
     Q_OBJECT
 
 private slots:
+    void showsTheTextUnderTheProgramsNameWithOneOkButton_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Latin-1") << QByteArray("Error 53\nGr\xfc\xdf <b>")
+                                 << QString::fromUtf8("Error 53\nGr\u00fc\u00df <b>");
+        QTest::newRow("a path in UTF-8") << QByteArray("/q/caf\xc3\xa9.txt was not found")
+                                         << QString::fromUtf8("/q/caf\u00e9.txt was not found");
+    }
+
     void showsTheTextUnderTheProgramsNameWithOneOkButton()
     {
+        QFETCH(QByteArray, message);
+        QFETCH(QString, shown);
         QString title, text;
         int buttons = 0;
         QTimer::singleShot(0, [&] {
@@ -25,9 +37,9 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         QtMessageSink sink;
-        sink.showMessage("Error 53\nGr\xfc\xdf <b>");
+        sink.showMessage(message.toStdString());
         QCOMPARE(title, QStringLiteral("Orvenix"));
-        QCOMPARE(text, QString::fromUtf8("Error 53\nGr\u00fc\u00df <b>"));
+        QCOMPARE(text, shown);
         QCOMPARE(buttons, 1);
     }
 };

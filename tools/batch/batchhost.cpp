@@ -59,7 +59,8 @@ void BatchHost::reportPass()
     const RunLoop &run = *loop();
     const Rgb m = matchLampColour;
     const Rgb s = sensitivityLampColour;
-    std::fprintf(report_, "pass=%d iterations=%" PRId64 " match=%.9g shape1=%d,%d,%d shape4=%d,%d,%d advice=%d\n",
+    std::fprintf(report_,
+                 "pass=%" PRId64 " iterations=%" PRId64 " match=%.9g shape1=%d,%d,%d shape4=%d,%d,%d advice=%d\n",
                  pass_, run.net().iterationCount, run.match().matchQuality, m.red, m.green, m.blue, s.red, s.green,
                  s.blue, static_cast<int>(run.advice().adviceState));
 }

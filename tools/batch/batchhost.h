@@ -4,6 +4,7 @@
 
 #include "net/headlesshost.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -26,8 +27,8 @@ private:
 
     std::vector<ScheduleStep> schedule_;
     std::FILE *report_;
-    int totalPasses_ = 0;
-    int pass_ = 0;
+    std::int64_t totalPasses_ = 0; // a schedule may ask for more passes than an int counts
+    std::int64_t pass_ = 0;
     std::size_t step_ = 0;
     int passesAtStep_ = 0;
     int holdStepsDone_ = 0;

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -18,11 +19,21 @@ namespace {
     return value;
 }
 
+// A finite number: "nan" and "inf" would be read as 0 by the boxes they are typed into.
 [[nodiscard]] bool isNumber(const QString &text)
 {
     bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+// The boxes hold single-byte text: a name outside Latin-1 would become "?".
+[[nodiscard]] std::optional<std::string> latin1Text(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    if (QString::fromLatin1(bytes) != text)
+        return std::nullopt;
+    return bytes.toStdString();
 }
 
 // Four numbers separated by commas, kept as typed.
@@ -88,13 +99,19 @@ BatchCommandLine usageError(const QString &text)
     if (!parser.isSet(o.file))
         return "--file is required";
     options.file = QFile::encodeName(parser.value(o.file)).toStdString();
-    options.tickers = parser.value(o.tickers).toLatin1().toStdString();
+    const auto tickers = latin1Text(parser.value(o.tickers));
+    if (!tickers)
+        return "--tickers holds a character outside Latin-1";
+    options.tickers = *tickers;
     const auto positions = fourNumbers(parser.value(o.positions));
     if (!positions)
         return "--positions needs four numbers separated by commas";
     options.positions = *positions;
-    if (parser.isSet(o.ticker))
-        options.ticker = parser.value(o.ticker).toLatin1().toStdString();
+    if (parser.isSet(o.ticker)) {
+        options.ticker = latin1Text(parser.value(o.ticker));
+        if (!options.ticker)
+            return "--ticker holds a character outside Latin-1";
+    }
     const auto days = wholeNumber(parser.value(o.days), -6553, 6553);
     if (!days)
         return "--days needs a whole number from -6553 to 6553";

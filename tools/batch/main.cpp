@@ -17,8 +17,11 @@
 #include <QCryptographicHash>
 
 #include <bit>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -37,7 +40,7 @@ LoadRequest loadRequest(const BatchOptions &options)
     request.datePosition = options.positions[1];
     request.closePosition = options.positions[2];
     request.volumePosition = options.positions[3];
-    request.dataFolder = datafolder::folderPath(datafolder::basePath());
+    request.dataFolder = datafolder::folderPath(datafolder::basePath().value_or(std::string()));
     return request;
 }
 
@@ -101,17 +104,18 @@ int run(const BatchOptions &options)
     }
     if (options.walkForward)
         return runWalkForward(options, history, batch, ticker);
+    // The window trains nothing here either, and its lamps say so; the output stays the same.
+    if (batch.host.horizonDays() >= batch.store.dayCount)
+        printMessage("orvenix-batch: warning: the horizon of " + std::to_string(batch.host.horizonDays()) +
+                     " business days is not shorter than the " + std::to_string(batch.store.dayCount) +
+                     " loaded days, so nothing is trained and the prediction means nothing");
     batch.train(ticker);
     printClosingLines(batch.host, batch.loop, batch.net);
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int runCommandLine(const BatchCommandLine &commandLine)
 {
-    const auto application = batchApplication(argc, argv);
-    const BatchCommandLine commandLine = parseBatchCommandLine(QCoreApplication::arguments());
     switch (commandLine.outcome) {
     case BatchCommandLine::Outcome::help:
         std::printf("%s", commandLine.message.c_str());
@@ -123,4 +127,29 @@ int main(int argc, char **argv)
         break;
     }
     return run(commandLine.options);
+}
+
+// Output that never reached its file (a full disk, a closed pipe) fails the run rather than
+// passing for a result.
+int closeOutput(int status)
+{
+    errno = 0;
+    const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    const int writeError = errno;
+    if (std::fclose(stdout) == 0 && written)
+        return status;
+    const int error = writeError != 0 ? writeError : errno;
+    printMessage(std::string("orvenix-batch: the output could not be written: ") +
+                 (error != 0 ? std::strerror(error) : "write error"));
+    return exitStatus::notWritten;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A file size limit then fails the write instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto application = batchApplication(argc, argv);
+    return closeOutput(runCommandLine(parseBatchCommandLine(QCoreApplication::arguments())));
 }

@@ -124,9 +124,8 @@ int runWalkForward(const BatchOptions &options, const QuoteHistory &history, Bat
     for (const TestDay &day : days)
         printTestDay(day);
     printSummary(summary);
-    bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-    if (!written)
-        std::fprintf(stderr, "orvenix-batch: could not write the standard output\n");
+    // Standard output is checked when it closes, for plain and walk-forward runs alike.
+    bool written = true;
     if (!walk.csvFile.isEmpty())
         written = reportWritten(writeWalkForwardCsv(walk.csvFile, days), walk.csvFile) && written;
     if (!walk.plotFile.isEmpty())

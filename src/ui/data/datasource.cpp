@@ -16,6 +16,7 @@
 #include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/filechooser.h"
+#include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/platform/twips.h"
 
@@ -79,26 +80,26 @@ void DataSource::browseForFile()
 
 void DataSource::openStartFile(const QString &argument)
 {
-    useChosenFile(toLatin1(QFileInfo(argument).absoluteFilePath()));
+    useChosenFile(toFileName(QFileInfo(argument).absoluteFilePath()));
 }
 
 void DataSource::useChosenFile(const std::string &path)
 {
     // A bare name outside the data folder is looked for in the chosen file's folder.
-    QDir::setCurrent(QFileInfo(fromLatin1(path)).absolutePath());
+    QDir::setCurrent(QFileInfo(fromFileName(path)).absolutePath());
     const MainWindowControls &c = context_.controls;
     MarketDataStore &store = context_.store;
     const std::size_t separator = path.find_last_of("\\/");
-    c.quoteFileBox->setText(fromLatin1(path));
+    c.quoteFileBox->setText(fromFileName(path));
     fileMenu_.refreshCaptions();
     if (separator != std::string::npos && separator >= 2) {
         store.sourceKind = SourceKind::quoteFile;
-        const QString folder = fromLatin1(path.substr(0, separator));
-        if (folder.compare(fromLatin1(datafolder::folderPath(context_.appDataPath)), Qt::CaseInsensitive) == 0)
-            c.quoteFileBox->setText(fromLatin1(path.substr(separator + 1)));
+        // Paths differ by letter case on Linux: only the data folder itself gives the bare name.
+        if (path.substr(0, separator) == datafolder::folderPath(context_.appDataPath))
+            c.quoteFileBox->setText(fromFileName(path.substr(separator + 1)));
     }
     fileMenu_.hideFileMenu();
-    store.lastQuoteFile = textOf(c.quoteFileBox);
+    store.lastQuoteFile = toFileName(c.quoteFileBox->text());
     downloader_.raise();
     loader_.loadQuotes();
 }
@@ -132,7 +133,7 @@ void DataSource::viewLoadedData()
 
 void DataSource::quoteFileKeyReleased()
 {
-    context_.store.lastQuoteFile = textOf(context_.controls.quoteFileBox);
+    context_.store.lastQuoteFile = toFileName(context_.controls.quoteFileBox->text());
 }
 
 void DataSource::tickerGroupEdited()
@@ -158,7 +159,7 @@ void DataSource::restoreAfterDownloader()
     const MainWindowControls &c = context_.controls;
     if (textOf(c.quoteFileBox) == "Internet.txt")
         context_.store.sourceKind = SourceKind::quoteFile;
-    c.quoteFileBox->setText(fromLatin1(context_.store.lastQuoteFile));
+    c.quoteFileBox->setText(fromFileName(context_.store.lastQuoteFile));
     fileMenu_.refreshCaptions();
 }
 

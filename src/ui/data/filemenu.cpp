@@ -6,6 +6,7 @@
 #include "ui/data/downloaderowner.h"
 #include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/colours.h"
+#include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/platform/twips.h"
 #include "ui/widgets/qtcanvas.h"
@@ -36,6 +37,18 @@ QCursor dragCursor()
     painter.drawPolygon(arrow, int(std::size(arrow)));
     painter.end();
     return QCursor(pixmap, 2, 4);
+}
+
+// A path keeps every character but its leading and trailing blanks, whatever the encoding.
+QString trimmedBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == u' ')
+        ++first;
+    while (end > first && text[end - 1] == u' ')
+        --end;
+    return text.mid(first, end - first);
 }
 
 } // namespace
@@ -142,12 +155,13 @@ void FileMenu::recolour(QWidget *entry, Rgb colour)
 void FileMenu::refreshCaptions()
 {
     const MainWindowControls &c = context_.controls;
-    const std::string list = trimBlanks(toLatin1(c.tickerGroupBox->text()));
-    const std::string caption = context_.store.sourceKind == SourceKind::quoteFile
-                                    ? " Load the tickers " + list + " from the file " +
-                                          trimBlanks(toLatin1(c.quoteFileBox->text()))
-                                    : " Import the tickers " + list + " from the folder " + context_.store.csvFolder;
-    c.reloadEntry->setText(fromLatin1(caption));
+    const QString list = fromLatin1(trimBlanks(toLatin1(c.tickerGroupBox->text())));
+    const QString caption = context_.store.sourceKind == SourceKind::quoteFile
+                                ? " Load the tickers " + list + " from the file " +
+                                      trimmedBlanks(c.quoteFileBox->text())
+                                : " Import the tickers " + list + " from the folder " +
+                                      fromFileName(context_.store.csvFolder);
+    c.reloadEntry->setText(caption);
     printPictureEntries();
     c.reloadEntry->resize(twips::toPixelsX(80.0 * double(caption.size())), c.reloadEntry->height());
 }

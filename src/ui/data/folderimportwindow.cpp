@@ -9,6 +9,7 @@
 #include "ui/data/progressobserver.h"
 #include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/filechooser.h"
+#include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/widgets/qtcanvas.h"
 
@@ -38,7 +39,7 @@ void FolderImportWindow::runFolderImport()
     if (!importFiles())
         return;
     const MainWindowControls &c = context_.controls;
-    store.lastQuoteFile = toLatin1(c.quoteFileBox->text());
+    store.lastQuoteFile = toFileName(c.quoteFileBox->text());
     c.quoteFileBox->setText(combinedFile);
     store.sourceKind = SourceKind::csvFolder;
     loader_.loadQuotes();
@@ -82,5 +83,5 @@ bool FolderImportWindow::importFiles()
 std::string FolderImportWindow::browseFolder(const std::string &title)
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return context_.chooser.chooseFolder(&context_.window, title, toLatin1(desktop)).value_or(std::string());
+    return context_.chooser.chooseFolder(&context_.window, title, toFileName(desktop)).value_or(std::string());
 }

@@ -15,6 +15,7 @@
 #include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/eventpump.h"
+#include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/widgets/qtcanvas.h"
 #include "ui/widgets/shapewidget.h"
@@ -95,7 +96,7 @@ LoadRequest LoadController::request() const
 {
     const MainWindowControls &c = context_.controls;
     const MarketDataStore &store = context_.store;
-    return {toLatin1(c.quoteFileBox->text()),
+    return {toFileName(c.quoteFileBox->text()),
             toLatin1(c.tickerGroupBox->text()),
             toLatin1(c.tickerPositionBox->text()),
             toLatin1(c.datePositionBox->text()),
@@ -106,11 +107,21 @@ LoadRequest LoadController::request() const
             datafolder::folderPath(context_.appDataPath)};
 }
 
-// The per-ticker messages one after another, each waiting for OK, then the ticker list.
+// The per-ticker messages one after another, each waiting for OK, then the ticker list; when
+// nothing was loaded, the emptied list first and then the message that says so.
 void LoadController::showOutcome(const LoadOutcome &outcome)
 {
+    const bool nothingLoaded = outcome.dropDown && outcome.dropDown->empty();
+    if (nothingLoaded)
+        showTickerList(outcome);
     for (const std::string &message : outcome.messages)
         context_.messages.showMessage(message);
+    if (!nothingLoaded)
+        showTickerList(outcome);
+}
+
+void LoadController::showTickerList(const LoadOutcome &outcome)
+{
     const MainWindowControls &c = context_.controls;
     if (outcome.dropDown) {
         c.tickerChooser->clear();

@@ -27,6 +27,7 @@ public:
 private:
     LoadRequest request() const;
     void showOutcome(const LoadOutcome &outcome);
+    void showTickerList(const LoadOutcome &outcome);
     void failLoad(LoadOutcome &outcome);
     void finishLoad();
     void endRequest();

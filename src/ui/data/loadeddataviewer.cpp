@@ -2,6 +2,7 @@
 
 #include "core/marketdatastore.h"
 #include "ui/widgets/controlfactory.h"
+#include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/platform/twips.h"
 
@@ -40,7 +41,7 @@ void LoadedDataViewer::showLoadedData()
 {
     store_.viewerPage = 0;
     showPage();
-    setWindowTitle(fromLatin1("Contents of  " + store_.loadedFileName));
+    setWindowTitle(QStringLiteral("Contents of  ") + fromFileName(store_.loadedFileName));
     const bool paged = store_.viewerText.size() > pageSize;
     controls_.previousPageButton->setVisible(paged);
     controls_.nextPageButton->setVisible(paged);

@@ -1,6 +1,8 @@
 #include "ui/mainwindow/mainwindow.h"
 
 #include "core/datafolder.h"
+#include "core/fileaccess.h"
+#include "core/loadmessages.h"
 #include "core/mirroringcanvas.h"
 #include "net/advice.h"
 #include "net/runloop.h"
@@ -9,6 +11,7 @@
 #include "ui/display/magnifiertoggle.h"
 #include "ui/display/magnifierwindow.h"
 #include "ui/platform/colours.h"
+#include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/platform/twips.h"
 #include "ui/run/daysslider.h"
@@ -27,7 +30,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <fstream>
 
 namespace {
 
@@ -96,7 +98,7 @@ void MainWindow::startUp()
 {
     initialiseMembers();
     prepareDisplay();
-    appDataPath_ = datafolder::basePath();
+    appDataPath_ = datafolder::basePath().value_or(std::string());
     settingsPath_ = datafolder::filePath(appDataPath_, "orvenix.ini");
     readSettings();
     restoreSettings();
@@ -172,20 +174,35 @@ void MainWindow::moveKnobToSliderDays()
 
 void MainWindow::readSettings()
 {
+    settingsMayBeSaved_ = false;
+    if (appDataPath_.empty()) {
+        qWarning("Orvenix: neither XDG_DATA_HOME nor HOME names an absolute folder; the settings will not be saved");
+        return;
+    }
     // A fresh machine has no data folder yet; without it the settings could never be saved.
     if (!datafolder::ensureFolder(appDataPath_))
         qWarning("Orvenix: the data folder %s could not be created; the settings will not be saved",
                  datafolder::folderPath(appDataPath_).c_str());
     // The settings file exists from the first start-up on, empty until the first shutdown.
-    std::ofstream(settingsPath_, std::ios::binary | std::ios::app);
-    settings_ = SettingsRecord::readFile(settingsPath_);
+    createFileIfMissing(settingsPath_);
+    const SettingsReading reading = SettingsRecord::readFile(settingsPath_);
+    settings_ = reading.record;
+    settingsMayBeSaved_ = reading.mayBeReplaced();
+    if (!settingsMayBeSaved_)
+        settingsUnreadable_ = LoadMessages::fileFailure(reading.errorNumber, settingsPath_, false);
 }
 
+// A restored box shows its text from the start, as after any setText. The file name drops the
+// blanks the record pads it with: they would become part of the name opened.
 void MainWindow::restoreSettings()
 {
     MainWindowControls &c = controls_;
+    const auto restore = [](QLineEdit *box, const std::string &text) {
+        box->setText(fromLatin1(text));
+        box->setCursorPosition(0);
+    };
     if (settings_.tickerList.isSet())
-        c.tickerGroupBox->setText(fromLatin1(settings_.tickerList.text()));
+        restore(c.tickerGroupBox, settings_.tickerList.text());
     dataSide_->downloader().window().controls().tickerListBox->setText(c.tickerGroupBox->text());
     const std::pair<const FixedText<20> &, QLineEdit *> columns[] = {{settings_.tickColumn, c.tickerPositionBox},
                                                                      {settings_.dateColumn, c.datePositionBox},
@@ -193,32 +210,54 @@ void MainWindow::restoreSettings()
                                                                      {settings_.volColumn, c.volumePositionBox}};
     for (const auto &[field, box] : columns)
         if (field.isSet())
-            box->setText(fromLatin1(field.text()));
+            restore(box, field.text());
     if (settings_.quoteFile.isSet()) {
-        c.quoteFileBox->setText(fromLatin1(settings_.quoteFile.text()));
-        store_.lastQuoteFile = settings_.quoteFile.text();
+        const std::string text = settings_.quoteFile.text();
+        restore(c.quoteFileBox, text.substr(0, text.find_last_not_of(' ') + 1));
+        store_.lastQuoteFile = toFileName(c.quoteFileBox->text());
     }
     if (settings_.tickerList.isSet()) {
         c.tickerGroupHeading->hide();
         c.tickerGroupHint->setText(QStringLiteral(" Related Group of Tickers"));
     }
     if (!settings_.quoteFile.isSet())
-        store_.lastQuoteFile = toLatin1(c.quoteFileBox->text());
+        store_.lastQuoteFile = toFileName(c.quoteFileBox->text());
 }
 
+// The record holds single-byte text of 100 bytes at most: a file name it cannot hold whole
+// would name nothing after a restart, so the field then keeps what was read.
+void MainWindow::rememberQuoteFile()
+{
+    const QString name = fromFileName(store_.lastQuoteFile);
+    const QByteArray singleByte = name.toLatin1();
+    const bool fits = QString::fromLatin1(singleByte) == name &&
+                      std::size_t(singleByte.size()) <= decltype(settings_.quoteFile)::width;
+    if (fits)
+        settings_.quoteFile.assign(singleByte.toStdString());
+    else if (!settings_.quoteFile.isSet())
+        settings_.quoteFile.assign("");
+}
+
+// Settings that exist but could not be read are left alone rather than replaced by defaults.
 void MainWindow::shutDown()
 {
     const MainWindowControls &c = controls_;
     formLoaded_ = false;
     settingsPath_ = datafolder::filePath(appDataPath_, "orvenix.ini");
-    settings_.tickColumn.assign(toLatin1(c.tickerPositionBox->text()));
-    settings_.tickerList.assign(toLatin1(c.tickerGroupBox->text()));
-    settings_.dateColumn.assign(toLatin1(c.datePositionBox->text()));
-    settings_.closeColumn.assign(toLatin1(c.closePositionBox->text()));
-    settings_.quoteFile.assign(store_.lastQuoteFile);
-    settings_.volColumn.assign(toLatin1(c.volumePositionBox->text()));
-    if (!settings_.writeFile(settingsPath_))
-        qWarning("Orvenix: the settings could not be written to %s", settingsPath_.c_str());
+    if (!settingsUnreadable_.empty()) {
+        qWarning("Orvenix: the settings were not saved: %s", settingsUnreadable_.c_str());
+    } else if (settingsMayBeSaved_) {
+        settings_.tickColumn.assign(toLatin1(c.tickerPositionBox->text()));
+        settings_.tickerList.assign(toLatin1(c.tickerGroupBox->text()));
+        settings_.dateColumn.assign(toLatin1(c.datePositionBox->text()));
+        settings_.closeColumn.assign(toLatin1(c.closePositionBox->text()));
+        rememberQuoteFile();
+        settings_.volColumn.assign(toLatin1(c.volumePositionBox->text()));
+        if (!settings_.writeFile(settingsPath_))
+            qWarning("Orvenix: the settings could not be written to %s", settingsPath_.c_str());
+    } else {
+        qWarning("Orvenix: the settings were not saved: there is no data folder");
+    }
     runLoop_->pause();
     endProgram_();
 }

@@ -101,14 +101,17 @@ private:
     void moveKnobToSliderDays();
     void readSettings();
     void restoreSettings();
+    void rememberQuoteFile();
 
     MessageSink &messages_;
     FileChooser &chooser_;
     MarketDataStore store_;
     NeuralNet net_;
     SettingsRecord settings_;
-    std::string appDataPath_;  // the user's data folder; the program's files are in its "Orvenix" subfolder
-    std::string settingsPath_; // "orvenix.ini" in that subfolder
+    std::string appDataPath_;         // the user's data folder; the program's files are in its "Orvenix" subfolder
+    std::string settingsPath_;        // "orvenix.ini" in that subfolder
+    bool settingsMayBeSaved_ = false; // a data folder exists and the record read, or was missing
+    std::string settingsUnreadable_;  // why a record that exists could not be read, else empty
     bool formLoaded_ = false;
     SliderState slider_;
     double zoomFactor_ = 2;

@@ -113,6 +113,8 @@ void MainWindow::createInputs()
     c.tickerChooser = new QComboBox(this);
     c.tickerChooser->setObjectName(QStringLiteral("Combo2"));
     c.tickerChooser->setEditable(true);
+    // Its text can show "TK", but its entries are the loaded names only: Enter adds nothing.
+    c.tickerChooser->setInsertPolicy(QComboBox::NoInsert);
     c.tickerChooser->setEditText(QStringLiteral("TK"));
     colours::setBackColor(c.tickerChooser, colours::backColor(c.mainPanel));
     c.sensitivityBar = new QScrollBar(Qt::Vertical, this);

@@ -6,7 +6,8 @@
 class QWidget;
 
 // The file-open dialog and the folder browser. Each answers the chosen path, or nothing when the
-// user cancels. Paths and texts are single-byte (Latin-1).
+// user cancels. Titles and filters are single-byte (Latin-1) texts; paths are in the file
+// system's encoding (QFile::encodeName).
 class FileChooser {
 public:
     virtual ~FileChooser() = default;

@@ -1,5 +1,6 @@
 #include "ui/platform/qtfilechooser.h"
 
+#include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 
 #include <QFileDialog>
@@ -10,7 +11,7 @@ std::optional<std::string> answer(const QString &path)
 {
     if (path.isEmpty())
         return std::nullopt;
-    return toLatin1(path);
+    return toFileName(path);
 }
 
 } // namespace
@@ -18,11 +19,12 @@ std::optional<std::string> answer(const QString &path)
 std::optional<std::string> QtFileChooser::chooseFile(QWidget *owner, const std::string &title,
                                                      const std::string &startFolder, const std::string &filters)
 {
-    return answer(QFileDialog::getOpenFileName(owner, fromLatin1(title), fromLatin1(startFolder), fromLatin1(filters)));
+    return answer(
+        QFileDialog::getOpenFileName(owner, fromLatin1(title), fromFileName(startFolder), fromLatin1(filters)));
 }
 
 std::optional<std::string> QtFileChooser::chooseFolder(QWidget *owner, const std::string &title,
                                                        const std::string &startFolder)
 {
-    return answer(QFileDialog::getExistingDirectory(owner, fromLatin1(title), fromLatin1(startFolder)));
+    return answer(QFileDialog::getExistingDirectory(owner, fromLatin1(title), fromFileName(startFolder)));
 }
