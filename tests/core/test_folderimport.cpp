@@ -4,6 +4,7 @@
 #include "core/loadmessages.h"
 
 #include "recordingobserver.h"
+#include "support/filebytes.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -21,12 +22,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 // A csv folder and a data folder inside one temporary folder.
@@ -61,7 +56,7 @@ private slots:
         const ImportOutcome outcome = FolderImport::runFolderImport(folders.request("IBM, NONE, MSFT"), observer);
         QVERIFY(!outcome.failed());
         QVERIFY(outcome.foundAnyFile);
-        QCOMPARE(readFile(folders.data() + "/Combined.txt"),
+        QCOMPARE(fileBytes(folders.data() + "/Combined.txt"),
                  QByteArray("Date,\tIBM,\tOpen,\tHigh,\tLow,\tClose,\tVolume\r\n"
                             "20090102,\tIBM,\t84.1,\t87.6,\t83.9,\t87.4,\t7558300\r\n"
                             "20090102,\tMSFT,\t19.5\r\n"
@@ -81,7 +76,7 @@ private slots:
         const ImportOutcome outcome = FolderImport::runFolderImport(folders.request("IBM"), observer);
         QVERIFY(!outcome.failed());
         QVERIFY(!outcome.foundAnyFile);
-        QCOMPARE(readFile(folders.data() + "/Combined.txt"), QByteArray(" \r\n"));
+        QCOMPARE(fileBytes(folders.data() + "/Combined.txt"), QByteArray(" \r\n"));
         QVERIFY(observer.statuses.empty());
     }
 
@@ -134,7 +129,7 @@ private slots:
         else
             QCOMPARE(QString::fromStdString(outcome.failureMessage), message.replace('@', folders.root.path()));
         if (inTheWay.isEmpty())
-            QCOMPARE(readFile(combined), previous);
+            QCOMPARE(fileBytes(combined), previous);
         else
             QVERIFY(QFileInfo(folders.root.filePath(inTheWay)).isDir());
         QCOMPARE(QDir(folders.data()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"Combined.txt"});
@@ -161,7 +156,7 @@ private slots:
         RecordingObserver observer;
         const ImportOutcome outcome = FolderImport::runFolderImport(folders.request("A\nB, IBM"), observer);
         QVERIFY(!outcome.failed());
-        QCOMPARE(readFile(folders.data() + "/Combined.txt"), QByteArray("1,\tIBM,\t2\r\n"));
+        QCOMPARE(fileBytes(folders.data() + "/Combined.txt"), QByteArray("1,\tIBM,\t2\r\n"));
     }
 
     void inputThatIsAFolderIsSkipped()
@@ -171,7 +166,7 @@ private slots:
         RecordingObserver observer;
         const ImportOutcome outcome = FolderImport::runFolderImport(folders.request("IBM"), observer);
         QVERIFY(!outcome.foundAnyFile);
-        QCOMPARE(readFile(folders.data() + "/Combined.txt"), QByteArray(" \r\n"));
+        QCOMPARE(fileBytes(folders.data() + "/Combined.txt"), QByteArray(" \r\n"));
     }
 
     void positionCheck_data()

@@ -1,6 +1,7 @@
 #include "core/settingsrecord.h"
 
 #include "support/filesizelimit.h"
+#include "support/filebytes.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -52,12 +53,6 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 } // namespace
@@ -211,7 +206,7 @@ private slots:
         if (fault == "folder")
             QVERIFY(QFileInfo(dir.filePath("orvenix.ini/kept")).isDir());
         else
-            QCOMPARE(readBytes(path), old);
+            QCOMPARE(fileBytes(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"orvenix.ini"});
     }
 

@@ -3,6 +3,7 @@
 #include "download/networkfetcher.h"
 #include "loopbackhttps.h"
 #include "support/loopbackserver.h"
+#include "support/filebytes.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -67,11 +68,7 @@ class DownloadServiceTest : public QObject {
 
     QString filePath(const char *name) const { return home.filePath(QStringLiteral("Orvenix/") + QLatin1String(name)); }
 
-    QByteArray internetTxt() const
-    {
-        QFile file(filePath("Internet.txt"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-    }
+    QByteArray internetTxt() const { return fileBytes(filePath("Internet.txt")); }
 
     DownloadOutcome run(const LoopbackServer &server, const std::string &tickers)
     {

@@ -1,6 +1,7 @@
 #include "download/networkfetcher.h"
 #include "loopbackhttps.h"
 #include "support/loopbackserver.h"
+#include "support/filebytes.h"
 #include "support/testregistry.h"
 
 #include <QFile>
@@ -11,12 +12,6 @@
 Q_DECLARE_METATYPE(FetchResult)
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
 
 } // namespace
 
@@ -57,7 +52,7 @@ private slots:
         QTEST(fetcher.fetch((server.origin() + "/first").toStdString(), scratch().toStdString()), "result");
         QFETCH(QByteArray, file);
         if (!file.isEmpty())
-            QCOMPARE(readFile(scratch()), file);
+            QCOMPARE(fileBytes(scratch()), file);
         QCOMPARE(server.requests.first().userAgent, QByteArray("Orvenix/" ORVENIX_VERSION));
     }
 
@@ -70,7 +65,7 @@ private slots:
         LoopbackServer server([](const QByteArray &) { return LoopbackServer::status(503); });
         NetworkFetcher fetcher;
         QCOMPARE(fetcher.fetch(server.origin().toStdString(), scratch().toStdString()), FetchResult::failed);
-        QCOMPARE(readFile(scratch()), QByteArray());
+        QCOMPARE(fileBytes(scratch()), QByteArray());
     }
 
     void givesUpOnAStalledServer()
@@ -112,7 +107,7 @@ private slots:
         NetworkFetcher fetcher;
         QCOMPARE(fetcher.fetch((server.origin() + "/table.csv").toStdString(), scratch().toStdString()),
                  FetchResult::saved);
-        QCOMPARE(readFile(scratch()), QByteArray("secure"));
+        QCOMPARE(fileBytes(scratch()), QByteArray("secure"));
         QCOMPARE(server.requests.first().target, QByteArray("/table.csv"));
     }
 

@@ -3,6 +3,7 @@
 #include "core/folderimport.h"
 #include "ui/data/dataside.h"
 
+#include "support/filebytes.h"
 #include "support/testregistry.h"
 
 #include <QFile>
@@ -14,8 +15,7 @@ namespace {
 
 QByteArray combinedText(const DataSideFixture &fixture)
 {
-    QFile file(QString::fromStdString(fixture.dataFolder()) + "/Combined.txt");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return fileBytes(QString::fromStdString(fixture.dataFolder()) + "/Combined.txt");
 }
 
 } // namespace
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(fixture.messages.texts, std::vector<std::string>{FolderImport::positionMessage});
         QVERIFY(fixture.choices.titles.empty());
         QVERIFY(mainWindow.store().csvFolder.empty());
-        QCOMPARE(combinedText(fixture), QByteArray("<missing>"));
+        QCOMPARE(combinedText(fixture), QByteArray("(no file)"));
         QVERIFY(c.importFolderEntry->isHidden());
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
     }
@@ -107,7 +107,7 @@ private slots:
         fixture.openFileMenu();
         mainWindow.dataSide().dataSource().importFolder();
         QCOMPARE(fixture.choices.titles.size(), std::size_t(1));
-        QCOMPARE(combinedText(fixture), QByteArray("<missing>"));
+        QCOMPARE(combinedText(fixture), QByteArray("(no file)"));
         QVERIFY(c.importFolderEntry->isHidden());
         QCOMPARE(mainWindow.store().sourceKind, SourceKind::quoteFile);
     }

@@ -6,6 +6,7 @@
 #include "ui/mainwindow/mainwindowcontrols.h"
 
 #include "support/loopbackserver.h"
+#include "support/filebytes.h"
 #include "support/testregistry.h"
 
 #include <QComboBox>
@@ -26,12 +27,6 @@ QByteArray quotesOf(const QByteArray &target)
     const QByteArray close = target.contains("INTC") ? "21" : "25";
     return LoopbackServer::ok("Date,Open,High,Low,Close,Volume\n20080103,1,1,1," + close + ",200\n20080102,1,1,1," +
                               close + ",100\n");
-}
-
-QByteArray readAll(const std::string &path)
-{
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
 } // namespace
@@ -73,7 +68,7 @@ private slots:
         const QStringList positions = {c.tickerPositionBox->text(), c.datePositionBox->text(),
                                        c.closePositionBox->text(), c.volumePositionBox->text()};
         QCOMPARE(positions, (QStringList{"2", "1", "6", "7"}));
-        QCOMPARE(readAll(fixture.dataFolder() + "/Internet.txt"), QByteArray());
+        QCOMPARE(fileBytes(QString::fromStdString(fixture.dataFolder()) + "/Internet.txt"), QByteArray());
         QCOMPARE(window.controls().monthBox->text(), QString::number(QDate::currentDate().month()));
         QCOMPARE(window.controls().tickerListBox->text(), c.tickerGroupBox->text());
         QCOMPARE(window.size(), QSize(356, 355));
@@ -134,7 +129,7 @@ private slots:
         QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Internet.txt"));
         QCOMPARE(server.requests.size(), 4);
-        QCOMPARE(readAll(fixture.dataFolder() + "/Internet.txt"),
+        QCOMPARE(fileBytes(QString::fromStdString(fixture.dataFolder()) + "/Internet.txt"),
                  QByteArray("20080102,\tINTC,\t1,\t1,\t1,\t21,\t100\r\n20080103,\tINTC,\t1,\t1,\t1,\t21,\t200\r\n"
                             "20080102,\tCSCO,\t1,\t1,\t1,\t25,\t100\r\n20080103,\tCSCO,\t1,\t1,\t1,\t25,\t200\r\n"));
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
@@ -225,7 +220,7 @@ private slots:
         QCOMPARE(server.requests.size(), 2);
         QCOMPARE(fixture.mainWindow().store().tickerCount, 0);
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
-        QCOMPARE(readAll(fixture.dataFolder() + "/Internet.txt"), QByteArray());
+        QCOMPARE(fileBytes(QString::fromStdString(fixture.dataFolder()) + "/Internet.txt"), QByteArray());
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
 };
