@@ -8,8 +8,6 @@
 #include "core/textutil.h"
 #include "core/tickerlist.h"
 
-#include <algorithm>
-
 namespace {
 
 double boxValue(const std::string &text)
@@ -46,14 +44,6 @@ ErrorNumber appendTickerLines(std::string_view text, const std::string &ticker, 
     });
 }
 
-// A control character in a name (a line feed restored from the settings, say) would split the
-// lines of Combined.txt: such a name is skipped like a ticker without a file.
-bool hasControlCharacter(const std::string &name)
-{
-    return std::any_of(name.begin(), name.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-}
-
 // Each ticker's lines go to Combined.txt's replacement as soon as they are made; the failed
 // file's path is left in failedPath.
 ErrorNumber importTickers(const ImportRequest &request, FileReplacement &combined, bool &foundAnyFile,
@@ -66,6 +56,7 @@ ErrorNumber importTickers(const ImportRequest &request, FileReplacement &combine
         return ErrorNumber::tickerListedTwice;
     for (const std::string &ticker : list.names) {
         const std::string path = request.csvFolder + "/" + ticker + ".csv";
+        // A name with a control character would split Combined.txt's lines: skipped as if it had no file.
         if (hasControlCharacter(ticker) || !fileExists(path))
             continue;
         FileContent content = readWholeFile(path);

@@ -1,5 +1,6 @@
 #include "download/tickersplit.h"
 
+#include "core/textutil.h"
 #include "core/tickerlist.h"
 
 #include <algorithm>
@@ -8,5 +9,7 @@ std::vector<std::string> splitTickerList(std::string_view list)
 {
     std::string withoutTabs(list);
     std::erase(withoutTabs, '\t');
-    return TickerList::parse(withoutTabs).names;
+    std::vector<std::string> names = TickerList::parse(withoutTabs).names;
+    std::erase_if(names, [](const std::string &name) { return hasControlCharacter(name); });
+    return names;
 }

@@ -25,6 +25,7 @@ private slots:
         QTest::newRow("adjacent commas") << "IBM,,MSFT" << Strings{"IBM", "", "MSFT"};
         QTest::newRow("trailing comma") << "IBM," << Strings{"IBM", ""};
         QTest::newRow("empty") << "" << Strings{""};
+        QTest::newRow("control character") << "IBM,MS\nFT,INTC" << Strings{"IBM", "INTC"};
     }
     void splitsTheTickerList()
     {
