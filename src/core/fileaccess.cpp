@@ -155,6 +155,11 @@ FileReplacement::FileReplacement(std::string path) : path_(std::move(path))
         error_ = path_.empty() ? ErrorNumber::fileNotFound : ErrorNumber::pathFileAccess;
         return;
     }
+    // A folder in the file's place could never be replaced: fail before anything is written.
+    if (struct stat status{}; ::stat(path_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        error_ = ErrorNumber::notRegularFile;
+        return;
+    }
     // A name of its own for each attempt, so two programs saving at once never share one.
     for (int attempt = 0; descriptor_ < 0 && attempt < 100; ++attempt) {
         temporaryPath_ = path_ + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";

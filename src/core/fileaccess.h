@@ -41,6 +41,8 @@ public:
 
     // Appends the bytes; a failure is kept and returned by commit().
     void write(std::string_view bytes);
+    // True once making the temporary file or a write has failed; commit() then fails too.
+    bool failed() const { return error_ != ErrorNumber::none; }
     // The error number of the first failure, none when the file is now in place.
     [[nodiscard]] ErrorNumber commit();
 

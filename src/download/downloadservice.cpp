@@ -11,10 +11,6 @@
 #include "download/quoteurls.h"
 #include "download/tickersplit.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
-
 namespace {
 
 using Rows = std::vector<QuoteRow>;
@@ -99,11 +95,6 @@ private:
     std::string scratch_;
 };
 
-bool write(QSaveFile &file, const std::string &bytes)
-{
-    return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-}
-
 } // namespace
 
 DownloadService::DownloadService(ServiceHosts hosts, Fetcher &fetcher) : hosts_(std::move(hosts)), fetcher_(fetcher)
@@ -116,9 +107,8 @@ DownloadOutcome DownloadService::run(std::string_view tickerList, const std::str
     using End = DownloadOutcome::End;
     const std::vector<std::string> tickers = splitTickerList(tickerList);
     // Written beside "Internet.txt" and put in its place when the run ends, stopped runs aside.
-    QSaveFile quoteFile(
-        QFile::decodeName(QByteArray::fromStdString(datafolder::filePath(appDataPath, quoteFileName()))));
-    if (!quoteFile.open(QIODevice::WriteOnly))
+    FileReplacement quoteFile(datafolder::filePath(appDataPath, quoteFileName()));
+    if (quoteFile.failed())
         return {End::fileFailed, quoteFileName()};
     ServiceAttempts attempts(hosts_, fetcher_, observer, datafolder::filePath(appDataPath, scratchFileName()));
     End end = End::done;
@@ -128,7 +118,8 @@ DownloadOutcome DownloadService::run(std::string_view tickerList, const std::str
         Rows rows;
         switch (attempts.ticker(tickers[i], DateParts::fromBoxes(boxes.month, boxes.day, boxes.year), rows)) {
         case Attempt::rows:
-            if (!write(quoteFile, quoteLines(tickers[i], rows)))
+            quoteFile.write(quoteLines(tickers[i], rows));
+            if (quoteFile.failed())
                 return {End::fileFailed, quoteFileName()};
             break;
         case Attempt::none:
@@ -140,7 +131,7 @@ DownloadOutcome DownloadService::run(std::string_view tickerList, const std::str
             return {End::stopped, {}};
         }
     }
-    if (!quoteFile.commit())
+    if (quoteFile.commit() != ErrorNumber::none)
         return {End::fileFailed, quoteFileName()};
     return {end, {}};
 }

@@ -173,7 +173,7 @@ private slots:
     void failedWriteKeepsTheOldRecord_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("the rename fails: the record is a folder") << "folder";
+        QTest::newRow("the record is a folder") << "folder";
         QTest::newRow("the file size limit is reached") << "size limit";
         QTest::newRow("the folder is not writable") << "read-only folder";
     }
