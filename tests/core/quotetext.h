@@ -2,7 +2,15 @@
 
 #include "core/quoteloader.h"
 
+#include <QString>
+
 #include <string>
+
+// Loader texts are single-byte; compared as Latin-1 so a failure prints them readably.
+inline QString q(const std::string &text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 
 // A quote line in the default layout: date, ticker, open, high, low, close, volume.
 inline std::string quoteLine(const std::string &date, const std::string &ticker, const std::string &close,

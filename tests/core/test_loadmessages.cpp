@@ -1,5 +1,6 @@
 #include "core/loadmessages.h"
 
+#include "quotetext.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -7,11 +8,6 @@
 #include <string>
 
 namespace {
-
-QString q(const std::string &text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 const QString
     sp500 = "The file sp500hst.txt is the Standard and Poor 500, available from http://pages.swcp.com/stocks/.\n";
