@@ -6,16 +6,28 @@
 
 #include <QTemporaryDir>
 
+#include <ctime>
 #include <memory>
 #include <string>
 
-// The offscreen platform and a fresh data folder, set up before the application object.
+// The calling thread's processor time: the GUI thread does the window's work, and this figure
+// stays steadier than the time passed on a busy machine.
+inline double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The offscreen platform (unless QT_QPA_PLATFORM names another, such as xcb to measure under X)
+// and a fresh data folder, set up before the application object.
 struct BenchPlatform {
     QTemporaryDir dataHome;
 
     BenchPlatform()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     }
 };

@@ -3,7 +3,9 @@
 //   dragging a window's corner asks for one pass per mouse move, so it must take well under a
 //   frame (16 ms);
 // - the run at its fastest (the speed button held) on the bundled sample, charting CSCO, with
-//   the magnifier hidden and shown (then every line is drawn twice): days per second.
+//   the magnifier hidden and shown (then every line is drawn twice): days per second, and per
+//   second of the GUI thread's processor time (steadier on a busy machine; under X it leaves out
+//   the server's own work).
 #include "net/runloop.h"
 #include "ui/data/dataside.h"
 #include "ui/data/loadcontroller.h"
@@ -66,15 +68,19 @@ void runDays(benchmark::State &state)
     mainWindow.magnifier().setVisible(state.range(0) != 0);
     QApplication::processEvents();
     std::int64_t days = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         const std::int64_t start = dayMark(loop);
+        const double cpuStart = threadCpuSeconds();
         QTimer::singleShot(1000, [&loop] { loop.pause(); });
         loop.toggleRun();
         days += dayMark(loop) - start;
+        cpuSeconds += threadCpuSeconds() - cpuStart;
     }
     if (mainWindow.controls().display->backColor() != colours::white || loop.net().iterationCount == 0)
         state.SkipWithError("the run did not chart the sample");
     state.counters["days_per_second"] = benchmark::Counter(double(days), benchmark::Counter::kIsRate);
+    state.counters["days_per_cpu_second"] = cpuSeconds > 0 ? double(days) / cpuSeconds : 0;
 }
 
 bool loadSample(MainWindow &mainWindow)

@@ -8,10 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr int namePrefixBlanks = 61;
+
+// The major marks span x(N + h) + 40 to + 100; the curves end at x(N + h). A line of the painter
+// ending within this distance of the marks may share pixels with them on the smallest window
+// (3 pixels at a display of 400), so the scale is drawn in full again after it.
+constexpr double scaleClearance = 100;
+constexpr double majorMarkStart = 40;
 
 ChartScale scaleOf(const ChartInputs &chart)
 {
@@ -30,21 +37,40 @@ ChartInputs chartInputsOf(const RunLoop &loop)
     return {loop.store(), loop.net(), loop.state(), loop.horizon()};
 }
 
-ChartPainter::ChartPainter(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartTexts &texts)
+ChartPainter::ChartPainter(ChartCanvas &main, ChartCanvas &magnifier, const double &zoomFactor, ChartTexts &texts)
     : main_(main), magnifier_(magnifier), both_(main, magnifier, zoomFactor), texts_(texts)
 {
 }
 
 void ChartPainter::drawScaleAndLabels(const ChartInputs &chart)
 {
+    forgetScaleIfOthersDrew();
     const int k0 = chart.state.chosenTicker;
     const double end = scaleOf(chart).rightEnd();
     if (k0 != 0) {
-        drawMinorMarks(end, chart.store.chartUnits[2 * k0 - 1]);
-        for (int i = 0; i <= 2; ++i)
-            segment(end + 40, 575.0 * i + 725, end + 100, 575.0 * i + 725);
+        const ScaleDrawn scale{end,
+                               chart.store.chartUnits[2 * k0 - 1],
+                               main_.foreColor(),
+                               main_.drawWidth(),
+                               magnifier_.foreColor(),
+                               magnifier_.drawWidth()};
+        if (scaleDrawn_ != scale || rightmostSinceScale_ >= end + majorMarkStart - scaleClearance) {
+            drawMinorMarks(end, scale.unit);
+            drawMajorMark(end, 0);
+            drawMajorMark(end, 1);
+            scaleDrawn_ = scale;
+        }
+        drawMajorMark(end, 2);
+        rightmostSinceScale_ = -std::numeric_limits<double>::infinity();
     }
     texts_.placePriceLabels(end + 280);
+    noteOwnDrawing();
+}
+
+void ChartPainter::drawMajorMark(double rightEnd, int index)
+{
+    const double y = 575.0 * index + 725;
+    segment(rightEnd + majorMarkStart, y, rightEnd + 100, y);
 }
 
 // Marks every 10^floor(log10(u)) in price from the top price level down. The loop counts in
@@ -61,6 +87,7 @@ void ChartPainter::drawMinorMarks(double rightEnd, double unit)
 
 void ChartPainter::drawPassEnd(const ChartInputs &chart)
 {
+    forgetScaleIfOthersDrew();
     const double x = scaleOf(chart).x(chart.store.dayCount);
     both_.setForeColor(palette::lightCyan);
     segment(x, 400, x, 2500);
@@ -68,10 +95,12 @@ void ChartPainter::drawPassEnd(const ChartInputs &chart)
     const std::string iterations = numberWithSignBlank(double(chart.net.iterationCount)) + " iterations";
     main_.printLine("   Based on " + iterations);
     magnifier_.printLine("    Based on " + iterations);
+    noteOwnDrawing();
 }
 
 void ChartPainter::drawDayCurves(const ChartInputs &chart)
 {
+    forgetScaleIfOthersDrew();
     const RunState &state = chart.state;
     const MarketDataStore &store = chart.store;
     const ChartScale scale = scaleOf(chart);
@@ -86,17 +115,19 @@ void ChartPainter::drawDayCurves(const ChartInputs &chart)
     both_.setDrawWidth(1);
     segment(scale.x(d + h - 1), scale.yR(state.outputScale * state.lastOutput), scale.x(d + h),
             scale.yR(state.outputScale * chart.net.output(k0)));
-    if (d > store.dayCount - h)
-        return;
-    both_.setForeColor(palette::blue);
-    both_.setDrawWidth(1);
-    segment(scale.x(d + h - 1), scale.yB(state.lastFutureClose), scale.x(d + h), scale.yB(store.series(k, d + h)));
+    if (d <= store.dayCount - h) {
+        both_.setForeColor(palette::blue);
+        both_.setDrawWidth(1);
+        segment(scale.x(d + h - 1), scale.yB(state.lastFutureClose), scale.x(d + h), scale.yB(store.series(k, d + h)));
+    }
+    noteOwnDrawing();
 }
 
 void ChartPainter::drawFrame(const ChartInputs &chart, const std::string &tickerText)
 {
     const MarketDataStore &store = chart.store;
     const int k = 2 * chart.state.chosenTicker - 1;
+    scaleDrawn_.reset();
     both_.clear();
     both_.setForeColor(palette::black);
     texts_.showPriceLabels();
@@ -110,17 +141,34 @@ void ChartPainter::drawFrame(const ChartInputs &chart, const std::string &ticker
         const double x = scale.weekMark(t);
         segment(x, 2550, x, 2600);
     }
+    noteOwnDrawing();
 }
 
 void ChartPainter::clearForNewTicker()
 {
+    scaleDrawn_.reset();
     both_.clear();
     texts_.hideChartTextsAndLegend();
+    noteOwnDrawing();
 }
 
 void ChartPainter::segment(double x1, double y1, double x2, double y2)
 {
     const auto a = chartCoordinate(x1), b = chartCoordinate(y1), c = chartCoordinate(x2), d = chartCoordinate(y2);
-    if (a && b && c && d)
-        both_.drawLine(*a, *b, *c, *d);
+    if (!a || !b || !c || !d)
+        return;
+    both_.drawLine(*a, *b, *c, *d);
+    rightmostSinceScale_ = std::max({rightmostSinceScale_, double(*a), double(*c)});
+}
+
+void ChartPainter::forgetScaleIfOthersDrew()
+{
+    if (main_.changeCount() != mainChanges_ || magnifier_.changeCount() != magnifierChanges_)
+        scaleDrawn_.reset();
+}
+
+void ChartPainter::noteOwnDrawing()
+{
+    mainChanges_ = main_.changeCount();
+    magnifierChanges_ = magnifier_.changeCount();
 }

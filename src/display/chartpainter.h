@@ -1,13 +1,17 @@
 #pragma once
 
+#include "display/chartcanvas.h"
+
 #include "core/marketdatastore.h"
 #include "core/mirroringcanvas.h"
+#include "core/rgb.h"
 #include "net/neuralnet.h"
 #include "net/runstate.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
-class Canvas;
 class ChartTexts;
 class RunLoop;
 
@@ -26,9 +30,13 @@ ChartInputs chartInputsOf(const RunLoop &loop);
 // magnifier's picture alike, and keeps the chart's texts in step. The loop keeps chartState
 // and frameDrawn itself. Coordinates are rounded halves to even and held within 16 bits; a
 // segment with a NaN end is left out.
+//
+// The right-hand scale is drawn at the start of every day, but drawing it again only changes
+// pixels when its place, colour or width changed or something else drew on the pictures since;
+// otherwise only its last mark is drawn, which leaves the text position where the whole scale does.
 class ChartPainter {
 public:
-    ChartPainter(Canvas &main, Canvas &magnifier, const double &zoomFactor, ChartTexts &texts);
+    ChartPainter(ChartCanvas &main, ChartCanvas &magnifier, const double &zoomFactor, ChartTexts &texts);
 
     // Start of a day with the frame drawn: with a ticker chosen, the minor and major marks of the
     // right-hand scale in the current colour and width; in every case the price labels moved to
@@ -45,11 +53,33 @@ public:
     void clearForNewTicker();
 
 private:
-    void drawMinorMarks(double rightEnd, double unit);
-    void segment(double x1, double y1, double x2, double y2);
+    // How the scale was last drawn in full: its right end and chart unit, and each picture's
+    // colour and width then.
+    struct ScaleDrawn {
+        double rightEnd;
+        double unit;
+        Rgb mainColour;
+        int mainWidth;
+        Rgb magnifierColour;
+        int magnifierWidth;
+        friend bool operator==(const ScaleDrawn &, const ScaleDrawn &) = default;
+    };
 
-    Canvas &main_;
-    Canvas &magnifier_;
+    void drawMinorMarks(double rightEnd, double unit);
+    void drawMajorMark(double rightEnd, int index);
+    void segment(double x1, double y1, double x2, double y2);
+    // Brackets each entry: what another part drew in between (the change counts moved) may have
+    // covered the scale.
+    void forgetScaleIfOthersDrew();
+    void noteOwnDrawing();
+
+    ChartCanvas &main_;
+    ChartCanvas &magnifier_;
     MirroringCanvas both_;
     ChartTexts &texts_;
+    std::optional<ScaleDrawn> scaleDrawn_;
+    // The rightmost x this painter drew a line at since the scale was last drawn.
+    double rightmostSinceScale_ = 0;
+    std::uint64_t mainChanges_ = 0;
+    std::uint64_t magnifierChanges_ = 0;
 };

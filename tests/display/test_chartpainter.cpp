@@ -52,6 +52,9 @@ struct ChartRig {
     ChartInputs inputs() const { return {store, net, state, horizon}; }
 };
 
+// Something done to the rig between two days' scales.
+using RigStep = std::function<void(ChartRig &)>;
+
 Lines linesStartingAt(const RecordingCanvas &canvas, int x)
 {
     Lines found;
@@ -85,6 +88,8 @@ private:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(RigStep)
 
 class TestChartPainter : public QObject {
     Q_OBJECT
@@ -141,6 +146,60 @@ private slots:
         rig.store.chartUnits[1] = unit;
         rig.painter.drawScaleAndLabels(rig.inputs());
         QCOMPARE(linesStartingAt(rig.main, 11040), marks);
+    }
+
+    // A second day's scale draws only its last major mark (where the text position rests) unless
+    // the scale would look different or something else drew on a picture in between.
+    void scaleIsDrawnAgainOnlyWhenItWouldChange_data()
+    {
+        QTest::addColumn<RigStep>("between");
+        QTest::addColumn<bool>("drawnInFull");
+        QTest::newRow("nothing") << RigStep([](ChartRig &) {}) << false;
+        QTest::newRow("an early day's curves, then the scale's colour again") << RigStep([](ChartRig &rig) {
+            rig.state.currentDay = 1;
+            rig.painter.drawDayCurves(rig.inputs());
+            rig.main.setForeColor(palette::black);
+            rig.magnifier.setForeColor(palette::black);
+        }) << false;
+        QTest::newRow("the last day's curves, ending next to the scale") << RigStep([](ChartRig &rig) {
+            rig.state.currentDay = 250;
+            rig.painter.drawDayCurves(rig.inputs());
+            rig.main.setForeColor(palette::black);
+            rig.magnifier.setForeColor(palette::black);
+        }) << true;
+        QTest::newRow("an early day's curves, leaving their colour") << RigStep([](ChartRig &rig) {
+            rig.state.currentDay = 1;
+            rig.painter.drawDayCurves(rig.inputs());
+        }) << true;
+        QTest::newRow("another width on the magnifier")
+            << RigStep([](ChartRig &rig) { rig.magnifier.setDrawWidth(2); }) << true;
+        QTest::newRow("a line drawn by another part")
+            << RigStep([](ChartRig &rig) { rig.magnifier.drawLine(0, 0, 10, 10); }) << true;
+        QTest::newRow("a cleared display") << RigStep([](ChartRig &rig) { rig.main.clear(); }) << true;
+        QTest::newRow("the frame") << RigStep([](ChartRig &rig) { rig.painter.drawFrame(rig.inputs(), "AAA"); })
+                                   << true;
+        QTest::newRow("a longer horizon") << RigStep([](ChartRig &rig) { rig.horizon = 16; }) << true;
+        QTest::newRow("another chart unit") << RigStep([](ChartRig &rig) { rig.store.chartUnits[1] = 2.6; }) << true;
+    }
+
+    void scaleIsDrawnAgainOnlyWhenItWouldChange()
+    {
+        QFETCH(RigStep, between);
+        QFETCH(bool, drawnInFull);
+        ChartRig rig(250, 2.05);
+        rig.painter.drawScaleAndLabels(rig.inputs());
+        const std::size_t fullScale = rig.main.linesDrawn().size();
+        between(rig);
+        const std::size_t before = rig.main.linesDrawn().size();
+        rig.painter.drawScaleAndLabels(rig.inputs());
+        const Lines lines = rig.main.linesDrawn();
+        QCOMPARE(lines.size() - before, drawnInFull ? fullScale : std::size_t(1));
+        const double end = ChartScale(rig.store, 2.05, rig.horizon, 1).rightEnd();
+        const std::string lastMark = std::to_string(int(end) + 40) + ",1875," + std::to_string(int(end) + 100) +
+                                     ",1875";
+        QCOMPARE(lines.back(), lastMark);
+        QCOMPARE(rig.main.textPosition(), (Canvas::Point{end + 100, 1875}));
+        QCOMPARE(rig.magnifier.linesDrawn().back(), lastMark);
     }
 
     void dayCurves_data()

@@ -33,6 +33,7 @@ void RecordingCanvas::clear()
 {
     calls.push_back("clear");
     position_ = {};
+    ++changes_;
 }
 
 void RecordingCanvas::setForeColor(Rgb colour)
@@ -45,10 +46,12 @@ void RecordingCanvas::setBackColor(Rgb colour)
 {
     backColor_ = colour;
     calls.push_back("backColor " + colourText(colour));
+    ++changes_;
 }
 
 void RecordingCanvas::setDrawWidth(int pixels)
 {
+    drawWidth_ = pixels;
     calls.push_back("drawWidth " + std::to_string(pixels));
 }
 
@@ -63,6 +66,7 @@ void RecordingCanvas::drawLine(int x1, int y1, int x2, int y2)
     calls.push_back("line " + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," +
                     std::to_string(y2));
     position_ = {double(x2), double(y2)};
+    ++changes_;
 }
 
 void RecordingCanvas::printLine(const std::string &text)
@@ -70,6 +74,7 @@ void RecordingCanvas::printLine(const std::string &text)
     calls.push_back("print " + text);
     const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
     position_ = {0, position_.y + lineHeight_ * double(lines)};
+    ++changes_;
 }
 
 std::vector<std::string> RecordingCanvas::callsSinceClear() const

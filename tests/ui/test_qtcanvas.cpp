@@ -140,6 +140,54 @@ private slots:
         QCOMPARE(countColour(canvas.image(), canvas.image().rect(), qRgb(0, 60, 40)), 240 * 80);
     }
 
+    // The painter stays open between lines and across paint events: the widget shows what was
+    // drawn, and a copy of the image keeps what it showed when drawing goes on.
+    void openPainterShowsAndCopiesStayPut()
+    {
+        QtCanvas canvas;
+        prepare(canvas);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        canvas.drawLine(100, 100, 1100, 100);
+        canvas.drawLine(100, 500, 1100, 500);
+        QCOMPARE(canvas.grab().toImage().convertToFormat(QImage::Format_RGB32), canvas.image());
+        const QImage copy = canvas.image();
+        canvas.drawLine(600, 0, 600, 590);
+        canvas.printLine("MMMM");
+        QCOMPARE(copy.pixel(60, 30), back);
+        QCOMPARE(canvas.image().pixel(60, 30), red);
+        QCOMPARE(canvas.grab().toImage().convertToFormat(QImage::Format_RGB32), canvas.image());
+    }
+
+    void changeCountMovesWithWhatIsShown_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("colour, width, font size") << Steps([](QtCanvas &c) {
+            c.setForeColor({0, 0, 255});
+            c.setDrawWidth(2);
+            c.setFontSize(12);
+        }) << false;
+        QTest::newRow("same scale") << Steps([](QtCanvas &c) { c.setScale(1200, 600); }) << false;
+        QTest::newRow("line") << Steps([](QtCanvas &c) { c.drawLine(0, 0, 10, 10); }) << true;
+        QTest::newRow("text") << Steps([](QtCanvas &c) { c.printLine(""); }) << true;
+        QTest::newRow("clear") << Steps([](QtCanvas &c) { c.clear(); }) << true;
+        QTest::newRow("back colour") << Steps([](QtCanvas &c) { c.setBackColor({255, 255, 255}); }) << true;
+        QTest::newRow("other scale") << Steps([](QtCanvas &c) { c.setScale(1200, 700); }) << true;
+        QTest::newRow("resized") << Steps([](QtCanvas &c) { c.resize(121, 60); }) << true;
+    }
+
+    void changeCountMovesWithWhatIsShown()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(bool, moves);
+        QtCanvas canvas;
+        prepare(canvas);
+        const std::uint64_t before = canvas.changeCount();
+        steps(canvas);
+        QCOMPARE(canvas.changeCount() != before, moves);
+    }
+
     void childPlacesFollowTheUnits()
     {
         QtCanvas canvas;

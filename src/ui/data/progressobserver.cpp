@@ -8,12 +8,14 @@
 
 #include <cmath>
 
-ProgressObserver::ProgressObserver(QLineEdit *status, QtCanvas *strip) : status_(status), strip_(strip)
+ProgressObserver::ProgressObserver(QLineEdit *status, QtCanvas *strip)
+    : status_(status), statusRepaints_(status), strip_(strip)
 {
 }
 
 void ProgressObserver::statusChanged(const std::string &text)
 {
+    statusRepaints_.beforeChange();
     status_->setText(fromLatin1(text));
 }
 

@@ -15,9 +15,13 @@ namespace {
 
 constexpr double legendOffset = 500;
 
+// Moved every day of the run, a label mostly stays where it is; moving it there anyway would
+// still mark the parent's opaque region dirty.
 void moveLeft(QWidget *child, const QtCanvas *picture, double left)
 {
-    child->move(int(std::nearbyint(picture->toPixels(left, 0).x())), child->y());
+    const int x = int(std::nearbyint(picture->toPixels(left, 0).x()));
+    if (x != child->x())
+        child->move(x, child->y());
 }
 
 void setPointSize(QWidget *control, double points)

@@ -23,9 +23,14 @@ QtCanvas::QtCanvas(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QtCanvas::~QtCanvas() = default;
+
 void QtCanvas::setScale(double width, double height)
 {
-    scale_ = QSizeF(width, height);
+    const QSizeF scale(width, height);
+    if (scale_ != scale)
+        ++changes_;
+    scale_ = scale;
 }
 
 double QtCanvas::scaleWidth() const
@@ -60,15 +65,20 @@ void QtCanvas::placeChild(QWidget *child, double left, double top, double widthT
 const QImage &QtCanvas::image() const
 {
     fitImage();
+    endPainting();
     return image_;
+}
+
+std::uint64_t QtCanvas::changeCount() const
+{
+    fitImage();
+    return changes_;
 }
 
 void QtCanvas::clear()
 {
-    fitImage();
-    image_.fill(colours::toQColor(backColor_));
+    fill();
     position_ = {};
-    update();
 }
 
 void QtCanvas::setForeColor(Rgb colour)
@@ -79,9 +89,7 @@ void QtCanvas::setForeColor(Rgb colour)
 void QtCanvas::setBackColor(Rgb colour)
 {
     backColor_ = colour;
-    fitImage();
-    image_.fill(colours::toQColor(backColor_));
-    update();
+    fill();
 }
 
 void QtCanvas::setDrawWidth(int pixels)
@@ -96,12 +104,12 @@ void QtCanvas::setFontSize(double points)
 
 void QtCanvas::drawLine(int x1, int y1, int x2, int y2)
 {
-    fitImage();
-    QPainter painter(&image_);
+    QPainter &painter = this->painter();
     const int width = std::max(1, drawWidth_);
     painter.setPen(QPen(colours::toQColor(foreColor_), width));
     const QPointF from = toPixels(x1, y1), to = toPixels(x2, y2);
     painter.drawLine(from, to);
+    ++changes_;
     position_ = {double(x2), double(y2)};
     // Only the line's own rectangle is repainted: the run draws a few short lines a day.
     update(QRectF(from, to).normalized().adjusted(-width - 1, -width - 1, width + 1, width + 1).toAlignedRect());
@@ -109,8 +117,7 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2)
 
 void QtCanvas::printLine(const std::string &text)
 {
-    fitImage();
-    QPainter painter(&image_);
+    QPainter &painter = this->painter();
     painter.setFont(textFont());
     painter.setPen(colours::toQColor(foreColor_));
     const double ascent = QFontMetricsF(textFont(), &image_).ascent();
@@ -125,6 +132,7 @@ void QtCanvas::printLine(const std::string &text)
             break;
         start = end + 1;
     }
+    ++changes_;
     update();
 }
 
@@ -135,10 +143,12 @@ double QtCanvas::lineHeight() const
     return height() > 0 ? pixels * scaleHeight() / height() : 0;
 }
 
+// The image is read as it stands: drawing on with the open painter afterwards is still right.
 void QtCanvas::paintEvent(QPaintEvent *)
 {
+    fitImage();
     QPainter painter(this);
-    painter.drawImage(0, 0, image());
+    painter.drawImage(0, 0, image_);
 }
 
 QFont QtCanvas::textFont() const
@@ -155,6 +165,8 @@ void QtCanvas::fitImage() const
     const QSize pixels = QSize(std::max(1, width()), std::max(1, height())) * ratio;
     if (image_.size() == pixels && image_.devicePixelRatio() == ratio)
         return;
+    endPainting();
+    ++changes_;
     QImage fitted(pixels, QImage::Format_RGB32);
     fitted.setDevicePixelRatio(ratio);
     fitted.setDotsPerMeterX(int(std::nearbyint(logicalDpiX() / metresPerInch)));
@@ -165,4 +177,26 @@ void QtCanvas::fitImage() const
         painter.drawImage(0, 0, image_);
     }
     image_ = fitted;
+}
+
+QPainter &QtCanvas::painter()
+{
+    fitImage();
+    if (!painter_)
+        painter_ = std::make_unique<QPainter>(&image_);
+    return *painter_;
+}
+
+void QtCanvas::endPainting() const
+{
+    painter_.reset();
+}
+
+void QtCanvas::fill()
+{
+    fitImage();
+    endPainting();
+    image_.fill(colours::toQColor(backColor_));
+    ++changes_;
+    update();
 }

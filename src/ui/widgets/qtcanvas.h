@@ -1,24 +1,30 @@
 #pragma once
 
-#include "core/canvas.h"
+#include "display/chartcanvas.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 class QFont;
+class QPainter;
 
 // A picture box: everything drawn goes into an image that stays until clear(); painting only
 // copies that image. Its logical coordinate space spans the whole widget with the origin at the
 // top-left corner and y downwards; until setScale() is called the units are twips.
 // Text is printed in the widget's font family at the canvas's own font size. Child widgets
 // (overlays) may be placed inside it.
-class QtCanvas : public QWidget, public Canvas {
+// One painter stays open on the image from the first line or text drawn until the image is read,
+// erased or refitted, so a day of the run's short lines costs one painter, not one a line.
+class QtCanvas : public QWidget, public ChartCanvas {
     Q_OBJECT
 
 public:
     explicit QtCanvas(QWidget *parent = nullptr);
+    ~QtCanvas() override;
 
     void setScale(double width, double height);
     double scaleWidth() const;
@@ -32,6 +38,7 @@ public:
     void placeChild(QWidget *child, double left, double top, double widthTwips, double heightTwips) const;
 
     // What has been drawn, at the widget's size in device pixels (its device pixel ratio set).
+    // Ends the open painter, so a copy taken of it keeps what it shows.
     const QImage &image() const;
 
     void clear() override;
@@ -41,7 +48,8 @@ public:
     void setBackColor(Rgb colour) override;
     Rgb backColor() const override { return backColor_; }
     void setDrawWidth(int pixels) override;
-    int drawWidth() const { return drawWidth_; }
+    int drawWidth() const override { return drawWidth_; }
+    std::uint64_t changeCount() const override;
     void setFontSize(double points) override;
     double fontSize() const override { return fontSize_; }
     void drawLine(int x1, int y1, int x2, int y2) override;
@@ -59,8 +67,14 @@ private:
     // Keeps the image as large as the widget in device pixels, what was drawn staying at the
     // top-left.
     void fitImage() const;
+    // The painter open on the fitted image, opened when none is.
+    QPainter &painter();
+    void endPainting() const;
+    void fill();
 
     mutable QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
+    mutable std::uint64_t changes_ = 0;
     std::optional<QSizeF> scale_;
     Rgb foreColor_ = palette::black;
     Rgb backColor_ = colours::white;
