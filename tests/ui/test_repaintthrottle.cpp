@@ -84,6 +84,23 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(edit.painted, QStringLiteral("loading INTC"));
     }
+
+    // Screenshots taken while a change is held back show it all the same.
+    void grabShowsAHeldChange()
+    {
+        CountedEdit edit;
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        RepaintThrottle throttle(&edit);
+        throttle.beforeChange();
+        edit.setText(QStringLiteral("loading INTC"));
+        throttle.beforeChange(); // no events in between: the frame has not ended
+        edit.setText(QStringLiteral("loading CSCO"));
+        QVERIFY(!edit.updatesEnabled());
+        const QImage held = edit.grab().toImage();
+        QVERIFY(QTest::qWaitFor([&] { return edit.updatesEnabled(); }, 1000));
+        QCOMPARE(held, edit.grab().toImage());
+    }
 };
 
 ORVENIX_TEST(TestRepaintThrottle)

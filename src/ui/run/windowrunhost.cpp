@@ -23,7 +23,7 @@ WindowRunHost::WindowRunHost(const QWidget &window, const MainWindowControls &co
       lens_(window, *controls.display, magnifier, zoomFactor), overlays_(controls, magnifier.controls()),
       painter_(*controls.display, *magnifier.controls().display, zoomFactor, overlays_),
       screens_(*controls.display, *magnifier.controls().display, zoomFactor, overlays_, *this),
-      pause_(pauseMilliseconds)
+      displayRepaints_(controls.display), magnifierRepaints_(magnifier.controls().display), pause_(pauseMilliseconds)
 {
 }
 
@@ -145,4 +145,34 @@ void WindowRunHost::setMatchLamp(Rgb colour)
 void WindowRunHost::setSensitivityLamp(Rgb colour)
 {
     controls_.sensitivityLamp->setFillColor(colour);
+}
+
+void WindowRunHost::drawScaleAndLabels(const RunLoop &loop)
+{
+    throttleChartRepaints();
+    painter_.drawScaleAndLabels(chartInputsOf(loop));
+}
+
+void WindowRunHost::drawPassEnd(const RunLoop &loop)
+{
+    throttleChartRepaints();
+    painter_.drawPassEnd(chartInputsOf(loop));
+}
+
+void WindowRunHost::drawDayCurves(const RunLoop &loop)
+{
+    throttleChartRepaints();
+    painter_.drawDayCurves(chartInputsOf(loop));
+}
+
+void WindowRunHost::drawFrame(const RunLoop &loop)
+{
+    throttleChartRepaints();
+    painter_.drawFrame(chartInputsOf(loop), tickerText());
+}
+
+void WindowRunHost::throttleChartRepaints()
+{
+    displayRepaints_.beforeChange();
+    magnifierRepaints_.beforeChange();
 }

@@ -5,6 +5,7 @@
 #include "net/runhost.h"
 #include "ui/display/chartoverlays.h"
 #include "ui/display/magnifierlens.h"
+#include "ui/platform/repaintthrottle.h"
 
 #include <functional>
 #include <memory>
@@ -57,10 +58,10 @@ public:
     ShapeFields shapeFields() const override;
     void restoreTickerHeading() override;
 
-    void drawScaleAndLabels(const RunLoop &loop) override { painter_.drawScaleAndLabels(chartInputsOf(loop)); }
-    void drawPassEnd(const RunLoop &loop) override { painter_.drawPassEnd(chartInputsOf(loop)); }
-    void drawDayCurves(const RunLoop &loop) override { painter_.drawDayCurves(chartInputsOf(loop)); }
-    void drawFrame(const RunLoop &loop) override { painter_.drawFrame(chartInputsOf(loop), tickerText()); }
+    void drawScaleAndLabels(const RunLoop &loop) override;
+    void drawPassEnd(const RunLoop &loop) override;
+    void drawDayCurves(const RunLoop &loop) override;
+    void drawFrame(const RunLoop &loop) override;
     void showInstructions() override { screens_.showInstructions(); }
     void showRunning(const RunLoop &loop) override { screens_.showRunning(loop); }
     void showPaused() override { screens_.showPaused(); }
@@ -78,6 +79,10 @@ public:
     void setAdviceColour(Rgb colour) override { overlays_.setAdviceColour(colour); }
 
 private:
+    // At the fastest speed the chart changes thousands of times a second; its pictures show the
+    // latest day at most once a frame.
+    void throttleChartRepaints();
+
     const MainWindowControls &controls_;
     MagnifierWindow &magnifier_;
     SliderState &slider_;
@@ -86,6 +91,8 @@ private:
     ChartOverlays overlays_;
     ChartPainter painter_;
     StatusScreens screens_;
+    RepaintThrottle displayRepaints_;
+    RepaintThrottle magnifierRepaints_;
     std::unique_ptr<DisplayPower> power_;
     std::unique_ptr<RunControls> runControls_;
     std::function<void(int)> pause_;
