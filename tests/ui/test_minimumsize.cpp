@@ -64,8 +64,7 @@ private slots:
         QVERIFY(!fitsAt({width - 1, height}));
         QVERIFY(!fitsAt({width, height - 1}));
         qInfo("every caption fits from an outer size of %d x %d pixels", width, height);
-        QCOMPARE(mainWindow.minimumSize(),
-                 twips::clientPixelsFor(QSizeF(twips::fromPixelsX(width), twips::fromPixelsY(height))));
+        QCOMPARE(mainWindow.minimumSize(), twips::clientPixelsForOuterPixels({width, height}));
     }
 };
 

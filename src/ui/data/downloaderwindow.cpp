@@ -1,8 +1,8 @@
 #include "ui/data/downloaderwindow.h"
 
+#include "ui/platform/twips.h"
 #include "ui/widgets/controlfactory.h"
 #include "ui/widgets/pictures.h"
-#include "ui/platform/twips.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -26,12 +26,6 @@ constexpr QSize windowSize(356, 355);
 constexpr Qt::WindowFlags ownedWindow = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-QSize clientSize()
-{
-    return twips::clientPixelsFor(
-        QSizeF(twips::fromPixelsX(windowSize.width()), twips::fromPixelsY(windowSize.height())));
-}
-
 } // namespace
 
 DownloaderWindow::DownloaderWindow(QWidget *owner) : QWidget(owner, ownedWindow)
@@ -40,7 +34,8 @@ DownloaderWindow::DownloaderWindow(QWidget *owner) : QWidget(owner, ownedWindow)
     setWindowTitle(QStringLiteral("Dealcraft/Orvenix Quotewright"));
     setFont(owner->font());
     QPalette plate = palette();
-    plate.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(pictures::metalPlate(clientSize()))));
+    plate.setBrush(QPalette::Window,
+                   QBrush(QPixmap::fromImage(pictures::metalPlate(twips::clientPixelsForOuterPixels(windowSize)))));
     setPalette(plate);
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -143,6 +138,6 @@ void DownloaderWindow::startUp()
     controls_.dayBox->setText(QString::number(today.day()));
     controls_.yearBox->setText(QString::number(today.year()));
     // Fixed, so the plate is never tiled.
-    setFixedSize(clientSize());
+    setFixedSize(twips::clientPixelsForOuterPixels(windowSize));
     downloadRunning = false;
 }

@@ -50,12 +50,6 @@ QFont windowFont()
     return font;
 }
 
-QSize startClientSize()
-{
-    return twips::clientPixelsFor(
-        QSizeF(twips::fromPixelsX(windowSize.width()), twips::fromPixelsY(windowSize.height())));
-}
-
 } // namespace
 
 MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::function<void()> endProgram)
@@ -68,7 +62,7 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
     plate.setColor(QPalette::Window, colours::toQColor(windowColour));
     setPalette(plate);
     backgroundPicture_ = QPixmap::fromImage(pictures::metalPlate(backgroundPictureSize));
-    resize(startClientSize());
+    resize(twips::clientPixelsForOuterPixels(windowSize));
     createBackground();
     createFrames();
     createDisplay();
@@ -146,7 +140,7 @@ void MainWindow::prepareDisplay()
     colours::setForeColor(c.statusBox, palette::green);
     c.statusBox->setText(QStringLiteral(" status: OK"));
     c.backgroundPlate->setGeometry(-1, 1, 1056, 690);
-    resize(startClientSize());
+    resize(twips::clientPixelsForOuterPixels(windowSize));
     const MagnifierControls &magnified = magnifier_->controls();
     c.display->setBackColor(colours::displayOff);
     magnified.display->setBackColor(colours::displayOff);

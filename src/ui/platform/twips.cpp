@@ -111,4 +111,9 @@ QSizeF clientSizeOf(const QWidget &window)
     return {fromPixelsX(window.width()), fromPixelsY(window.height())};
 }
 
+QSize clientPixelsForOuterPixels(QSize outerPixels)
+{
+    return clientPixelsFor(QSizeF(fromPixelsX(outerPixels.width()), fromPixelsY(outerPixels.height())));
+}
+
 } // namespace twips

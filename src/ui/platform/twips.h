@@ -39,7 +39,8 @@ QRectF outerRectOf(const QWidget &window);
 // The same from a frame's top-left corner and a client size in pixels.
 QRectF outerRect(QPoint frameTopLeft, QSize clientPixels);
 QSizeF clientSizeOf(const QWidget &window);
-// The client size, in pixels, of a window of the given outer size in twips.
+// The client size, in pixels, of a window of the given outer size in twips, or in pixels.
 QSize clientPixelsFor(QSizeF outerTwips);
+QSize clientPixelsForOuterPixels(QSize outerPixels);
 
 } // namespace twips
