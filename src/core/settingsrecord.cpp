@@ -13,8 +13,7 @@ template <std::size_t Width> void put(std::string &out, const FixedText<Width> &
 
 template <std::size_t Width> void take(std::string_view &in, FixedText<Width> &field)
 {
-    in.substr(0, Width).copy(field.bytes.data(), Width);
-    in.remove_prefix(Width);
+    in.remove_prefix(in.substr(0, Width).copy(field.bytes.data(), Width));
 }
 
 } // namespace
@@ -36,15 +35,15 @@ std::string SettingsRecord::encode() const
 SettingsRecord SettingsRecord::decode(std::string_view bytes)
 {
     SettingsRecord record;
-    if (bytes.size() < recordLength)
-        return record;
+    bytes = bytes.substr(0, recordLength);
     take(bytes, record.tickColumn);
     take(bytes, record.volColumn);
     take(bytes, record.closeColumn);
     take(bytes, record.dateColumn);
     take(bytes, record.tickerList);
-    std::copy_n(bytes.begin(), record.reserved.size(), record.reserved.begin());
-    bytes.remove_prefix(record.reserved.size());
+    const std::string_view reserved = bytes.substr(0, record.reserved.size());
+    std::copy(reserved.begin(), reserved.end(), record.reserved.begin());
+    bytes.remove_prefix(reserved.size());
     take(bytes, record.quoteFile);
     return record;
 }

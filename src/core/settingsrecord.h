@@ -2,6 +2,7 @@
 
 #include "core/errornumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -20,8 +21,8 @@ template <std::size_t Width> struct FixedText {
         text.copy(bytes.data(), Width);
     }
     bool isSet() const { return bytes[0] != '\0'; }
-    // The whole field, padding included.
-    std::string text() const { return std::string(bytes.data(), Width); }
+    // The whole field, padding included, up to a NUL: a field cut short by a short file ends there.
+    std::string text() const { return std::string(bytes.data(), std::find(bytes.begin(), bytes.end(), '\0')); }
 };
 
 struct SettingsReading;
@@ -40,10 +41,12 @@ struct SettingsRecord {
     FixedText<100> quoteFile;
 
     [[nodiscard]] std::string encode() const;
-    // Fewer than 284 bytes give a new record; bytes beyond the first record are ignored.
+    // Fewer than 284 bytes fill the record's start and leave the rest NUL, so the fields they
+    // hold whole or in part are set; bytes beyond the first record are ignored.
     [[nodiscard]] static SettingsRecord decode(std::string_view bytes);
 
-    // A missing, short or unreadable file gives a new record; the reading says which.
+    // A missing or unreadable file gives a new record, a short one what it holds; the reading says
+    // which.
     [[nodiscard]] static SettingsReading readFile(const std::string &path);
     // Replaces the file with the record, written beside it and renamed into place; false when
     // that failed, and the old file is then left as it was.

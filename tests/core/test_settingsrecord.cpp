@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include <sys/stat.h>
@@ -130,6 +132,51 @@ private slots:
         QCOMPARE(bytesOf(SettingsRecord().encode()).mid(180, 4), QByteArray(4, '\0'));
     }
 
+    // A short file fills the zeroed record from its start: the fields it holds whole keep their
+    // padding, a field it cuts ends where the file does, and the fields after it stay not set.
+    void shortFileFillsTheRecordsStart_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("setFields");         // fields whose first byte the file holds
+        QTest::addColumn<QByteArray>("tickerList"); // the ticker list's text
+        QTest::addColumn<QByteArray>("quoteFile");  // the file name's text
+        const QByteArray list = "INTC, CSCO" + QByteArray(90, ' ');
+        const QByteArray file = "prices.txt" + QByteArray(90, ' ');
+        QTest::newRow("one byte") << 1 << 1 << QByteArray() << QByteArray();
+        QTest::newRow("90 bytes: the columns and part of the list") << 90 << 5 << list.left(10) << QByteArray();
+        QTest::newRow("183 bytes: part of the reserved value") << 183 << 5 << list << QByteArray();
+        QTest::newRow("190 bytes: part of the file name") << 190 << 6 << list << file.left(6);
+        QTest::newRow("283 bytes") << 283 << 6 << list << file.left(99);
+    }
+
+    void shortFileFillsTheRecordsStart()
+    {
+        QFETCH(int, length);
+        QFETCH(int, setFields);
+        QFETCH(QByteArray, tickerList);
+        QFETCH(QByteArray, quoteFile);
+        SettingsRecord full;
+        for (Field field : {Field::tickColumn, Field::volColumn, Field::closeColumn, Field::dateColumn})
+            assignField(full, field, "3");
+        full.tickerList.assign("INTC, CSCO");
+        full.reserved = {1, 2, 3, 4};
+        full.quoteFile.assign("prices.txt");
+        const QByteArray start = bytesOf(full.encode()).left(length);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("orvenix.ini");
+        writeBytes(path, start);
+        const SettingsReading reading = SettingsRecord::readFile(path.toStdString());
+        QVERIFY(reading.mayBeReplaced());
+        const SettingsRecord &record = reading.record;
+        QCOMPARE(bytesOf(record.encode()), start + QByteArray(284 - length, '\0'));
+        const bool set[] = {record.tickColumn.isSet(), record.volColumn.isSet(),  record.closeColumn.isSet(),
+                            record.dateColumn.isSet(), record.tickerList.isSet(), record.quoteFile.isSet()};
+        QCOMPARE(int(std::count(std::begin(set), std::end(set), true)), setFields);
+        QCOMPARE(std::find(std::begin(set), std::end(set), false) - std::begin(set), setFields);
+        QCOMPARE(bytesOf(record.tickerList.text()), tickerList);
+        QCOMPARE(bytesOf(record.quoteFile.text()), quoteFile);
+    }
+
     // A record that exists but cannot be read must not be replaced at shutdown.
     void unusableFileGivesNewRecord_data()
     {
@@ -138,7 +185,6 @@ private slots:
         QTest::addColumn<bool>("mayBeReplaced");
         QTest::newRow("missing") << QByteArray() << "none" << true;
         QTest::newRow("empty") << QByteArray("") << "file" << true;
-        QTest::newRow("283 bytes") << QByteArray(283, 'a') << "file" << true;
         QTest::newRow("no folder to hold it") << QByteArray() << "below a file" << true;
         QTest::newRow("a folder") << QByteArray() << "folder" << false;
         QTest::newRow("a pipe, read without waiting") << QByteArray() << "pipe" << false;

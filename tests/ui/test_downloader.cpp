@@ -4,6 +4,7 @@
 #include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
 #include "ui/mainwindow/mainwindowcontrols.h"
+#include "ui/platform/twips.h"
 
 #include "support/loopbackserver.h"
 #include "support/filebytes.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -71,10 +73,51 @@ private slots:
         QCOMPARE(fileBytes(QString::fromStdString(fixture.dataFolder()) + "/Internet.txt"), QByteArray());
         QCOMPARE(window.controls().monthBox->text(), QString::number(QDate::currentDate().month()));
         QCOMPARE(window.controls().tickerListBox->text(), c.tickerGroupBox->text());
-        QCOMPARE(window.size(), QSize(356, 355));
+        QCOMPARE(twips::outerRectOf(window).size(), QSizeF(twips::fromPixelsX(356), twips::fromPixelsY(355)));
         window.close();
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
         QCOMPARE(fixture.mainWindow().store().sourceKind, SourceKind::quoteFile);
+    }
+
+    // A child window of the main window for the window manager, so kept above it, yet not modal.
+    void isOwnedByTheMainWindow()
+    {
+        DataSideFixture fixture;
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        DownloaderWindow &window = openFromMenu(fixture);
+        QCOMPARE(window.parentWidget(), &mainWindow);
+        QCOMPARE(window.windowType(), Qt::Dialog);
+        QCOMPARE(window.windowModality(), Qt::NonModal);
+        QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(window.windowHandle() != nullptr);
+        QCOMPARE(window.windowHandle()->transientParent(), mainWindow.windowHandle());
+        QVERIFY(mainWindow.isEnabled()); // the main window takes input while it is open
+    }
+
+    // Its size is fixed, so the plate with its four screws fills it once and is never tiled.
+    void keepsItsSize()
+    {
+        DataSideFixture fixture;
+        DownloaderWindow &window = openFromMenu(fixture);
+        const QSize client = window.size();
+        QCOMPARE(window.minimumSize(), client);
+        QCOMPARE(window.maximumSize(), client);
+        window.resize(client * 2);
+        QCOMPARE(window.size(), client);
+        QCOMPARE(window.palette().brush(QPalette::Window).texture().size(), client);
+    }
+
+    // A long list opened in the window shows from its start, as the main window's box shows it.
+    void showsTheTickerListFromItsStart()
+    {
+        DataSideFixture fixture;
+        const QString padded = QStringLiteral("DAX, SMI, CAC, FTSE") + QString(81, QLatin1Char(' '));
+        fixture.controls().tickerGroupBox->setText(padded);
+        const QLineEdit *box = openFromMenu(fixture).controls().tickerListBox;
+        QCOMPARE(box->text(), padded);
+        QCOMPARE(box->cursorPosition(), 0);
     }
 
     void copiesTheTickerListAtEveryKeyRelease()

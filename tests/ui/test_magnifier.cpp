@@ -28,19 +28,23 @@ struct MagnifierRig {
         if (!QTest::qWaitForWindowExposed(&mainWindow))
             qFatal("the main window was not shown");
         // The design size, the frame included.
-        const QSize outer(1067, 719);
-        mainWindow.resize(outer - (mainWindow.frameGeometry().size() - mainWindow.size()));
-        if (!QTest::qWaitFor([this, outer] { return mainWindow.frameGeometry().size() == outer; }))
+        const QSize client = twips::clientPixelsFor(QSizeF(DesignScale::designWidth, DesignScale::designHeight));
+        mainWindow.resize(client);
+        if (!QTest::qWaitFor([this, client] { return mainWindow.size() == client; }))
             qFatal("the main window did not take the design size");
     }
 
+    // The standard place as the magnifier takes it: its frame's corner there, its client area the
+    // place's size less the frame allowance.
     QRect standardPlace() const
     {
         const QRectF place = magnifierplace::standardPlace(twips::outerRectOf(mainWindow),
                                                            twips::clientSizeOf(mainWindow));
-        return {twips::toPixelsX(place.left()), twips::toPixelsY(place.top()), twips::toPixelsX(place.width()),
-                twips::toPixelsY(place.height())};
+        return {QPoint(twips::toPixelsX(place.left()), twips::toPixelsY(place.top())),
+                twips::clientPixelsFor(place.size())};
     }
+
+    QRect magnifierPlace() const { return {magnifier.frameGeometry().topLeft(), magnifier.size()}; }
 };
 
 } // namespace
@@ -78,7 +82,7 @@ private slots:
         QTest::mousePress(rig.button, mouseButton);
         QCOMPARE(rig.button->pos(), buttonAt + QPoint(1, 1)); // 8 design twips
         QCOMPARE(face->pos(), faceAt + QPoint(1, 1));
-        QCOMPARE(rig.magnifier.frameGeometry(), rig.standardPlace());
+        QCOMPARE(rig.magnifierPlace(), rig.standardPlace());
         QVERIFY(rig.magnifier.isHidden());
         QTest::mouseRelease(rig.button, mouseButton);
         QCOMPARE(rig.button->pos(), buttonAt);
@@ -93,7 +97,7 @@ private slots:
         rig.magnifier.show();
         rig.magnifier.move(20, 30);
         QTest::mousePress(rig.button, Qt::LeftButton);
-        QCOMPARE(rig.magnifier.frameGeometry(), rig.standardPlace());
+        QCOMPARE(rig.magnifierPlace(), rig.standardPlace());
         QVERIFY(rig.magnifier.isVisible());
         QTest::mouseRelease(rig.button, Qt::LeftButton);
         QVERIFY(rig.magnifier.isHidden());
@@ -114,6 +118,49 @@ private slots:
         QCOMPARE(rig.magnifier.parentWidget(), &rig.mainWindow);
     }
 
+    // The first show and every later one give the same size, the frame drawn being left out.
+    void everyShowGivesTheSameSize()
+    {
+        MagnifierRig rig;
+        QTest::mouseClick(rig.button, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.magnifier));
+        const QSize first = rig.magnifier.size();
+        QCOMPARE(rig.magnifierPlace(), rig.standardPlace());
+        for (int click = 0; click < 2; ++click)
+            QTest::mouseClick(rig.button, Qt::LeftButton);
+        QVERIFY(rig.magnifier.isVisible());
+        QCOMPARE(rig.magnifier.size(), first);
+        QCOMPARE(rig.magnifierPlace(), rig.standardPlace());
+    }
+
+    // Maximising and restoring put the magnifier at the standard place of the window's new
+    // geometry, not of the one before the change.
+    void followsMaximiseAndRestore()
+    {
+        MagnifierRig rig;
+        rig.mainWindow.move(300, 200);
+        QTRY_COMPARE(rig.mainWindow.pos(), QPoint(300, 200));
+        const QRect restored = rig.mainWindow.frameGeometry();
+        rig.mainWindow.showMaximized();
+        QTRY_VERIFY(rig.mainWindow.frameGeometry().topLeft() != restored.topLeft());
+        QTRY_COMPARE(rig.magnifierPlace(), rig.standardPlace());
+        rig.mainWindow.showNormal();
+        QTRY_COMPARE(rig.mainWindow.frameGeometry(), restored);
+        QTRY_COMPARE(rig.magnifierPlace(), rig.standardPlace());
+    }
+
+    // A move of the window by the user leaves the magnifier where the last pass put it.
+    void staysWhenTheUserMovesTheWindow()
+    {
+        MagnifierRig rig;
+        const QRect before = rig.magnifierPlace();
+        const QPoint movedTo = rig.mainWindow.pos() + QPoint(40, 30);
+        rig.mainWindow.move(movedTo);
+        QTRY_COMPARE(rig.mainWindow.pos(), movedTo);
+        QCOMPARE(rig.magnifierPlace(), before);
+        QVERIFY(rig.standardPlace() != before);
+    }
+
     // Every layout pass puts the magnifier back at its standard place, its picture at twice the
     // display's size, its fonts twice the main ones.
     void layoutPassPlacesTheMagnifier()
@@ -126,7 +173,7 @@ private slots:
         c.adviceBox->setFont(QFont(c.adviceBox->font().family(), 9));
         rig.mainWindow.resize(1300, 850);
         QTRY_COMPARE(rig.mainWindow.size(), QSize(1300, 850));
-        QCOMPARE(rig.magnifier.frameGeometry(), rig.standardPlace());
+        QCOMPARE(rig.magnifierPlace(), rig.standardPlace());
         QCOMPARE(m.display->size(), c.display->size() * 2);
         QCOMPARE(m.display->fontSize(), 2 * c.display->fontSize());
         QCOMPARE(m.adviceBox->font().pointSizeF(), 24.0); // the pass sets the main one to 12 points

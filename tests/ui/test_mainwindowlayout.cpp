@@ -217,6 +217,55 @@ private slots:
         QVERIFY(!mainWindow.controls().backgroundPlate->isHidden()); // hidden only during the pass
     }
 
+    // Whatever frame the window manager draws, the window's outer size is its client size plus the
+    // frame allowance of 8 x 34 pixels: the plate then ends 5 pixels short of the client area's
+    // right edge and 6 short of its bottom, where the black strips show as a thin rim.
+    void plateEndsAThinRimShortOfTheClientEdges_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("start-up size") << QSize(1054, 685);
+        QTest::newRow("smallest") << QSize(989, 506);
+        QTest::newRow("large") << QSize(1600, 1000);
+    }
+
+    void plateEndsAThinRimShortOfTheClientEdges()
+    {
+        QFETCH(QSize, client);
+        MainWindowFixture fixture;
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        mainWindow.resize(client);
+        QTRY_COMPARE(mainWindow.size(), client);
+        const MainWindowControls &c = mainWindow.controls();
+        QCOMPARE(c.backgroundPlate->geometry(), QRect(0, 0, client.width() - 5, client.height() - 6));
+        QCOMPARE(c.rightBorderStrip->x(), client.width() - 5);
+        QCOMPARE(c.bottomBorderStrip->y(), client.height() - 7);
+        QVERIFY(c.rightBorderStrip->geometry().contains(QPoint(client.width() - 1, 0)));
+        QVERIFY(c.bottomBorderStrip->geometry().contains(QPoint(0, client.height() - 1)));
+    }
+
+    // The outer rectangle takes the frame's corner and the client size plus the allowance, and
+    // the client size for an outer size leaves the allowance out again.
+    void outerSizeIsTheClientPlusTheAllowance()
+    {
+        const QRectF outer = twips::outerRect(QPoint(40, 30), QSize(1054, 685));
+        QCOMPARE(outer, QRectF(40 * 15, 30 * 15, 1062 * 15, 719 * 15));
+        QCOMPARE(twips::clientPixelsFor(outer.size()), QSize(1054, 685));
+    }
+
+    // The start-up size is 1062 x 719 pixels, the frame allowance included.
+    void windowStartsAtItsDesignOuterSize()
+    {
+        MainWindowFixture fixture;
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        QCOMPARE(twips::outerRectOf(mainWindow).size(), QSizeF(1062 * 15, 719 * 15));
+    }
+
     // The File: menu entries inside the display keep their design widths in twips, their heights
     // follow H; the magnifier button's inner circle is X(245) wide and Y(245) high, round only at
     // the design proportions.

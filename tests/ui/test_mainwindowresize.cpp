@@ -1,3 +1,4 @@
+#include "captionfit.h"
 #include "mainwindowfixture.h"
 #include "test_chart_support.h"
 
@@ -119,13 +120,16 @@ private slots:
         QVERIFY(!window.mainWindow.controls().backgroundPlate->isHidden());
     }
 
-    // Below about half the design size the controls would cover each other.
+    // Made smaller, the window stops at the smallest size at which every caption shows whole
+    // (997 x 540 pixels, the frame allowance included).
     void windowKeepsAMinimumSize()
     {
         ShownWindow window;
         MainWindow &mainWindow = window.mainWindow;
         mainWindow.resize(200, 100);
-        QTRY_COMPARE(mainWindow.size(), QSize(534, 360));
+        QTRY_COMPARE(mainWindow.size(), QSize(989, 506));
+        const QStringList cut = captionfit::cutCaptions(mainWindow);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
         const QRect client = mainWindow.rect();
         QVERIFY(client.contains(window.display->geometry()));
         QVERIFY(client.contains(mainWindow.controls().supportAddressLabel->geometry()));

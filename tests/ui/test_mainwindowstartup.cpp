@@ -115,7 +115,8 @@ private slots:
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
         QCOMPARE(mainWindow.windowTitle(), QString::fromUtf8("   Orvenix\u00ae"));
-        QCOMPARE(mainWindow.size(), QSize(1062, 719));
+        // 1062 x 719 pixels, the frame allowance of 8 x 34 included.
+        QCOMPARE(mainWindow.size(), QSize(1054, 685));
         QCOMPARE(mainWindow.formLoaded(), true);
     }
 
@@ -203,7 +204,7 @@ private slots:
         DownloaderWindow &downloader = mainWindow.dataSide().downloader().window();
         QVERIFY(downloader.isHidden());
         QCOMPARE(downloader.windowTitle(), QStringLiteral("Dealcraft/Orvenix Quotewright"));
-        QCOMPARE(downloader.size(), QSize(356, 355));
+        QCOMPARE(downloader.size(), QSize(348, 321)); // 356 x 355, the frame allowance included
     }
 
     void downloaderStartsIdleOnTodaysDateWithTheGroup()
@@ -249,11 +250,46 @@ private slots:
         QCOMPARE(mainWindow.store().lastQuoteFile, std::string("Internet.txt"));
         for (const QLineEdit *box : {c.tickerGroupBox, c.tickerPositionBox, c.quoteFileBox})
             QCOMPARE(box->cursorPosition(), 0);
-        QCOMPARE(mainWindow.dataSide().downloader().window().controls().tickerListBox->text(),
-                 c.tickerGroupBox->text());
+        // The downloader's box too, rather than its padding's end.
+        const QLineEdit *downloaderBox = mainWindow.dataSide().downloader().window().controls().tickerListBox;
+        QCOMPARE(downloaderBox->text(), c.tickerGroupBox->text());
+        QCOMPARE(downloaderBox->cursorPosition(), 0);
         QVERIFY(c.tickerGroupHeading->isHidden());
         QCOMPARE(c.tickerGroupHint->text(), QStringLiteral(" Related Group of Tickers"));
         QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM,  MSFT from the file Internet.txt"));
+    }
+
+    // A short file holds the columns and part of the list: they are restored, the rest keeps its
+    // defaults, and shutdown writes the whole record with them.
+    void shortSettingsFileKeepsItsFields()
+    {
+        MainWindowFixture fixture;
+        QByteArray start;
+        for (const char *column : {"3", "9", "8", "4"})
+            start += QByteArray(column).leftJustified(20, ' ');
+        start += "DAX, SMIXX";
+        QVERIFY(QDir().mkpath(QFileInfo(fixture.settingsPath()).path()));
+        QFile file(fixture.settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(start), qint64(90));
+        file.close();
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.startUp();
+        const MainWindowControls &c = mainWindow.controls();
+        const QStringList columns = {c.tickerPositionBox->text(), c.volumePositionBox->text(),
+                                     c.closePositionBox->text(), c.datePositionBox->text()};
+        const QString pad(19, QLatin1Char(' '));
+        QCOMPARE(columns, (QStringList{"3" + pad, "9" + pad, "8" + pad, "4" + pad}));
+        QCOMPARE(c.tickerGroupBox->text(), QStringLiteral("DAX, SMIXX"));
+        QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
+        mainWindow.close();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QCOMPARE(written.size(), 284);
+        QCOMPARE(written.left(80), start.left(80));
+        QCOMPARE(written.mid(80, 100), QByteArray("DAX, SMIXX").leftJustified(100, ' '));
+        QCOMPARE(written.mid(180, 4), QByteArray(4, '\0'));
+        QCOMPARE(written.mid(184), QByteArray("sp500hst.txt").leftJustified(100, ' '));
     }
 
     void fileMenuCaptionFollowsTheSource_data()

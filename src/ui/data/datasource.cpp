@@ -145,7 +145,7 @@ void DataSource::tickerGroupEdited()
 void DataSource::tickerGroupKeyReleased()
 {
     const MainWindowControls &c = context_.controls;
-    downloader_.window().controls().tickerListBox->setText(c.tickerGroupBox->text());
+    downloader_.window().showTickerList(c.tickerGroupBox->text());
     fileMenu_.refreshCaptions();
     c.tickerGroupHeading->show();
     colours::setBackColor(c.tickerGroupHint, palette::lightRed);

@@ -1,5 +1,6 @@
 #include "ui/data/downloaderwindow.h"
 
+#include "ui/platform/twips.h"
 #include "ui/widgets/controlfactory.h"
 #include "ui/widgets/pictures.h"
 
@@ -19,17 +20,22 @@ using controlfactory::newTextBox;
 
 namespace {
 
+// The window's size, its frame included.
 constexpr QSize windowSize(356, 355);
+// A dialog to the window manager: a child window of its owner, kept above it, yet not modal.
+constexpr Qt::WindowFlags ownedWindow = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
-DownloaderWindow::DownloaderWindow(QWidget *owner) : QWidget(owner, Qt::Window)
+DownloaderWindow::DownloaderWindow(QWidget *owner) : QWidget(owner, ownedWindow)
 {
     setObjectName(QStringLiteral("xForm1"));
     setWindowTitle(QStringLiteral("Dealcraft/Orvenix Quotewright"));
     setFont(owner->font());
     QPalette plate = palette();
-    plate.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(pictures::metalPlate(windowSize))));
+    plate.setBrush(QPalette::Window,
+                   QBrush(QPixmap::fromImage(pictures::metalPlate(twips::clientPixelsForOuterPixels(windowSize)))));
     setPalette(plate);
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -119,12 +125,19 @@ void DownloaderWindow::closeEvent(QCloseEvent *event)
     emit closed();
 }
 
+void DownloaderWindow::showTickerList(const QString &tickers)
+{
+    controls_.tickerListBox->setText(tickers);
+    controls_.tickerListBox->setCursorPosition(0);
+}
+
 void DownloaderWindow::startUp()
 {
     const QDate today = QDate::currentDate();
     controls_.monthBox->setText(QString::number(today.month()));
     controls_.dayBox->setText(QString::number(today.day()));
     controls_.yearBox->setText(QString::number(today.year()));
-    resize(windowSize);
+    // Fixed, so the plate is never tiled.
+    setFixedSize(twips::clientPixelsForOuterPixels(windowSize));
     downloadRunning = false;
 }

@@ -20,8 +20,9 @@ struct DownloaderControls {
     QLabel *progressLine = nullptr;         // the ticker being fetched during a download
 };
 
-// The downloader window downloader, owned by the main window: the tickers and the end date of a
-// download, and its "Load" button, pressed also by Return in the ticker list or a date box.
+// The downloader window, owned by the main window (a child window of it for the window manager,
+// kept above it, not modal), of a fixed size: the tickers and the end date of a download, and its
+// "Load" button, pressed also by Return in the ticker list or a date box.
 class DownloaderWindow : public QWidget {
     Q_OBJECT
 
@@ -42,6 +43,8 @@ public:
     // Start-up, run at creation and again each time the window is opened: today's date into the
     // date boxes, the window's size, and no download running.
     void startUp();
+    // The ticker list shown from its start, as a restored list in the main window is.
+    void showTickerList(const QString &tickers);
 
     // A download was started since the last start-up; a second press of "Load" does nothing.
     bool downloadRunning = false;

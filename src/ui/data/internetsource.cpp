@@ -100,7 +100,7 @@ void InternetSource::openDownloader()
     window.show();
     window.raise();
     window.activateWindow();
-    window.controls().tickerListBox->setText(c.tickerGroupBox->text());
+    window.showTickerList(c.tickerGroupBox->text());
     window.raise();
 }
 

@@ -83,7 +83,8 @@ void MagnifierWindow::placePicture(QSize displayPixels, double zoomFactor, doubl
 void MagnifierWindow::placeOver(const QWidget &mainWindow)
 {
     const QRectF place = magnifierplace::standardPlace(twips::outerRectOf(mainWindow), twips::clientSizeOf(mainWindow));
-    const QSize frame = frameGeometry().size() - size();
+    // The outer size holds the frame allowance, not the frame drawn, which is unknown before the
+    // first show: so every show gives the same client size.
     move(twips::toPixelsX(place.left()), twips::toPixelsY(place.top()));
-    resize(twips::toPixelsX(place.width()) - frame.width(), twips::toPixelsY(place.height()) - frame.height());
+    resize(twips::clientPixelsFor(place.size()));
 }

@@ -33,7 +33,12 @@
 
 namespace {
 
+// The start-up size, its frame included.
 constexpr QSize windowSize(1062, 719);
+// The smallest outer size, in twips, at which every caption shows whole and no control covers
+// one, measured with the window's fonts (997 x 540 pixels at 96 dpi). Narrower, the shape fields
+// cover the ends of their captions; lower, "speed" is cut.
+constexpr QSizeF minimumOuterSize(14955, 8100);
 constexpr QSize backgroundPictureSize(1058, 1004);
 constexpr Rgb windowColour{64, 64, 64};
 
@@ -57,7 +62,7 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
     plate.setColor(QPalette::Window, colours::toQColor(windowColour));
     setPalette(plate);
     backgroundPicture_ = QPixmap::fromImage(pictures::metalPlate(backgroundPictureSize));
-    resize(windowSize);
+    resize(twips::clientPixelsForOuterPixels(windowSize));
     createBackground();
     createFrames();
     createDisplay();
@@ -74,8 +79,7 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
     chart_ = std::make_unique<MirroringCanvas>(*controls_.display, *magnifier_->controls().display, zoomFactor_);
     createParts();
     placeControls(DesignScale{});
-    // About half the design size: smaller, the controls would cover each other.
-    setMinimumSize(twips::toPixelsX(DesignScale::designWidth / 2), twips::toPixelsY(DesignScale::designHeight / 2));
+    setMinimumSize(twips::clientPixelsFor(minimumOuterSize));
 }
 
 MainWindow::~MainWindow() = default;
@@ -136,7 +140,7 @@ void MainWindow::prepareDisplay()
     colours::setForeColor(c.statusBox, palette::green);
     c.statusBox->setText(QStringLiteral(" status: OK"));
     c.backgroundPlate->setGeometry(-1, 1, 1056, 690);
-    resize(windowSize);
+    resize(twips::clientPixelsForOuterPixels(windowSize));
     const MagnifierControls &magnified = magnifier_->controls();
     c.display->setBackColor(colours::displayOff);
     magnified.display->setBackColor(colours::displayOff);
@@ -203,7 +207,7 @@ void MainWindow::restoreSettings()
     };
     if (settings_.tickerList.isSet())
         restore(c.tickerGroupBox, settings_.tickerList.text());
-    dataSide_->downloader().window().controls().tickerListBox->setText(c.tickerGroupBox->text());
+    dataSide_->downloader().window().showTickerList(c.tickerGroupBox->text());
     const std::pair<const FixedText<20> &, QLineEdit *> columns[] = {{settings_.tickColumn, c.tickerPositionBox},
                                                                      {settings_.dateColumn, c.datePositionBox},
                                                                      {settings_.closeColumn, c.closePositionBox},

@@ -115,7 +115,7 @@ private:
     bool formLoaded_ = false;
     SliderState slider_;
     double zoomFactor_ = 2;
-    QSize laidOutSize_; // the outer size in pixels at the last layout pass
+    QSize laidOutFrameSize_; // the frame's size in pixels at the last layout pass or window manager's move
     MainWindowControls controls_;
     MagnifierWindow *magnifier_ = nullptr;
     std::unique_ptr<MirroringCanvas> chart_;

@@ -63,7 +63,7 @@ void MainWindow::placeControls(const DesignScale &scale)
 
 void MainWindow::layOut()
 {
-    laidOutSize_ = frameGeometry().size();
+    laidOutFrameSize_ = frameGeometry().size();
     const QRectF outer = twips::outerRectOf(*this);
     placeControls(DesignScale{outer.width(), outer.height()});
 }
@@ -76,13 +76,17 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         layOut();
 }
 
-// The window manager frames a shown window later, which changes its outer size without a resize
-// of its client area; that arrives with the move to the framed place.
+// The window manager moves the window after its layout pass when it first frames it (the frame's
+// size changes) and when it maximises it (the user cannot move a maximised window): the magnifier
+// then goes to the standard place of the new geometry. A move by the user leaves it where it is.
 void MainWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (isVisible() && frameGeometry().size() != laidOutSize_)
-        layOut();
+    const bool placedByWindowManager = isMaximized() || isFullScreen() || frameGeometry().size() != laidOutFrameSize_;
+    if (isVisible() && placedByWindowManager) {
+        laidOutFrameSize_ = frameGeometry().size();
+        magnifier_->placeOver(*this);
+    }
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -79,15 +80,40 @@ double heightOf(const QWidget *control)
     return fromPixelsY(control->height());
 }
 
+QSizeF frameAllowance()
+{
+    return {8 * twipsPerInch / fallbackDpi, 34 * twipsPerInch / fallbackDpi};
+}
+
 QRectF outerRectOf(const QWidget &window)
 {
-    const QRect frame = window.frameGeometry();
-    return {fromPixelsX(frame.x()), fromPixelsY(frame.y()), fromPixelsX(frame.width()), fromPixelsY(frame.height())};
+    const QWindow *native = window.windowHandle();
+    const QPoint corner = native != nullptr ? native->framePosition() : window.frameGeometry().topLeft();
+    return outerRect(corner, window.size());
+}
+
+QRectF outerRect(QPoint frameTopLeft, QSize clientPixels)
+{
+    const QSizeF allowance = frameAllowance();
+    return {fromPixelsX(frameTopLeft.x()), fromPixelsY(frameTopLeft.y()),
+            fromPixelsX(clientPixels.width()) + allowance.width(),
+            fromPixelsY(clientPixels.height()) + allowance.height()};
+}
+
+QSize clientPixelsFor(QSizeF outerTwips)
+{
+    const QSizeF allowance = frameAllowance();
+    return {toPixelsX(outerTwips.width() - allowance.width()), toPixelsY(outerTwips.height() - allowance.height())};
 }
 
 QSizeF clientSizeOf(const QWidget &window)
 {
     return {fromPixelsX(window.width()), fromPixelsY(window.height())};
+}
+
+QSize clientPixelsForOuterPixels(QSize outerPixels)
+{
+    return clientPixelsFor(QSizeF(fromPixelsX(outerPixels.width()), fromPixelsY(outerPixels.height())));
 }
 
 } // namespace twips

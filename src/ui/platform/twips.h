@@ -27,8 +27,20 @@ double topOf(const QWidget *control);
 double widthOf(const QWidget *control);
 double heightOf(const QWidget *control);
 
-// A window's outer rectangle on the screen (its frame included) and its client size.
+// The frame of a window of the platform the program was designed for, 8 x 34 pixels at 96 dpi.
+// Window sizes are outer sizes of such a frame, whatever frame the window manager draws (none, or
+// a thinner one), so the plate always ends the same thin rim short of the client area's edges.
+QSizeF frameAllowance();
+
+// A window's outer rectangle on the screen: its frame's top-left corner, its client size plus the
+// frame allowance. The native window's geometry is used when there is one: it is already the new
+// one while the widget still reports the old position during a resize.
 QRectF outerRectOf(const QWidget &window);
+// The same from a frame's top-left corner and a client size in pixels.
+QRectF outerRect(QPoint frameTopLeft, QSize clientPixels);
 QSizeF clientSizeOf(const QWidget &window);
+// The client size, in pixels, of a window of the given outer size in twips, or in pixels.
+QSize clientPixelsFor(QSizeF outerTwips);
+QSize clientPixelsForOuterPixels(QSize outerPixels);
 
 } // namespace twips
