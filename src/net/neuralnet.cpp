@@ -88,7 +88,7 @@ void NeuralNet::drawWeights()
 
 void NeuralNet::presentDay(const MarketDataStore &store, int day)
 {
-    const LevelPlan plan = planLevels(levelCount, levelSizes);
+    const LevelPlan &plan = levelPlan();
     for (int c = 1; c <= plan.count[1]; ++c)
         arrays_->activations[1][c - 1] = static_cast<float>(seriesValue(store, c, day));
     kernel_->forwardPass(*arrays_, plan);
@@ -96,7 +96,7 @@ void NeuralNet::presentDay(const MarketDataStore &store, int day)
 
 void NeuralNet::learnDay(const MarketDataStore &store, int day, int horizonDays, double outputScale)
 {
-    const LevelPlan plan = planLevels(levelCount, levelSizes);
+    const LevelPlan &plan = levelPlan();
     kernel_->outputJacobian(*arrays_, plan);
     if (day > store.dayCount - horizonDays)
         return;
@@ -131,7 +131,17 @@ float NeuralNet::jacobian(int l, int j, int i) const
 
 float NeuralNet::output(int t) const
 {
-    return activation(planLevels(levelCount, levelSizes).outputLevel, t);
+    return activation(levelPlan().outputLevel, t);
+}
+
+const LevelPlan &NeuralNet::levelPlan() const
+{
+    if (levelCount != planLevelCount_ || levelSizes != planLevelSizes_) {
+        plan_ = planLevels(levelCount, levelSizes);
+        planLevelCount_ = levelCount;
+        planLevelSizes_ = levelSizes;
+    }
+    return plan_;
 }
 
 void NeuralNet::setKernelVariant(KernelVariant variant)

@@ -64,12 +64,17 @@ private:
     static constexpr std::size_t maxKeptDraws = 2;
 
     void drawWeights();
+    // planLevels(L, n), worked out again only when L or n changed.
+    const LevelPlan &levelPlan() const;
 
     std::unique_ptr<NetworkArrays> arrays_;
     std::mt19937 generator_;
     bool keepsDraws_ = false;   // set by the first restart
     std::size_t drawsMade_ = 0; // since construction or the last restart
     std::vector<std::unique_ptr<KeptDraw>> keptDraws_;
+    mutable LevelPlan plan_ = planLevels(0, {});
+    mutable double planLevelCount_ = 0;
+    mutable std::array<double, maxLevels + 1> planLevelSizes_{};
     KernelVariant kernelVariant_;
     const TrainingKernel *kernel_;
 };
