@@ -177,6 +177,9 @@ private slots:
     // limit far below what 1024 threads would take prints what one job prints.
     void manyJobsUnderAnAddressLimitGiveTheOneJobOutput()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves far more address space than the limit allows");
+#endif
         const QStringList arguments = withGroup(quotes, {"--ticker", "BBB", "--walk-forward", "40:5"});
         const BatchResult one = runBatch(arguments + QStringList{"--jobs", "1"});
         QCOMPARE(one.exitCode, 0);
