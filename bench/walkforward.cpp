@@ -1,6 +1,7 @@
 // Walk-forward evaluation speed: test days per second on a 4-ticker, 2000-day file with the
 // default shape and 10 passes (the default schedule), on one worker thread and on two, and
-// the speed-up of two over one.
+// the speed-up of two over one; beside them one thread with a new store and network for every
+// test day (as before workers kept theirs), and the machine's load average over the last minute.
 #include "batchoptions.h"
 #include "walkforwardrun.h"
 
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -50,8 +52,19 @@ struct Spent {
     double cpuSeconds = 0; // all threads of the process
 };
 
+// Every test day on a store and network of its own, made for the day.
+MakeTestDayRun newEachDay(const BatchOptions &options, const std::string &ticker)
+{
+    return [&options, ticker] {
+        return [&options, ticker](LoadOutcome &asOfDay) {
+            RunData data;
+            return runTestDay(options, ticker, data, asOfDay);
+        };
+    };
+}
+
 // The time for the test days 100, 200, ..., 1900 (horizon 15) on `jobs` threads.
-Spent walk(const BatchOptions &options, int jobs, int &testDays)
+Spent walk(const BatchOptions &options, int jobs, bool keptData, int &testDays)
 {
     WalkForwardPlan plan;
     plan.firstDay = 100;
@@ -62,9 +75,9 @@ Spent walk(const BatchOptions &options, int jobs, int &testDays)
     const std::string ticker = quotegenerator::tickerName(0);
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
-    const std::vector<TestDay> result = walkForward(
-        loaded().history, loaded().outcome.data, plan,
-        [&options, &ticker](LoadOutcome &asOfDay) { return runTestDay(options, ticker, asOfDay); });
+    const std::vector<TestDay> result = walkForward(loaded().history, loaded().outcome.data, plan,
+                                                    keptData ? testDayRuns(options, ticker)
+                                                             : newEachDay(options, ticker));
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     testDays = static_cast<int>(result.size());
     benchmark::DoNotOptimize(result.data());
@@ -82,16 +95,22 @@ void testDaysPerSecond(benchmark::State &state)
     const BatchOptions options; // default shape, 20000:10, --days 21
     Spent one;
     Spent two;
+    Spent newData;
     int testDays = 0;
+    const auto add = [](Spent &total, const Spent &run) {
+        total.seconds += run.seconds;
+        total.cpuSeconds += run.cpuSeconds;
+    };
     for (auto _ : state) {
-        const Spent oneThread = walk(options, 1, testDays);
-        const Spent twoThreads = walk(options, 2, testDays);
-        one.seconds += oneThread.seconds;
-        one.cpuSeconds += oneThread.cpuSeconds;
-        two.seconds += twoThreads.seconds;
-        two.cpuSeconds += twoThreads.cpuSeconds;
+        add(newData, walk(options, 1, false, testDays));
+        add(one, walk(options, 1, true, testDays));
+        add(two, walk(options, 2, true, testDays));
     }
     const double runs = static_cast<double>(state.iterations()) * testDays;
+    double load = 0;
+    state.counters["load_average"] = getloadavg(&load, 1) == 1 ? load : -1;
+    state.counters["days_per_s_jobs1_new_data"] = runs / newData.seconds;
+    state.counters["kept_over_new"] = newData.seconds / one.seconds;
     state.counters["days_per_s_jobs1"] = runs / one.seconds;
     state.counters["days_per_s_jobs2"] = runs / two.seconds;
     state.counters["speedup"] = one.seconds / two.seconds;

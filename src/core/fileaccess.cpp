@@ -60,54 +60,23 @@ private:
     int descriptor_;
 };
 
-// Reads up to bytes.size() bytes; fewer when the file ended sooner. The error number, none on success.
-ErrorNumber readUpTo(int descriptor, std::string &bytes)
-{
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t count = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
-        if (count == 0)
-            break;
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return errorNumberOf(errno);
-        filled += static_cast<std::size_t>(count);
-    }
-    bytes.resize(filled);
-    return ErrorNumber::none;
-}
-
 // At most maxBytes of the file; a longer file fails with fileTooLarge unless only its start is wanted.
 FileContent readRegularFile(const std::string &path, std::size_t maxBytes, bool startOnly)
 {
     FileContent content;
-    if (!validPath(path)) {
-        content.errorNumber = ErrorNumber::pathFileAccess;
-        return content;
-    }
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
-        content.errorNumber = errorNumberOf(errno);
-        return content;
-    }
-    const auto size = static_cast<std::uintmax_t>(status.st_size);
-    if (!S_ISREG(status.st_mode))
-        content.errorNumber = ErrorNumber::notRegularFile;
-    else if (size > maxBytes && !startOnly)
-        content.errorNumber = ErrorNumber::fileTooLarge;
+    const OpenedFile file(path, maxBytes, startOnly);
+    content.errorNumber = file.errorNumber();
     if (content.errorNumber != ErrorNumber::none)
         return content;
     try {
-        content.bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)));
+        content.bytes.resize(file.size());
     } catch (const std::bad_alloc &) {
         content.errorNumber = ErrorNumber::fileTooLarge;
         return content;
     }
-    content.errorNumber = readUpTo(file.get(), content.bytes);
-    if (content.errorNumber != ErrorNumber::none)
-        content.bytes.clear();
+    std::size_t count = content.bytes.size();
+    content.errorNumber = file.readAt(0, content.bytes.data(), count);
+    content.bytes.resize(content.errorNumber != ErrorNumber::none ? 0 : count);
     return content;
 }
 
@@ -130,6 +99,50 @@ bool fileExists(const std::string &sTestFile)
 {
     struct stat status {};
     return validPath(sTestFile) && ::stat(sTestFile.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+OpenedFile::OpenedFile(const std::string &path, std::size_t maxBytes, bool startOnly)
+{
+    if (!validPath(path)) {
+        error_ = ErrorNumber::pathFileAccess;
+        return;
+    }
+    descriptor_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat status {};
+    if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0) {
+        error_ = errorNumberOf(errno);
+        return;
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (!S_ISREG(status.st_mode))
+        error_ = ErrorNumber::notRegularFile;
+    else if (size > maxBytes && !startOnly)
+        error_ = ErrorNumber::fileTooLarge;
+    else
+        size_ = static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes));
+}
+
+OpenedFile::~OpenedFile()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+ErrorNumber OpenedFile::readAt(std::size_t offset, char *bytes, std::size_t &count) const
+{
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t read = ::pread(descriptor_, bytes + filled, count - filled, static_cast<off_t>(offset + filled));
+        if (read == 0)
+            break;
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return errorNumberOf(errno);
+        filled += static_cast<std::size_t>(read);
+    }
+    count = filled;
+    return ErrorNumber::none;
 }
 
 FileContent readWholeFile(const std::string &path)

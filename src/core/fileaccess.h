@@ -26,6 +26,29 @@ inline constexpr std::size_t maxReadBytes = std::size_t{512} << 20;
 // The first bytes of a regular file, at most maxBytes of them.
 [[nodiscard]] FileContent readFileStart(const std::string &path, std::size_t maxBytes);
 
+// A file opened for reading as readWholeFile opens it, closed when destroyed.
+class OpenedFile {
+public:
+    // A file over maxBytes fails with fileTooLarge unless only its start is wanted.
+    OpenedFile(const std::string &path, std::size_t maxBytes, bool startOnly);
+    ~OpenedFile();
+    OpenedFile(const OpenedFile &) = delete;
+    OpenedFile &operator=(const OpenedFile &) = delete;
+
+    // none when the file is open and may be read.
+    ErrorNumber errorNumber() const { return error_; }
+    // The file's size when opened, at most maxBytes.
+    std::size_t size() const { return size_; }
+    // Reads up to `count` bytes from `offset` on into `bytes`; fewer when the file ended sooner,
+    // `count` then telling how many. The error number, none on success.
+    [[nodiscard]] ErrorNumber readAt(std::size_t offset, char *bytes, std::size_t &count) const;
+
+private:
+    int descriptor_ = -1;
+    std::size_t size_ = 0;
+    ErrorNumber error_ = ErrorNumber::none;
+};
+
 // Creates an empty file when nothing of that name exists; never opens, or waits on, what does.
 void createFileIfMissing(const std::string &path);
 

@@ -12,7 +12,7 @@ void LoadOutcome::applyTo(MarketDataStore &store)
     store.tickerCount = failed() ? 0 : data.tickerCount;
     store.valueCounts = data.valueCounts;
     store.dayCount = data.dayCount;
-    store.seriesData = std::move(data.seriesData);
+    store.seriesData.swap(data.seriesData);
     store.columnMeans = data.columnMeans;
     store.columnNorms = data.columnNorms;
     store.chartUnits = data.chartUnits;

@@ -35,7 +35,8 @@ struct LoadOutcome {
 
     // Moves what the load wrote into the live store: the positions, names, counts, series,
     // statistics, viewer text and last date; lastQuoteFile and loadedFileName when the load
-    // took the file name; after a failure tickerCount 0 and loadedFileName empty.
+    // took the file name; after a failure tickerCount 0 and loadedFileName empty. The outcome
+    // is left holding the store's former series, so an outcome used again needs no new buffer.
     // sourceKind, csvFolder, promptForFolder, viewerPage and loadState stay as they are.
     void applyTo(MarketDataStore &store);
 };

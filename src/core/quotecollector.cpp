@@ -40,13 +40,20 @@ QuoteCollector::QuoteCollector(MarketDataStore &data, LoadObserver &observer, Va
 
 ErrorNumber QuoteCollector::collect(std::string_view text)
 {
-    data.viewerText.clear();
-    pageStart = 0;
-    return QuoteScanner::forEachLine(text, [this](const QuoteScanner &scanner) {
+    return collectPiece(text, 0, text.size());
+}
+
+ErrorNumber QuoteCollector::collectPiece(std::string_view piece, std::size_t offset, std::size_t total)
+{
+    if (offset == 0) {
+        data.viewerText.clear();
+        pageStart = 0;
+    }
+    return QuoteScanner::forEachLine(piece, [this, offset, total](const QuoteScanner &scanner) {
         const ErrorNumber error = processLine(scanner);
         if (error == ErrorNumber::none)
             observer.lineRead(
-                std::nearbyint(100.0 * static_cast<double>(scanner.lineEnd()) / static_cast<double>(scanner.length())));
+                std::nearbyint(100.0 * static_cast<double>(offset + scanner.lineEnd()) / static_cast<double>(total)));
         return error;
     });
 }

@@ -22,6 +22,10 @@ public:
     // Returns the error number of the first failure, none when the text was read to its end.
     // A ticker's 2001st value fails with subscriptOutOfRange and names it in overCapacity().
     ErrorNumber collect(std::string_view text);
+    // The same for a text given in pieces, one after another, each ending just after a line
+    // feed (the last one at the text's end): `offset` is the piece's place in the text, `total`
+    // the text's length. The piece at offset 0 starts the collection.
+    ErrorNumber collectPiece(std::string_view piece, std::size_t offset, std::size_t total);
     const std::string &overCapacity() const { return overCapacityName; }
 
 private:

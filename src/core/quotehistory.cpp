@@ -15,6 +15,18 @@ int QuoteHistory::dayCount() const
 LoadOutcome QuoteHistory::firstDays(int days) const
 {
     LoadOutcome outcome;
+    firstDays(days, outcome);
+    return outcome;
+}
+
+void QuoteHistory::firstDays(int days, LoadOutcome &outcome) const
+{
+    outcome.errorNumber = ErrorNumber::none;
+    outcome.messages.clear();
+    outcome.failureMessage.clear();
+    outcome.dropDown.reset();
+    outcome.loadedUntilText.reset();
+    outcome.tookFileName = false;
     MarketDataStore &data = outcome.data;
     data = collected;
     // A ticker keeps the values that stand on the first days once it is aligned to day N.
@@ -28,7 +40,6 @@ LoadOutcome QuoteHistory::firstDays(int days) const
     }
     if (const ErrorNumber error = SeriesPreparer(request, outcome).prepare(); error != ErrorNumber::none)
         outcome.errorNumber = error;
-    return outcome;
 }
 
 std::string QuoteHistory::dateAt(int ticker, int day) const

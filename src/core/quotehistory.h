@@ -16,7 +16,9 @@ using ValueDates = std::array<std::vector<std::string>, TickerList::maxNames + 1
 // be prepared again as it stood on an earlier day.
 struct QuoteHistory {
     LoadRequest request;
-    MarketDataStore collected; // each ticker's values on its days 1..valueCounts(t), not aligned
+    // Each ticker's values on its days 1..valueCounts(t), not aligned; no viewer text, which
+    // no earlier day's store needs.
+    MarketDataStore collected;
     ValueDates dates;
 
     // N of the loaded store: the most values of any ticker.
@@ -26,6 +28,9 @@ struct QuoteHistory {
     // aligns them, then prepared from those days alone, by the load's own preparation. What a
     // load of the same file cut after those days gives.
     [[nodiscard]] LoadOutcome firstDays(int days) const;
+    // The same into `outcome`, whose buffers are reused: one day after another, nothing is
+    // allocated anew.
+    void firstDays(int days, LoadOutcome &outcome) const;
 
     // The date text of ticker t on day d of the loaded store; empty before its first value.
     std::string dateAt(int ticker, int day) const;

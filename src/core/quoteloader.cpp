@@ -1,15 +1,16 @@
 #include "core/quoteloader.h"
 
-#include "core/fileaccess.h"
 #include "core/loadmessages.h"
 #include "core/numbertext.h"
 #include "core/quotecollector.h"
+#include "core/quotefilereader.h"
 #include "core/seriespreparer.h"
 #include "core/textkind.h"
 #include "core/tickerlist.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -76,14 +77,17 @@ void addTextKindHint(TextKind kind, LoadOutcome &outcome)
     outcome.messages.back() += LoadMessages::textKindHint(kind);
 }
 
+// Feeds the text's lines to the collector: the error number of the first failure, none at the end.
+using TextSource = std::function<ErrorNumber(QuoteCollector &collector)>;
+
 // A ticker beyond the store's capacity ends the load after its own message, with no second one.
-void collectAndPrepare(std::string_view text, TextKind kind, const LoadRequest &request, LoadOutcome &outcome,
+void collectAndPrepare(const TextSource &text, TextKind kind, const LoadRequest &request, LoadOutcome &outcome,
                        LoadObserver &observer, QuoteHistory *history)
 {
     QuoteCollector collector(outcome.data, observer, history != nullptr ? &history->dates : nullptr);
     // Carriage returns are dropped, so without any line feed every line would run into one: such
     // a file holds no line, and the message that nothing was loaded tells why.
-    ErrorNumber error = collector.collect(kind == TextKind::carriageReturnsOnly ? std::string_view() : text);
+    ErrorNumber error = kind == TextKind::carriageReturnsOnly ? collector.collect(std::string_view()) : text(collector);
     if (!collector.overCapacity().empty()) {
         outcome.messages.push_back(LoadMessages::capacity(collector.overCapacity()));
         outcome.errorNumber = error;
@@ -91,7 +95,9 @@ void collectAndPrepare(std::string_view text, TextKind kind, const LoadRequest &
     }
     if (error == ErrorNumber::none && history != nullptr) {
         history->request = request;
+        std::string viewerText = std::move(outcome.data.viewerText);
         history->collected = outcome.data;
+        outcome.data.viewerText = std::move(viewerText);
     }
     if (error == ErrorNumber::none)
         error = SeriesPreparer(request, outcome).prepare();
@@ -102,19 +108,32 @@ void collectAndPrepare(std::string_view text, TextKind kind, const LoadRequest &
 
 } // namespace
 
+// The file is read twice, a piece at a time: first for its kind (a NUL anywhere means it is no
+// text, which must be known before any line is taken), then for its lines.
 LoadOutcome QuoteLoader::load(const LoadRequest &request, LoadObserver &observer, QuoteHistory *history)
 {
     LoadOutcome outcome;
     if (!beginLoad(request, outcome, observer))
         return outcome;
-    const FileContent content = readWholeFile(quoteFilePath(request.quoteFile, request.dataFolder));
-    const TextKind kind = textKind(content.bytes);
-    if (content.errorNumber != ErrorNumber::none)
-        setFailure(outcome, content.errorNumber, request);
-    else if (kind == TextKind::binary)
+    QuoteFileReader file(quoteFilePath(request.quoteFile, request.dataFolder));
+    TextKindScan scan;
+    ErrorNumber error = file.errorNumber();
+    if (error == ErrorNumber::none)
+        error = file.forEachPiece(false, [&scan](std::string_view piece, std::size_t) {
+            scan.add(piece);
+            return ErrorNumber::none;
+        });
+    const TextSource lines = [&file](QuoteCollector &collector) {
+        return file.forEachPiece(true, [&collector, &file](std::string_view piece, std::size_t offset) {
+            return collector.collectPiece(piece, offset, file.size());
+        });
+    };
+    if (error != ErrorNumber::none)
+        setFailure(outcome, error, request);
+    else if (scan.kind() == TextKind::binary)
         setFailure(outcome, ErrorNumber::notText, request);
     else
-        collectAndPrepare(content.bytes, kind, request, outcome, observer, history);
+        collectAndPrepare(lines, scan.kind(), request, outcome, observer, history);
     return outcome;
 }
 
@@ -123,7 +142,8 @@ LoadOutcome QuoteLoader::loadText(std::string_view text, const LoadRequest &requ
 {
     LoadOutcome outcome;
     if (beginLoad(request, outcome, observer))
-        collectAndPrepare(text, textKind(text), request, outcome, observer, history);
+        collectAndPrepare([text](QuoteCollector &collector) { return collector.collect(text); }, textKind(text),
+                          request, outcome, observer, history);
     return outcome;
 }
 

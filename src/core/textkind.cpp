@@ -5,11 +5,12 @@
 
 namespace {
 
+constexpr std::size_t startBytes = 4096;
+
 // Without a byte order mark, UTF-16 holding mostly Latin characters has a NUL in every other byte: all the odd bytes
 // (little-endian) or all the even ones (big-endian) of its start, and none of the others.
-bool looksLikeUtf16(std::string_view text)
+bool looksLikeUtf16(std::string_view start)
 {
-    const std::string_view start = text.substr(0, 4096);
     std::array<std::size_t, 2> nuls{};
     for (std::size_t i = 0; i < start.size(); ++i)
         nuls[i % 2] += start[i] == '\0' ? 1 : 0;
@@ -21,11 +22,28 @@ bool looksLikeUtf16(std::string_view text)
 
 TextKind textKind(std::string_view text)
 {
-    if (text.starts_with("\xff\xfe") || text.starts_with("\xfe\xff"))
+    TextKindScan scan;
+    scan.add(text);
+    return scan.kind();
+}
+
+void TextKindScan::add(std::string_view piece)
+{
+    if (start_.size() < startBytes)
+        start_ += piece.substr(0, startBytes - start_.size());
+    nul_ = nul_ || piece.find('\0') != std::string_view::npos;
+    lineFeed_ = lineFeed_ || piece.find('\n') != std::string_view::npos;
+    // Carriage returns only matter in a text without line feeds.
+    carriageReturn_ = carriageReturn_ || (!lineFeed_ && piece.find('\r') != std::string_view::npos);
+}
+
+TextKind TextKindScan::kind() const
+{
+    if (start_.starts_with("\xff\xfe") || start_.starts_with("\xfe\xff"))
         return TextKind::utf16;
-    if (text.find('\0') != std::string_view::npos)
-        return looksLikeUtf16(text) ? TextKind::utf16 : TextKind::binary;
-    if (text.find('\n') == std::string_view::npos && text.find('\r') != std::string_view::npos)
+    if (nul_)
+        return looksLikeUtf16(start_) ? TextKind::utf16 : TextKind::binary;
+    if (!lineFeed_ && carriageReturn_)
         return TextKind::carriageReturnsOnly;
     return TextKind::singleByte;
 }

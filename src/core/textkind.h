@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // What a quote file's bytes look like, so that a load finding nothing can say why.
@@ -11,3 +12,16 @@ enum class TextKind {
 };
 
 TextKind textKind(std::string_view text);
+
+// The kind of a text seen in pieces, one after another: the same as textKind of them joined.
+class TextKindScan {
+public:
+    void add(std::string_view piece);
+    TextKind kind() const;
+
+private:
+    std::string start_; // the text's first bytes, where UTF-16 shows
+    bool nul_ = false;
+    bool lineFeed_ = false;
+    bool carriageReturn_ = false;
+};

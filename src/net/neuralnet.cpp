@@ -1,6 +1,7 @@
 #include "net/neuralnet.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -14,6 +15,15 @@ double seriesValue(const MarketDataStore &store, int column, int day)
 }
 
 } // namespace
+
+// The weights of levels 1..4 in both layouts, and the generator, as a draw left them.
+struct NeuralNet::KeptDraw {
+    static constexpr std::size_t bytes = sizeof(float) * maxLevels * NetworkArrays::width * NetworkArrays::width;
+
+    alignas(64) float weights[maxLevels][NetworkArrays::width][NetworkArrays::width];
+    alignas(64) float weightsByInput[maxLevels][NetworkArrays::width][NetworkArrays::width];
+    std::mt19937 generator;
+};
 
 NeuralNet::NeuralNet()
     : arrays_(std::make_unique<NetworkArrays>()), kernelVariant_(bestKernelVariant()),
@@ -36,6 +46,38 @@ void NeuralNet::setShape(double levels, const std::array<double, maxLevels + 1> 
 
 void NeuralNet::randomizeWeights()
 {
+    const std::size_t draw = drawsMade_++;
+    if (draw < keptDraws_.size()) {
+        const KeptDraw &kept = *keptDraws_[draw];
+        std::memcpy(arrays_->weights[1], kept.weights, KeptDraw::bytes);
+        std::memcpy(arrays_->weightsByInput[1], kept.weightsByInput, KeptDraw::bytes);
+        generator_ = kept.generator;
+        return;
+    }
+    drawWeights();
+    if (!keepsDraws_ || draw != keptDraws_.size() || draw >= maxKeptDraws)
+        return;
+    auto kept = std::make_unique<KeptDraw>();
+    std::memcpy(kept->weights, arrays_->weights[1], KeptDraw::bytes);
+    std::memcpy(kept->weightsByInput, arrays_->weightsByInput[1], KeptDraw::bytes);
+    kept->generator = generator_;
+    keptDraws_.push_back(std::move(kept));
+}
+
+void NeuralNet::restart()
+{
+    keepsDraws_ = true;
+    drawsMade_ = 0;
+    generator_ = std::mt19937();
+    std::memset(static_cast<void *>(arrays_.get()), 0, sizeof(NetworkArrays));
+    levelCount = 0;
+    levelSizes = {};
+    learningRate = 0;
+    iterationCount = 0;
+}
+
+void NeuralNet::drawWeights()
+{
     for (int l = 1; l <= maxLevels; ++l)
         for (int i = 1; i <= maxWidth; ++i)
             for (int m = 1; m <= maxWidth; ++m) {
@@ -46,7 +88,7 @@ void NeuralNet::randomizeWeights()
 
 void NeuralNet::presentDay(const MarketDataStore &store, int day)
 {
-    const LevelPlan plan = planLevels(levelCount, levelSizes);
+    const LevelPlan &plan = levelPlan();
     for (int c = 1; c <= plan.count[1]; ++c)
         arrays_->activations[1][c - 1] = static_cast<float>(seriesValue(store, c, day));
     kernel_->forwardPass(*arrays_, plan);
@@ -54,7 +96,7 @@ void NeuralNet::presentDay(const MarketDataStore &store, int day)
 
 void NeuralNet::learnDay(const MarketDataStore &store, int day, int horizonDays, double outputScale)
 {
-    const LevelPlan plan = planLevels(levelCount, levelSizes);
+    const LevelPlan &plan = levelPlan();
     kernel_->outputJacobian(*arrays_, plan);
     if (day > store.dayCount - horizonDays)
         return;
@@ -89,7 +131,17 @@ float NeuralNet::jacobian(int l, int j, int i) const
 
 float NeuralNet::output(int t) const
 {
-    return activation(planLevels(levelCount, levelSizes).outputLevel, t);
+    return activation(levelPlan().outputLevel, t);
+}
+
+const LevelPlan &NeuralNet::levelPlan() const
+{
+    if (levelCount != planLevelCount_ || levelSizes != planLevelSizes_) {
+        plan_ = planLevels(levelCount, levelSizes);
+        planLevelCount_ = levelCount;
+        planLevelSizes_ = levelSizes;
+    }
+    return plan_;
 }
 
 void NeuralNet::setKernelVariant(KernelVariant variant)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <vector>
 
 // The one feed-forward network of the program. Indices start at 1: level l = 1..4,
 // neuron m, i = 1..256. Level 1 is the input level, level L the linear output level.
@@ -34,6 +35,12 @@ public:
     // program's one generator, which is never reseeded.
     void randomizeWeights();
 
+    // Back to the state of a new network (the generator at its start, every array and value
+    // zero) without allocating anew. The k-th draw after a restart gives what the k-th draw of
+    // a new network gives, so a restarted network keeps its first draws' weights and copies
+    // them instead of drawing them again. The window never restarts its network.
+    void restart();
+
     // Training day, first half: inputs from the store's day d and the forward pass.
     void presentDay(const MarketDataStore &store, int day);
     // Training day, second half: the output Jacobian and, when day <= N - horizon, the update.
@@ -51,8 +58,23 @@ public:
     void setKernelVariant(KernelVariant variant);
 
 private:
+    struct KeptDraw;
+
+    // The draws a test day makes: the load's and a reshape's.
+    static constexpr std::size_t maxKeptDraws = 2;
+
+    void drawWeights();
+    // planLevels(L, n), worked out again only when L or n changed.
+    const LevelPlan &levelPlan() const;
+
     std::unique_ptr<NetworkArrays> arrays_;
     std::mt19937 generator_;
+    bool keepsDraws_ = false;   // set by the first restart
+    std::size_t drawsMade_ = 0; // since construction or the last restart
+    std::vector<std::unique_ptr<KeptDraw>> keptDraws_;
+    mutable LevelPlan plan_ = planLevels(0, {});
+    mutable double planLevelCount_ = 0;
+    mutable std::array<double, maxLevels + 1> planLevelSizes_{};
     KernelVariant kernelVariant_;
     const TrainingKernel *kernel_;
 };

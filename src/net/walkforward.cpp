@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -27,14 +30,22 @@ double meanChangeUntil(const MarketDataStore &loaded, int ticker, int horizon, i
     return sum / starts;
 }
 
+// One worker's run and the store it prepares each test day in, both kept from day to day.
+struct Worker {
+    explicit Worker(const MakeTestDayRun &makeRun) : run(makeRun()) {}
+
+    TestDayRun run;
+    LoadOutcome asOfDay;
+};
+
 TestDay runTestDay(const QuoteHistory &history, const MarketDataStore &loaded, const WalkForwardPlan &plan,
-                   const TestDayRun &run, int day)
+                   Worker &worker, int day)
 {
     TestDay test;
     test.day = day;
     test.date = history.dateAt(plan.ticker, day);
-    LoadOutcome asOfDay = history.firstDays(day);
-    test.end = run(asOfDay);
+    history.firstDays(day, worker.asOfDay);
+    test.end = worker.run(worker.asOfDay);
     test.actual = closeChange(loaded, plan.ticker, day, day + plan.horizon);
     test.drift = meanChangeUntil(loaded, plan.ticker, plan.horizon, day);
     return test;
@@ -61,11 +72,22 @@ std::vector<int> testDays(const WalkForwardPlan &plan, int dayCount)
     return days;
 }
 
+int processorCores()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+int walkForwardWorkers(const WalkForwardPlan &plan, int testDayCount)
+{
+    return std::max(1, std::min({plan.jobs, testDayCount, processorCores()}));
+}
+
 // Workers take the next test day in turn; each result has its own slot, so the order of the
-// results never depends on which thread ran which day. A failure stops the other workers and
-// is raised again here.
+// results never depends on which thread ran which day. Each worker's memory is taken before its
+// thread starts; a helper that runs out of memory during a day stops and leaves the day to the
+// calling thread. Any other failure stops every worker and is raised again here.
 std::vector<TestDay> walkForward(const QuoteHistory &history, const MarketDataStore &loaded,
-                                 const WalkForwardPlan &plan, const TestDayRun &run,
+                                 const WalkForwardPlan &plan, const MakeTestDayRun &makeRun,
                                  const WalkForwardProgress &progress)
 {
     const std::vector<int> days = testDays(plan, history.dayCount());
@@ -77,29 +99,63 @@ std::vector<TestDay> walkForward(const QuoteHistory &history, const MarketDataSt
     std::mutex doneMutex;
     int done = 0;
     std::exception_ptr failure;
-    const auto work = [&] {
-        for (std::size_t i; !stopped && (i = next++) < days.size();) {
-            try {
-                results[i] = runTestDay(history, loaded, plan, run, days[i]);
-            } catch (...) {
-                const std::lock_guard lock(doneMutex);
-                failure = failure ? failure : std::current_exception();
-                stopped = true;
-                return;
+    std::vector<std::size_t> leftOver; // days helpers gave back
+    const auto fail = [&] {
+        const std::lock_guard lock(doneMutex);
+        failure = failure ? failure : std::current_exception();
+        stopped = true;
+    };
+    Worker own(makeRun);
+    // False when the worker must stop.
+    const auto runDay = [&](Worker &worker, std::size_t i) {
+        try {
+            results[i] = runTestDay(history, loaded, plan, worker, days[i]);
+        } catch (const std::bad_alloc &) {
+            if (&worker == &own) {
+                fail();
+                return false;
             }
             const std::lock_guard lock(doneMutex);
-            ++done;
-            if (progress)
-                progress(done, static_cast<int>(days.size()));
+            leftOver.push_back(i);
+            return false;
+        } catch (...) {
+            fail();
+            return false;
         }
+        const std::lock_guard lock(doneMutex);
+        ++done;
+        if (progress)
+            progress(done, static_cast<int>(days.size()));
+        return true;
     };
-    const std::size_t threads = std::clamp<std::size_t>(static_cast<std::size_t>(plan.jobs), 1, days.size());
+    const auto work = [&](Worker &worker) {
+        for (std::size_t i; !stopped && (i = next++) < days.size();)
+            if (!runDay(worker, i))
+                return;
+    };
+    const auto workers = static_cast<std::size_t>(walkForwardWorkers(plan, static_cast<int>(days.size())));
+    std::vector<std::unique_ptr<Worker>> helperWorkers;
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(work);
-    work();
+    try {
+        helperWorkers.reserve(workers - 1);
+        helpers.reserve(workers - 1);
+        while (helpers.size() + 1 < workers) {
+            helperWorkers.push_back(std::make_unique<Worker>(makeRun));
+            helpers.emplace_back(work, std::ref(*helperWorkers.back()));
+        }
+    } catch (const std::system_error &) {
+        // A thread that cannot start: the workers that did start share the days.
+    } catch (const std::bad_alloc &) {
+        // No memory for another worker: likewise.
+    } catch (...) {
+        fail();
+    }
+    work(own);
     for (std::thread &helper : helpers)
         helper.join();
+    for (const std::size_t i : leftOver)
+        if (stopped || !runDay(own, i))
+            break;
     if (failure)
         std::rethrow_exception(failure);
     return results;

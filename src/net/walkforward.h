@@ -40,9 +40,12 @@ struct WalkForwardPlan {
     int horizon = 0;
 };
 
-// A complete run on the store as of a test day, as a plain run does it on a loaded file. It is
-// called on several threads at once, each call with a store of its own.
+// A complete run on the store as of a test day, as a plain run does it on a loaded file.
 using TestDayRun = std::function<RunEnd(LoadOutcome &asOfDay)>;
+// Makes one worker's run. A worker calls its run for one test day after another on one thread,
+// so the run may keep its store and network from day to day (and must leave no trace of a day
+// in the next one's result); the runs of different workers share nothing.
+using MakeTestDayRun = std::function<TestDayRun()>;
 // Test days done of all; called after each test day, never two calls at once.
 using WalkForwardProgress = std::function<void(int done, int total)>;
 
@@ -52,9 +55,18 @@ int lastTestDay(int dayCount, int horizon);
 // The test days first, first + step, ... up to N - h.
 std::vector<int> testDays(const WalkForwardPlan &plan, int dayCount);
 
-// Runs every test day on plan.jobs threads (each day independent of the others: its own store,
-// network and generator in its start state) and returns them in day order, the same whatever
-// the number of threads. `loaded` is the store prepared from all days.
+// The processor's cores, at least 1.
+int processorCores();
+
+// The worker threads a walk-forward starts: plan.jobs, but never more than the test days or
+// the processor's cores (more would only share the same cores and take their memory).
+int walkForwardWorkers(const WalkForwardPlan &plan, int testDayCount);
+
+// Runs every test day on walkForwardWorkers threads, the calling one among them (each day
+// independent of the others: its own store, network and generator in its start state), and
+// returns them in day order, the same whatever the number of threads. A worker that cannot get
+// its memory or its thread is not started; the others, at least the calling thread, run every
+// day. `loaded` is the store prepared from all days.
 std::vector<TestDay> walkForward(const QuoteHistory &history, const MarketDataStore &loaded,
-                                 const WalkForwardPlan &plan, const TestDayRun &run,
+                                 const WalkForwardPlan &plan, const MakeTestDayRun &makeRun,
                                  const WalkForwardProgress &progress = {});

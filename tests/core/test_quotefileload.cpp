@@ -110,6 +110,8 @@ private slots:
                                                 16)
                                   << "file" << 52 << 0
                                   << "@/q.bin could not be read: it is not a text file (error number 52).";
+        QTest::newRow("NUL far in") << "q.bin" << QByteArray(3 << 20, '\n') + QByteArray(1, '\0') << "file" << 52 << 0
+                                    << "@/q.bin could not be read: it is not a text file (error number 52).";
         QTest::newRow("a name outside Latin-1")
             << QString::fromUtf8("\u4e0a\u6d77 caf\u00e9.txt") << twoDays << "file" << 0 << 2 << "";
         QTest::newRow("no final line feed") << "q.txt" << twoDays.chopped(2) << "file" << 0 << 2 << "";
@@ -157,6 +159,59 @@ private slots:
             QCOMPARE(QString::fromStdString(outcome.failureMessage), message);
         else if (days == 0)
             QCOMPARE(q(outcome.messages.at(0)).section('\n', -1), message);
+    }
+
+    // A file is read a piece at a time; whatever falls on the pieces' borders (a line across
+    // one, a line longer than a piece, a NUL or the only line feed far into the file), the load
+    // is the load of the same bytes held in memory: outcome, viewer text and progress alike.
+    void piecesLoadAsTheWholeText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("errorNumber");
+        std::string lines; // 5 MB: 1,500 days of A and B among other tickers' lines
+        for (int day = 1; day <= 1500; ++day) {
+            lines += quoteLine("day" + std::to_string(day), "A", std::to_string(day % 97 + 1));
+            for (int other = 0; other < 12; ++other)
+                lines += quoteLine("day" + std::to_string(day), "Z" + std::string(other * 20 + day % 7, 'x'), "1");
+            lines += quoteLine("day" + std::to_string(day), "B", std::to_string(day % 89 + 1));
+        }
+        const QByteArray many = QByteArray::fromStdString(lines);
+        const QByteArray longLine = QByteArray(3 << 20, 'y') + "\n";
+        QTest::newRow("lines across pieces") << many << 0;
+        QTest::newRow("no final line feed") << many + "d9,A,1,2,3,4,5" << 0;
+        QTest::newRow("a line longer than a piece") << many.left(1 << 19) + longLine + many << 0;
+        QTest::newRow("a listed ticker's long line")
+            << many + "dz,A," + QByteArray(3 << 20, '7') + ",2,3,4,5\n" + many.left(5000) << 0;
+        QTest::newRow("too many fields far in") << many + QByteArray(60, ',') + "\n" << 9;
+        QTest::newRow("the only line feed far in") << QByteArray(3 << 20, '\r') + "\n" + many.left(5000) << 0;
+        QTest::newRow("carriage returns only") << QByteArray(many).replace('\n', ' ') << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+
+    void piecesLoadAsTheWholeText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, errorNumber);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("q.txt");
+        writeFile(path, bytes.toStdString());
+        LoadRequest request = defaultRequest("A, B");
+        request.quoteFile = QFile::encodeName(path).toStdString();
+        RecordingObserver fromFile;
+        RecordingObserver fromText;
+        const LoadOutcome file = QuoteLoader::load(request, fromFile);
+        const LoadOutcome text = QuoteLoader::loadText(bytes.toStdString(), request, fromText);
+        QCOMPARE(int(file.errorNumber), errorNumber);
+        QCOMPARE(int(text.errorNumber), errorNumber);
+        QCOMPARE(file.messages, text.messages);
+        QCOMPARE(file.failureMessage, text.failureMessage);
+        QCOMPARE(file.data.dayCount, text.data.dayCount);
+        QCOMPARE(file.data.valueCounts, text.data.valueCounts);
+        QVERIFY(file.data.seriesData == text.data.seriesData);
+        QVERIFY(file.data.viewerText == text.data.viewerText);
+        QCOMPARE(file.data.lastLoadedDate, text.data.lastLoadedDate);
+        QCOMPARE(fromFile.statuses, fromText.statuses);
+        QVERIFY(fromFile.progress == fromText.progress);
     }
 
     // A writer appending as fast as it can: the load reads what the file held when opened.

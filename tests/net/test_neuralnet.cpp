@@ -4,6 +4,8 @@
 #include "net/neuralnet.h"
 #include "net/prediction.h"
 
+#include "syntheticstore.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -22,6 +24,33 @@ void setConstantOutputs(NeuralNet &net, int tickers, std::initializer_list<float
             net.setWeight(1, t, i, i == inputs ? outputs.begin()[t - 1] : 0.0f);
 }
 
+// Every weight, activation and Jacobian cell the accessors reach.
+std::vector<float> allCells(const NeuralNet &net)
+{
+    std::vector<float> cells;
+    for (int l = 1; l <= NeuralNet::maxLevels; ++l)
+        for (int m = 1; m <= NeuralNet::maxWidth; ++m) {
+            cells.push_back(net.activation(l, m));
+            for (int i = 1; i <= NeuralNet::maxWidth; ++i) {
+                cells.push_back(net.weight(l, m, i));
+                cells.push_back(net.jacobian(l, m, i));
+            }
+        }
+    return cells;
+}
+
+// New weights for a three-level shape, then the store's first days trained.
+void drawAndTrain(NeuralNet &net, const MarketDataStore &store)
+{
+    net.setShape(3, {0, 7, 5, 3, 0});
+    net.learningRate = 0.7;
+    net.randomizeWeights();
+    for (int d = 1; d <= 12; ++d) {
+        net.presentDay(store, d);
+        net.learnDay(store, d, 2, 3.0);
+    }
+}
+
 } // namespace
 
 class TestNeuralNet : public QObject {
@@ -30,6 +59,7 @@ class TestNeuralNet : public QObject {
 private slots:
     void freshNetsDrawTheSameWeights();
     void weightsContinueTheSequence();
+    void restartedNetActsAsNew();
     void predictedChangeInPriceUnits();
     void passWithoutDrawnDayGivesZero();
     void closeMatch_data();
@@ -70,6 +100,27 @@ void TestNeuralNet::weightsContinueTheSequence()
     QCOMPARE(net.weight(1, 1, 1), weightOfDraw(generator()));
     generator.discard(drawsPerRandomize - 2);
     QCOMPARE(net.weight(4, 256, 256), weightOfDraw(generator()));
+}
+
+// Whatever a restarted network did before, it reads, draws and trains as a new one: its first
+// two draws are copied from the ones it kept (and trained on since), the third comes from its
+// generator.
+void TestNeuralNet::restartedNetActsAsNew()
+{
+    const MarketDataStore store = syntheticStore(3, 20);
+    NeuralNet used;
+    for (int round = 1; round <= 3; ++round) {
+        used.restart();
+        NeuralNet fresh;
+        QVERIFY(allCells(used) == allCells(fresh));
+        QCOMPARE(used.levelCount, 0.0);
+        QCOMPARE(used.iterationCount, std::int64_t(0));
+        for (int draw = 1; draw <= 3; ++draw) {
+            drawAndTrain(used, store);
+            drawAndTrain(fresh, store);
+            QVERIFY(allCells(used) == allCells(fresh));
+        }
+    }
 }
 
 // Ticker 2 (close column 3), N = 4: outputScale 20, output 0.25, last close 1.5 in series

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <string>
 #include <utility>
 
@@ -98,7 +99,7 @@ private slots:
         plan.jobs = jobs;
         std::vector<std::pair<int, int>> reported;
         const std::vector<TestDay> days = walkForward(
-            loaded.history, loaded.outcome.data, plan, storeShape,
+            loaded.history, loaded.outcome.data, plan, [] { return TestDayRun(storeShape); },
             [&reported](int done, int total) { reported.emplace_back(done, total); });
         QCOMPARE(reported, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
         QCOMPARE(days.size(), std::size_t(4));
@@ -118,6 +119,57 @@ private slots:
         QCOMPARE(days[0].actual, 0.0);
         QCOMPARE(days[1].drift, (0 + 0 + 14.5 - 1) / 4);
         QCOMPARE(days[3].drift, (0 + 0 + 14.5 - 7) / 10);
+    }
+
+    // More workers than test days or cores would only share the cores: the count stops at both.
+    void workersStopAtTheTestDaysAndCores_data()
+    {
+        QTest::addColumn<int>("jobs");
+        QTest::addColumn<int>("testDays");
+        QTest::addColumn<int>("workers");
+        const int cores = processorCores();
+        QTest::newRow("one job") << 1 << 50 << 1;
+        QTest::newRow("as many jobs as cores") << cores << 50 << cores;
+        QTest::newRow("1024 jobs") << 1024 << 5000 << cores;
+        QTest::newRow("more jobs than test days") << 1024 << 1 << 1;
+        QTest::newRow("no test day") << 4 << 0 << 1;
+    }
+
+    void workersStopAtTheTestDaysAndCores()
+    {
+        QFETCH(int, jobs);
+        QFETCH(int, testDays);
+        QFETCH(int, workers);
+        WalkForwardPlan plan;
+        plan.jobs = jobs;
+        QCOMPARE(walkForwardWorkers(plan, testDays), workers);
+    }
+
+    // Each worker makes its run once and calls it for its days in turn, so what a run keeps
+    // from day to day is made once a worker, whatever the number of jobs.
+    void eachWorkerMakesItsRunOnce()
+    {
+        Loaded loaded;
+        load(loaded);
+        QVERIFY(loaded.outcome.yieldedData());
+        WalkForwardPlan plan;
+        plan.firstDay = 1;
+        plan.horizon = 1;
+        plan.jobs = 1024;
+        std::atomic<int> made{0};
+        std::atomic<int> calls{0};
+        const std::vector<TestDay> days = walkForward(loaded.history, loaded.outcome.data, plan, [&] {
+            ++made;
+            return TestDayRun([&calls](LoadOutcome &asOfDay) {
+                ++calls;
+                return storeShape(asOfDay);
+            });
+        });
+        QCOMPARE(days.size(), std::size_t(allDays - 1));
+        QCOMPARE(made.load(), walkForwardWorkers(plan, allDays - 1));
+        QCOMPARE(calls.load(), allDays - 1);
+        for (const TestDay &day : days)
+            QCOMPARE(day.end.predictedChange, day.day * 1000.0 + std::max(0, day.day - 3));
     }
 };
 

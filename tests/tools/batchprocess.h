@@ -12,13 +12,13 @@ struct BatchResult {
     QString errors;
 };
 
-// Standard output goes to outputFile when one is named.
-inline BatchResult runBatch(const QStringList &arguments, const QString &outputFile = {})
+// Runs a program to its end; standard output goes to outputFile when one is named.
+inline BatchResult runProgram(const QString &program, const QStringList &arguments, const QString &outputFile = {})
 {
     QProcess process;
     if (!outputFile.isEmpty())
         process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(ORVENIX_BATCH), arguments);
+    process.start(program, arguments);
     BatchResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return result;
@@ -26,6 +26,18 @@ inline BatchResult runBatch(const QStringList &arguments, const QString &outputF
     result.lines = QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     result.errors = QString::fromLatin1(process.readAllStandardError());
     return result;
+}
+
+inline BatchResult runBatch(const QStringList &arguments, const QString &outputFile = {})
+{
+    return runProgram(QStringLiteral(ORVENIX_BATCH), arguments, outputFile);
+}
+
+// orvenix-batch with its address space limited to `kibibytes` (the shell's ulimit -v).
+inline BatchResult runBatchWithAddressLimit(const QStringList &arguments, qint64 kibibytes)
+{
+    const QString limited = QStringLiteral("ulimit -v %1 && exec \"$0\" \"$@\"").arg(kibibytes);
+    return runProgram(QStringLiteral("sh"), QStringList{"-c", limited, QStringLiteral(ORVENIX_BATCH)} + arguments);
 }
 
 // A failed run: its exit status, its first error line on standard error and nothing on

@@ -173,6 +173,27 @@ private slots:
         QVERIFY(summary[3].startsWith("summary=rmse-ratio value="));
     }
 
+    // --jobs 1024 starts no more workers than cores and test days, says so, and under an address
+    // limit far below what 1024 threads would take prints what one job prints.
+    void manyJobsUnderAnAddressLimitGiveTheOneJobOutput()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves far more address space than the limit allows");
+#endif
+        const QStringList arguments = withGroup(quotes, {"--ticker", "BBB", "--walk-forward", "40:5"});
+        const BatchResult one = runBatch(arguments + QStringList{"--jobs", "1"});
+        QCOMPARE(one.exitCode, 0);
+        QCOMPARE(dayLines(one.lines).size(), 4); // 40, 45, 50, 55
+        const BatchResult many = runBatchWithAddressLimit(arguments + QStringList{"--jobs", "1024"}, 1 << 20);
+        QCOMPARE(many.exitCode, 0);
+        QCOMPARE(many.lines, one.lines);
+        QVERIFY2(QRegularExpression("^orvenix-batch: --jobs 1024: running [1-4] worker threads? \\([0-9]+ cores, 4 "
+                                    "test days\\)\n")
+                     .match(many.errors)
+                     .hasMatch(),
+                 qPrintable(many.errors));
+    }
+
     void plotIsWrittenAndAFailedWriteIsReported()
     {
         QTemporaryDir folder;

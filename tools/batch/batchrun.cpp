@@ -1,7 +1,7 @@
 #include "batchrun.h"
 
-BatchRun::BatchRun(const BatchOptions &options, std::FILE *report)
-    : host(options.schedule, report), loop(store, net, host), options_(options)
+BatchRun::BatchRun(const BatchOptions &options, std::FILE *report, RunData &data)
+    : store(data.store), net(data.net), host(options.schedule, report), loop(store, net, host), options_(options)
 {
     host.attach(loop);
     host.setSliderDays(options.sliderDays);

@@ -93,7 +93,8 @@ void printClosingLines(const BatchHost &host, const RunLoop &loop, const NeuralN
 
 int run(const BatchOptions &options)
 {
-    BatchRun batch(options, stdout);
+    RunData data;
+    BatchRun batch(options, stdout, data);
     QuoteHistory history;
     if (!loadQuotes(options, batch, options.walkForward ? &history : nullptr))
         return exitStatus::noData;

@@ -12,7 +12,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <thread>
+#include <memory>
+#include <new>
 
 #include <unistd.h>
 
@@ -72,13 +73,23 @@ WalkForwardPlan planFor(const WalkForwardOptions &options, BatchRun &loaded, con
     WalkForwardPlan plan;
     plan.firstDay = options.firstDay;
     plan.step = options.step;
-    plan.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    plan.jobs = options.jobs > 0 ? options.jobs : processorCores();
     // The run's own choice of the ticker, so the actual changes are the predicted ticker's.
     loaded.host.chosenTickerText = ticker;
     loaded.loop.chooseTicker();
     plan.ticker = loaded.loop.state().chosenTicker;
     plan.horizon = loaded.host.horizon;
     return plan;
+}
+
+// More threads than test days or cores would only take memory; the user hears of the cap.
+void reportWorkerCap(const WalkForwardPlan &plan, int dayCount)
+{
+    const int testDayCount = static_cast<int>(testDays(plan, dayCount).size());
+    const int workers = walkForwardWorkers(plan, testDayCount);
+    if (workers < plan.jobs)
+        std::fprintf(stderr, "orvenix-batch: --jobs %d: running %d worker thread%s (%d cores, %d test days)\n",
+                     plan.jobs, workers, workers == 1 ? "" : "s", processorCores(), testDayCount);
 }
 
 bool reportWritten(bool written, const QString &file)
@@ -90,15 +101,26 @@ bool reportWritten(bool written, const QString &file)
 
 } // namespace
 
-RunEnd runTestDay(const BatchOptions &options, const std::string &ticker, LoadOutcome &asOfDay)
+RunEnd runTestDay(const BatchOptions &options, const std::string &ticker, RunData &data, LoadOutcome &asOfDay)
 {
-    BatchRun batch(options, nullptr);
+    BatchRun batch(options, nullptr, data);
     const bool installed = batch.install(asOfDay);
     if (installed)
         batch.train(ticker);
     // A store the preparation refused (an overflow in those days alone) predicts nothing.
     return RunEnd{installed ? batch.loop.predictedChange() : std::nan(""), batch.host.matchLampColour,
                   batch.host.sensitivityLampColour, batch.loop.advice().adviceState};
+}
+
+MakeTestDayRun testDayRuns(const BatchOptions &options, const std::string &ticker)
+{
+    return [&options, ticker] {
+        auto data = std::make_shared<RunData>();
+        return [&options, ticker, data](LoadOutcome &asOfDay) {
+            data->net.restart();
+            return runTestDay(options, ticker, *data, asOfDay);
+        };
+    };
 }
 
 int runWalkForward(const BatchOptions &options, const QuoteHistory &history, BatchRun &loaded,
@@ -114,12 +136,18 @@ int runWalkForward(const BatchOptions &options, const QuoteHistory &history, Bat
                      last, dayCount, plan.horizon);
         return exitStatus::usage;
     }
+    if (walk.jobs > 0)
+        reportWorkerCap(plan, dayCount);
     WalkForwardProgress progress;
     if (isatty(fileno(stderr)))
         progress = ProgressLine();
-    const std::vector<TestDay> days = walkForward(
-        history, loaded.store, plan,
-        [&options, &ticker](LoadOutcome &asOfDay) { return runTestDay(options, ticker, asOfDay); }, progress);
+    std::vector<TestDay> days;
+    try {
+        days = walkForward(history, loaded.store, plan, testDayRuns(options, ticker), progress);
+    } catch (const std::bad_alloc &) {
+        std::fprintf(stderr, "orvenix-batch: not enough memory for the walk-forward\n");
+        return exitStatus::outOfMemory;
+    }
     const WalkForwardSummary summary = summarize(days);
     for (const TestDay &day : days)
         printTestDay(day);

@@ -17,5 +17,10 @@
 int runWalkForward(const BatchOptions &options, const QuoteHistory &history, BatchRun &loaded,
                    const std::string &ticker);
 
-// A complete plain run on the store as of a test day, its passes not printed.
-RunEnd runTestDay(const BatchOptions &options, const std::string &ticker, LoadOutcome &asOfDay);
+// A complete plain run on the store as of a test day, its passes not printed, with `data` as
+// its store and network (the network as new or restarted).
+RunEnd runTestDay(const BatchOptions &options, const std::string &ticker, RunData &data, LoadOutcome &asOfDay);
+
+// Each worker's test-day runs: one store and network kept from day to day, the network
+// restarted before each day, so a day's run is the same as on a new store and network.
+MakeTestDayRun testDayRuns(const BatchOptions &options, const std::string &ticker);
