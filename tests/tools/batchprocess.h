@@ -12,13 +12,9 @@ struct BatchResult {
     QString errors;
 };
 
-// Standard output goes to outputFile when one is named.
-inline BatchResult runBatch(const QStringList &arguments, const QString &outputFile = {})
+// What a started process printed once it ended, within a minute.
+inline BatchResult finishedRun(QProcess &process)
 {
-    QProcess process;
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(ORVENIX_BATCH), arguments);
     BatchResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return result;
@@ -26,6 +22,16 @@ inline BatchResult runBatch(const QStringList &arguments, const QString &outputF
     result.lines = QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     result.errors = QString::fromLatin1(process.readAllStandardError());
     return result;
+}
+
+// Standard output goes to outputFile when one is named.
+inline BatchResult runBatch(const QStringList &arguments, const QString &outputFile = {})
+{
+    QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(QStringLiteral(ORVENIX_BATCH), arguments);
+    return finishedRun(process);
 }
 
 // A failed run: its exit status, its first error line on standard error and nothing on

@@ -8,5 +8,5 @@
 // date or a ticker's name is shown, not obeyed. Other bytes stay as they are.
 std::string terminalText(std::string_view text);
 
-// "orvenix-batch: " is not added: the line as given, made harmless, on standard error.
+// The line made harmless, then a line feed, on standard error.
 void printError(std::string_view text);
