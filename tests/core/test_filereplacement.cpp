@@ -28,6 +28,9 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System, QDir::Name);
 }
 
+// A replacement a child process leaves under way, reachable so that no leak checker counts it.
+FileReplacement *leftPending = nullptr;
+
 // The id of a process that has ended and been reaped, so no process has it for now.
 pid_t endedProcess()
 {
@@ -217,8 +220,8 @@ private slots:
         const pid_t child = ::fork();
         if (child == 0) {
             // Never destroyed: the replacement is still under way when the process ends.
-            auto *replacement = new FileReplacement(localName(path).toStdString());
-            replacement->write("half an import");
+            leftPending = new FileReplacement(localName(path).toStdString());
+            leftPending->write("half an import");
             const bool pending = QFileInfo::exists(path + "." + QString::number(::getpid()) + "-0.tmp");
             quick ? std::quick_exit(pending ? 0 : 1) : std::exit(pending ? 0 : 1);
         }
