@@ -153,7 +153,7 @@ void createFileIfMissing(const std::string &path)
     const Descriptor created(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
 }
 
-FileReplacement::FileReplacement(std::string path)
+FileReplacement::FileReplacement(const std::string &path)
 {
     if (path.empty() || !validPath(path)) {
         fail(path.empty() ? ENOENT : EINVAL);

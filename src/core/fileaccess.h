@@ -40,7 +40,7 @@ void createFileIfMissing(const std::string &path);
 //   a folder, a block device or a socket is refused with notRegularFile.
 class FileReplacement {
 public:
-    explicit FileReplacement(std::string path);
+    explicit FileReplacement(const std::string &path);
     ~FileReplacement();
     FileReplacement(const FileReplacement &) = delete;
     FileReplacement &operator=(const FileReplacement &) = delete;

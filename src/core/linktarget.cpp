@@ -45,7 +45,10 @@ LinkTarget followLinks(const std::string &path)
         if (!readLink(current, text))
             return LinkTarget{{}, errno};
         const std::size_t slash = current.rfind('/');
-        current = text.starts_with('/') || slash == std::string::npos ? text : current.substr(0, slash + 1) + text;
+        if (text.starts_with('/') || slash == std::string::npos)
+            current = text;
+        else
+            current.replace(slash + 1, std::string::npos, text);
     }
     return LinkTarget{{}, ELOOP};
 }
