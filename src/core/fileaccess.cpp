@@ -164,10 +164,10 @@ FileReplacement::FileReplacement(const std::string &path)
         fail(target.systemError);
         return;
     }
-    open(target.path);
+    prepare(target.path);
 }
 
-void FileReplacement::open(const std::string &path)
+void FileReplacement::prepare(const std::string &path)
 {
     path_ = path;
     struct stat existing {};

@@ -56,7 +56,7 @@ public:
     std::string failureReason() const;
 
 private:
-    void open(const std::string &path);
+    void prepare(const std::string &path);
     void openBeside(const struct stat &existing, bool exists);
     void openDirectly();
     void fail(int systemError);
