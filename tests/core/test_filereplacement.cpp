@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -222,14 +223,16 @@ private slots:
             // Never destroyed: the replacement is still under way when the process ends.
             leftPending = new FileReplacement(localName(path).toStdString());
             leftPending->write("half an import");
-            const bool pending = QFileInfo::exists(path + "." + QString::number(::getpid()) + "-0.tmp");
-            quick ? std::quick_exit(pending ? 0 : 1) : std::exit(pending ? 0 : 1);
+            // The sign that the file was there goes beside it; the exit status is not used, as
+            // a leak checker in the test's own process may change it.
+            if (QFileInfo::exists(path + "." + QString::number(::getpid()) + "-0.tmp"))
+                ::close(::open(localName(dir.filePath("seen")).constData(), O_WRONLY | O_CREAT, 0644));
+            quick ? std::quick_exit(0) : std::exit(0);
         }
         int status = -1;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0); // the temporary file existed before the end
-        QCOMPARE(entries(dir.path()), QStringList{"Combined.txt"});
+        QCOMPARE(entries(dir.path()), QStringList({"Combined.txt", "seen"}));
         QCOMPARE(fileBytes(path), QByteArray("old"));
     }
 
