@@ -1,5 +1,7 @@
 #include "core/datafolder.h"
 
+#include "core/pendingreplacements.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -51,6 +53,14 @@ bool ensureFolder(const std::string &appDataPath)
     std::error_code error;
     std::filesystem::create_directories(folderPath(appDataPath), error);
     return std::filesystem::is_directory(folderPath(appDataPath), error);
+}
+
+void removeStaleReplacements(const std::string &appDataPath)
+{
+    if (appDataPath.empty())
+        return;
+    for (const char *name : {"orvenix.ini", "Combined.txt", "Internet.txt"})
+        pendingreplacements::removeStale(filePath(appDataPath, name));
 }
 
 } // namespace datafolder

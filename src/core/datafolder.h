@@ -21,4 +21,8 @@ std::string filePath(const std::string &appDataPath, const std::string &fileName
 // Creates the "Orvenix" folder and its parents when missing; false when it cannot exist.
 [[nodiscard]] bool ensureFolder(const std::string &appDataPath);
 
+// Removes what killed runs left of replacing the program's files there (orvenix.ini,
+// Combined.txt, Internet.txt); see pendingreplacements.h.
+void removeStaleReplacements(const std::string &appDataPath);
+
 } // namespace datafolder

@@ -1,10 +1,13 @@
 #include "core/fileaccess.h"
 
 #include "core/errornumbers.h"
+#include "core/linktarget.h"
+#include "core/pendingreplacements.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include <fcntl.h>
@@ -80,17 +83,18 @@ FileContent readRegularFile(const std::string &path, std::size_t maxBytes, bool 
     return content;
 }
 
-ErrorNumber writeAll(int descriptor, std::string_view bytes)
+// The errno of a failed write (EIO when nothing could be written), 0 on success.
+int writeAll(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
-            return count < 0 ? errorNumberOf(errno) : ErrorNumber::deviceIO;
+            return count < 0 ? errno : EIO;
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }
-    return ErrorNumber::none;
+    return 0;
 }
 
 } // namespace
@@ -162,26 +166,90 @@ void createFileIfMissing(const std::string &path)
     const Descriptor created(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
 }
 
-FileReplacement::FileReplacement(std::string path) : path_(std::move(path))
+FileReplacement::FileReplacement(const std::string &path)
 {
-    if (path_.empty() || !validPath(path_)) {
-        error_ = path_.empty() ? ErrorNumber::fileNotFound : ErrorNumber::pathFileAccess;
+    if (path.empty() || !validPath(path)) {
+        fail(path.empty() ? ENOENT : EINVAL);
         return;
     }
-    // A folder in the file's place could never be replaced: fail before anything is written.
-    if (struct stat status{}; ::stat(path_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-        error_ = ErrorNumber::notRegularFile;
+    const LinkTarget target = followLinks(path);
+    if (target.path.empty()) {
+        fail(target.systemError);
         return;
     }
-    // A name of its own for each attempt, so two programs saving at once never share one.
+    prepare(target.path);
+}
+
+void FileReplacement::prepare(const std::string &path)
+{
+    path_ = path;
+    struct stat existing {};
+    const bool exists = ::stat(path_.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT)
+        fail(errno);
+    else if (!exists || S_ISREG(existing.st_mode))
+        openBeside(existing, exists);
+    else if (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))
+        openDirectly();
+    else if (S_ISDIR(existing.st_mode))
+        fail(EISDIR);
+    else
+        refuse();
+}
+
+// A name of its own for each attempt, so two programs saving at once never share one.
+void FileReplacement::openBeside(const struct stat &existing, bool exists)
+{
     for (int attempt = 0; descriptor_ < 0 && attempt < 100; ++attempt) {
-        temporaryPath_ = path_ + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        temporaryPath_ = pendingreplacements::temporaryName(path_, attempt);
         descriptor_ = ::open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor_ < 0 && errno != EEXIST)
             break;
     }
-    if (descriptor_ < 0)
-        error_ = errorNumberOf(errno);
+    if (descriptor_ < 0) {
+        temporaryPath_.clear();
+        fail(errno);
+        return;
+    }
+    pendingreplacements::add(temporaryPath_);
+    if (!exists)
+        return;
+    // The owner first: changing it clears the set-user-ID bits the mode then restores. Only the
+    // superuser may give a file away, so that failure is no failure.
+    [[maybe_unused]] const int owned = ::fchown(descriptor_, existing.st_uid, existing.st_gid);
+    if (::fchmod(descriptor_, existing.st_mode & 07777) != 0)
+        fail(errno);
+}
+
+// Without O_NONBLOCK a pipe nobody reads would wait for ever; the writes then block as usual.
+void FileReplacement::openDirectly()
+{
+    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat opened {};
+    if (descriptor_ < 0 || ::fstat(descriptor_, &opened) != 0) {
+        fail(errno);
+        return;
+    }
+    direct_ = true;
+    if (!S_ISCHR(opened.st_mode) && !S_ISFIFO(opened.st_mode))
+        refuse(); // the name was given to something else meanwhile
+    else if (::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK) != 0)
+        fail(errno);
+}
+
+void FileReplacement::fail(int systemError)
+{
+    if (error_ != ErrorNumber::none)
+        return;
+    systemError_ = systemError;
+    error_ = errorNumberOf(systemError);
+}
+
+// Something that is neither a file to replace nor one to write directly.
+void FileReplacement::refuse()
+{
+    if (error_ == ErrorNumber::none)
+        error_ = ErrorNumber::notRegularFile;
 }
 
 FileReplacement::~FileReplacement()
@@ -191,24 +259,36 @@ FileReplacement::~FileReplacement()
 
 void FileReplacement::write(std::string_view bytes)
 {
-    if (error_ == ErrorNumber::none)
-        error_ = writeAll(descriptor_, bytes);
+    if (error_ != ErrorNumber::none)
+        return;
+    if (const int systemError = writeAll(descriptor_, bytes); systemError != 0)
+        fail(systemError);
 }
 
 ErrorNumber FileReplacement::commit()
 {
-    if (error_ == ErrorNumber::none && ::fsync(descriptor_) != 0)
-        error_ = errorNumberOf(errno);
+    // A device or pipe has nothing to sync or rename: closing it is the end.
+    if (error_ == ErrorNumber::none && !direct_ && ::fsync(descriptor_) != 0)
+        fail(errno);
     if (error_ == ErrorNumber::none) {
         const int closed = ::close(descriptor_);
         descriptor_ = -1;
-        if (closed != 0 || ::rename(temporaryPath_.c_str(), path_.c_str()) != 0)
-            error_ = errorNumberOf(errno);
-        else
+        if (closed != 0 || (!direct_ && ::rename(temporaryPath_.c_str(), path_.c_str()) != 0))
+            fail(errno);
+        else if (!direct_) {
+            pendingreplacements::remove(temporaryPath_);
             temporaryPath_.clear();
+        }
     }
     discard();
     return error_;
+}
+
+std::string FileReplacement::failureReason() const
+{
+    if (systemError_ != 0)
+        return std::strerror(systemError_);
+    return failed() ? "Not a regular file, a character device or a named pipe" : std::string();
 }
 
 void FileReplacement::discard()
@@ -216,8 +296,10 @@ void FileReplacement::discard()
     if (descriptor_ >= 0)
         ::close(descriptor_);
     descriptor_ = -1;
-    if (!temporaryPath_.empty())
+    if (!temporaryPath_.empty()) {
         ::unlink(temporaryPath_.c_str());
+        pendingreplacements::remove(temporaryPath_);
+    }
     temporaryPath_.clear();
 }
 

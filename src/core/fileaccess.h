@@ -54,10 +54,16 @@ void createFileIfMissing(const std::string &path);
 
 // Replaces a file whole: the bytes go to a new file beside it, which is synced to the disk and
 // renamed over the old one only when all of it was written. Until commit() succeeds the old
-// file stays as it was; a replacement never committed is removed.
+// file stays as it was; a replacement never committed is removed (also when the program ends
+// normally before it is done; see pendingreplacements.h).
+// - A symbolic link is followed: its final target is replaced and the link stays, for every file
+//   the program replaces alike.
+// - The new file gets the old one's mode, and its owner and group where the system allows.
+// - A character device or a named pipe (with a reader) is written directly, never renamed over;
+//   a folder, a block device or a socket is refused with notRegularFile.
 class FileReplacement {
 public:
-    explicit FileReplacement(std::string path);
+    explicit FileReplacement(const std::string &path);
     ~FileReplacement();
     FileReplacement(const FileReplacement &) = delete;
     FileReplacement &operator=(const FileReplacement &) = delete;
@@ -68,14 +74,24 @@ public:
     bool failed() const { return error_ != ErrorNumber::none; }
     // The error number of the first failure, none when the file is now in place.
     [[nodiscard]] ErrorNumber commit();
+    // Why the first failure happened, in the system's words ("No such file or directory"); empty
+    // while nothing failed.
+    std::string failureReason() const;
 
 private:
+    void prepare(const std::string &path);
+    void openBeside(const struct stat &existing, bool exists);
+    void openDirectly();
+    void fail(int systemError);
+    void refuse();
     void discard();
 
-    std::string path_;
+    std::string path_; // the file replaced: a link's final target
     std::string temporaryPath_;
     int descriptor_ = -1;
+    bool direct_ = false; // writes go straight to a device or pipe
     ErrorNumber error_ = ErrorNumber::none;
+    int systemError_ = 0; // errno of the first failure, 0 when it had none
 };
 
 // Creates or replaces the file with the bytes, as FileReplacement does; the error number, none on

@@ -256,6 +256,21 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"orvenix.ini"});
     }
 
+    // A settings file only its owner may read stays so after a save.
+    void saveKeepsAnOwnerOnlyMode()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("orvenix.ini");
+        writeBytes(path, QByteArray(284, 'o'));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        SettingsRecord record;
+        record.tickerList.assign("IBM");
+        QVERIFY(record.writeFile(path.toStdString()));
+        QCOMPARE(QFile::permissions(path),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"orvenix.ini"});
+    }
+
     void fileRoundTripIsExactly284Bytes()
     {
         QTemporaryDir dir;

@@ -12,13 +12,9 @@ struct BatchResult {
     QString errors;
 };
 
-// Runs a program to its end; standard output goes to outputFile when one is named.
-inline BatchResult runProgram(const QString &program, const QStringList &arguments, const QString &outputFile = {})
+// What a started process printed once it ended, within a minute.
+inline BatchResult finishedRun(QProcess &process)
 {
-    QProcess process;
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(program, arguments);
     BatchResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return result;
@@ -26,6 +22,16 @@ inline BatchResult runProgram(const QString &program, const QStringList &argumen
     result.lines = QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     result.errors = QString::fromLatin1(process.readAllStandardError());
     return result;
+}
+
+// Runs a program to its end; standard output goes to outputFile when one is named.
+inline BatchResult runProgram(const QString &program, const QStringList &arguments, const QString &outputFile = {})
+{
+    QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(program, arguments);
+    return finishedRun(process);
 }
 
 inline BatchResult runBatch(const QStringList &arguments, const QString &outputFile = {})

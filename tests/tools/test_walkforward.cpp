@@ -204,11 +204,13 @@ private slots:
         const QImage image(plot);
         QCOMPARE(image.size(), QSize(1400, 700));
         QVERIFY(!image.allGray()); // the coloured lines are drawn
+        // A table that cannot be made fails the run before it starts.
         const BatchResult unwritten = runBatch(
             withGroup(quotes, {"--walk-forward", "30:5", "--csv", folder.filePath("none/table.csv")}));
         QCOMPARE(unwritten.exitCode, 3);
-        QCOMPARE(dayLines(unwritten.lines).size(), 6);
-        QVERIFY(unwritten.errors.contains("orvenix-batch: could not write " + folder.filePath("none/table.csv")));
+        QVERIFY(unwritten.lines.isEmpty());
+        QCOMPARE(unwritten.errors,
+                 "orvenix-batch: cannot write " + folder.filePath("none/table.csv") + ": No such file or directory\n");
     }
 
     void fullStandardOutputIsAFailure()

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -229,6 +230,29 @@ private slots:
         const QFileInfo settings(fixture.dataHome.filePath("fresh/home/Orvenix/orvenix.ini"));
         QVERIFY(settings.exists());
         QCOMPARE(settings.size(), 0);
+    }
+
+    // What a killed import left beside Combined.txt goes at the next start; what a running
+    // program writes stays.
+    void startRemovesStaleReplacements()
+    {
+        MainWindowFixture fixture;
+        const QString folder = fixture.dataHome.filePath("Orvenix");
+        QVERIFY(QDir().mkpath(folder));
+        QProcess ended;
+        ended.start("true");
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedId = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        const QString stale = "Combined.txt." + QString::number(endedId) + "-0.tmp";
+        const QString running = "Combined.txt.1-0.tmp"; // init
+        for (const QString &name : {stale, running}) {
+            QFile file(folder + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        fixture.mainWindow().startUp();
+        QVERIFY(!QFileInfo::exists(folder + "/" + stale));
+        QVERIFY(QFileInfo::exists(folder + "/" + running));
     }
 
     // The file name drops the record's padding; every restored box shows its text from the start.

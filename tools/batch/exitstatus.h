@@ -5,5 +5,5 @@ namespace exitStatus {
 inline constexpr int usage = 1;       // a missing or malformed flag, a ticker outside the loaded group
 inline constexpr int noData = 2;      // the load yields no data
 inline constexpr int notWritten = 3;  // the output, a walk-forward's table or plot could not be written
-inline constexpr int outOfMemory = 4; // too little memory for a walk-forward's one worker
+inline constexpr int outOfMemory = 5; // too little memory for a walk-forward's one worker
 } // namespace exitStatus

@@ -3,6 +3,9 @@
 #include "batchoptions.h"
 #include "batchrun.h"
 #include "exitstatus.h"
+#include "outputclash.h"
+#include "outputfile.h"
+#include "terminaltext.h"
 #include "walkforwardrun.h"
 
 #include "net/neuralnet.h"
@@ -22,14 +25,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
-
-void printMessage(const std::string &text)
-{
-    std::fprintf(stderr, "%s\n", text.c_str());
-}
 
 LoadRequest loadRequest(const BatchOptions &options)
 {
@@ -51,19 +50,20 @@ bool loadQuotes(const BatchOptions &options, BatchRun &batch, QuoteHistory *hist
     NullLoadObserver observer;
     LoadOutcome outcome = QuoteLoader::load(loadRequest(options), observer, history);
     for (const std::string &message : outcome.messages)
-        printMessage(message);
+        printError(message);
     if (outcome.failed() && !outcome.failureMessage.empty())
-        printMessage(outcome.failureMessage);
+        printError(outcome.failureMessage);
     return batch.install(outcome);
 }
 
-bool inGroup(const MarketDataStore &store, const std::string &ticker)
+// The ticker's number in the loaded group, 0 when it is not in it.
+int tickerIndex(const MarketDataStore &store, const std::string &ticker)
 {
     for (int t = 1; t <= store.tickerCount; ++t) {
         if (store.tickerNames[t] == ticker)
-            return true;
+            return t;
     }
-    return false;
+    return 0;
 }
 
 // W(l, m, i) as little-endian 4-byte floats, l, then m, then i innermost.
@@ -85,31 +85,72 @@ QByteArray weightsDigest(const NeuralNet &net)
 
 void printClosingLines(const BatchHost &host, const RunLoop &loop, const NeuralNet &net)
 {
+    const std::string advice = terminalText(host.adviceText);
     std::printf("text17=");
-    std::fwrite(host.adviceText.data(), 1, host.adviceText.size(), stdout);
+    std::fwrite(advice.data(), 1, advice.size(), stdout);
     std::printf("\nchange=%.9g\n", loop.predictedChange());
     std::printf("weights-sha256=%s\n", weightsDigest(net).constData());
 }
 
+// Refuses a walk-forward's outputs before anything runs: one naming the quote file (a usage
+// error) or one that cannot be made. Nothing when they are ready.
+std::optional<int> openOutputs(const BatchOptions &options, std::optional<WalkForwardOutputs> &outputs)
+{
+    if (!options.walkForward)
+        return std::nullopt;
+    const LoadRequest request = loadRequest(options);
+    const std::string clash = outputClash(*options.walkForward,
+                                          QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder));
+    if (!clash.empty()) {
+        printError("orvenix-batch: " + clash + " (see --help)");
+        return exitStatus::usage;
+    }
+    outputs.emplace(*options.walkForward);
+    return outputs->open() ? std::nullopt : std::optional<int>(exitStatus::notWritten);
+}
+
+// What makes a run's figures meaningless: said on standard error beside the usual output; a
+// walk-forward of a ticker without values is refused instead (its actual changes would all be 0).
+std::optional<int> warnOfEmptyRun(const BatchOptions &options, const BatchRun &batch, const std::string &ticker)
+{
+    const int horizon = batch.host.horizonDays();
+    if (horizon == 0)
+        printError("orvenix-batch: warning: the horizon is 0 business days, so the prediction is of no change");
+    if (batch.store.valueCounts[tickerIndex(batch.store, ticker)] == 0) {
+        if (options.walkForward) {
+            printError("orvenix-batch: the ticker " + ticker + " has no values in the loaded file");
+            return exitStatus::noData;
+        }
+        printError("orvenix-batch: warning: the ticker " + ticker +
+                   " has no values in the loaded file, so the prediction means nothing");
+    }
+    // The window trains nothing here either, and its lamps say so; the output stays the same.
+    if (!options.walkForward && horizon >= batch.store.dayCount)
+        printError("orvenix-batch: warning: the horizon of " + std::to_string(horizon) +
+                   " business days is not shorter than the " + std::to_string(batch.store.dayCount) +
+                   " loaded days, so nothing is trained and the prediction means nothing");
+    return std::nullopt;
+}
+
 int run(const BatchOptions &options)
 {
+    std::optional<WalkForwardOutputs> outputs;
+    if (const auto refused = openOutputs(options, outputs))
+        return *refused;
     RunData data;
     BatchRun batch(options, stdout, data);
     QuoteHistory history;
     if (!loadQuotes(options, batch, options.walkForward ? &history : nullptr))
         return exitStatus::noData;
     const std::string ticker = options.ticker.value_or(batch.store.tickerNames[1]);
-    if (!inGroup(batch.store, ticker)) {
-        printMessage("orvenix-batch: the ticker " + ticker + " is not in the loaded group");
+    if (tickerIndex(batch.store, ticker) == 0) {
+        printError("orvenix-batch: the ticker " + ticker + " is not in the loaded group");
         return exitStatus::usage;
     }
+    if (const auto refused = warnOfEmptyRun(options, batch, ticker))
+        return *refused;
     if (options.walkForward)
-        return runWalkForward(options, history, batch, ticker);
-    // The window trains nothing here either, and its lamps say so; the output stays the same.
-    if (batch.host.horizonDays() >= batch.store.dayCount)
-        printMessage("orvenix-batch: warning: the horizon of " + std::to_string(batch.host.horizonDays()) +
-                     " business days is not shorter than the " + std::to_string(batch.store.dayCount) +
-                     " loaded days, so nothing is trained and the prediction means nothing");
+        return runWalkForward(options, history, batch, ticker, *outputs);
     batch.train(ticker);
     printClosingLines(batch.host, batch.loop, batch.net);
     return 0;
@@ -122,7 +163,7 @@ int runCommandLine(const BatchCommandLine &commandLine)
         std::printf("%s", commandLine.message.c_str());
         return 0;
     case BatchCommandLine::Outcome::usageError:
-        printMessage("orvenix-batch: " + commandLine.message + " (see --help)");
+        printError("orvenix-batch: " + commandLine.message + " (see --help)");
         return exitStatus::usage;
     case BatchCommandLine::Outcome::run:
         break;
@@ -140,8 +181,8 @@ int closeOutput(int status)
     if (std::fclose(stdout) == 0 && written)
         return status;
     const int error = writeError != 0 ? writeError : errno;
-    printMessage(std::string("orvenix-batch: the output could not be written: ") +
-                 (error != 0 ? std::strerror(error) : "write error"));
+    printError(std::string("orvenix-batch: the output could not be written: ") +
+               (error != 0 ? std::strerror(error) : "write error"));
     return exitStatus::notWritten;
 }
 

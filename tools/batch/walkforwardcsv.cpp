@@ -1,7 +1,6 @@
 #include "walkforwardcsv.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -21,20 +20,27 @@ QByteArray number(double value)
 
 QByteArray row(const TestDay &day)
 {
-    return QByteArray::number(day.day) + ',' + QByteArray::fromStdString(day.date) + ',' +
-           number(day.end.predictedChange) + ',' + number(day.actual) + ',' + colour(day.end.matchLamp) + ',' +
-           colour(day.end.sensitivityLamp) + ',' + QByteArray::number(static_cast<int>(day.end.advice)) + '\n';
+    return QByteArray::number(day.day) + ',' + textCell(day.date) + ',' + number(day.end.predictedChange) + ',' +
+           number(day.actual) + ',' + colour(day.end.matchLamp) + ',' + colour(day.end.sensitivityLamp) + ',' +
+           QByteArray::number(static_cast<int>(day.end.advice)) + '\n';
 }
 
 } // namespace
 
-bool writeWalkForwardCsv(const QString &file, const std::vector<TestDay> &days)
+QByteArray textCell(const std::string &text)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray cell = QByteArray::fromStdString(text);
+    if (!cell.isEmpty() && QByteArray("=+-@").contains(cell.front()))
+        cell.prepend('\'');
+    if (cell.contains(',') || cell.contains('"') || cell.contains('\n') || cell.contains('\r'))
+        cell = '"' + cell.replace("\"", "\"\"") + '"';
+    return cell;
+}
+
+QByteArray walkForwardCsv(const std::vector<TestDay> &days)
+{
     QByteArray text = "day,date,predicted,actual,shape1,shape4,advice\n";
     for (const TestDay &day : days)
         text += row(day);
-    return out.write(text) == text.size() && out.commit();
+    return text;
 }

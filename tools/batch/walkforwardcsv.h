@@ -2,11 +2,17 @@
 
 #include "net/walkforward.h"
 
-#include <QString>
+#include <QByteArray>
 
+#include <string>
 #include <vector>
 
-// Writes the test days as a table with the header row day,date,predicted,actual,shape1,shape4,advice
-// (numbers %.9g, the lamps' colours as "R G B"), beside the file and renamed into place.
-// False when it could not be written.
-[[nodiscard]] bool writeWalkForwardCsv(const QString &file, const std::vector<TestDay> &days);
+// The test days as a table with the header row day,date,predicted,actual,shape1,shape4,advice
+// (numbers %.9g, the lamps' colours as "R G B"). The date, text from the quote file, is written
+// as a spreadsheet cannot take it for a formula: see textCell.
+QByteArray walkForwardCsv(const std::vector<TestDay> &days);
+
+// A text cell by the usual rules: an apostrophe before a text starting with =, +, - or @ (a
+// spreadsheet would run it as a formula), then quotes around it when it holds a comma, a quote
+// (doubled), a line feed or a carriage return.
+QByteArray textCell(const std::string &text);

@@ -1,9 +1,9 @@
 #include "walkforwardplot.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -168,11 +168,12 @@ QImage plot(const std::vector<TestDay> &days, const WalkForwardSummary &summary,
 
 } // namespace
 
-bool writeWalkForwardPlot(const QString &file, const std::vector<TestDay> &days, const WalkForwardSummary &summary,
-                          const std::string &ticker)
+std::optional<QByteArray> walkForwardPng(const std::vector<TestDay> &days, const WalkForwardSummary &summary,
+                                         const std::string &ticker)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    return plot(days, summary, ticker).save(&out, "PNG") && out.commit();
+    QByteArray png;
+    QBuffer out(&png);
+    if (!out.open(QIODevice::WriteOnly) || !plot(days, summary, ticker).save(&out, "PNG"))
+        return std::nullopt;
+    return png;
 }

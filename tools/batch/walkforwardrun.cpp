@@ -1,19 +1,23 @@
 #include "walkforwardrun.h"
 
 #include "exitstatus.h"
+#include "terminaltext.h"
 #include "walkforwardcsv.h"
 #include "walkforwardplot.h"
 
 #include "net/walkforward.h"
 #include "net/walkforwardstatistics.h"
 
-#include <QFile>
+#include <QByteArray>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <optional>
+#include <string_view>
+#include <thread>
 
 #include <unistd.h>
 
@@ -39,8 +43,9 @@ private:
 void printTestDay(const TestDay &day)
 {
     const RunEnd &end = day.end;
+    const std::string date = terminalText(day.date);
     std::printf("day=%d date=", day.day);
-    std::fwrite(day.date.data(), 1, day.date.size(), stdout);
+    std::fwrite(date.data(), 1, date.size(), stdout);
     std::printf(" predicted=%.9g actual=%.9g shape1=%d,%d,%d shape4=%d,%d,%d advice=%d\n", end.predictedChange,
                 day.actual, end.matchLamp.red, end.matchLamp.green, end.matchLamp.blue, end.sensitivityLamp.red,
                 end.sensitivityLamp.green, end.sensitivityLamp.blue, static_cast<int>(end.advice));
@@ -92,11 +97,15 @@ void reportWorkerCap(const WalkForwardPlan &plan, int dayCount)
                      plan.jobs, workers, workers == 1 ? "" : "s", processorCores(), testDayCount);
 }
 
-bool reportWritten(bool written, const QString &file)
+bool writePlot(OutputFile &out, const std::vector<TestDay> &days, const WalkForwardSummary &summary,
+               const std::string &ticker)
 {
-    if (!written)
-        std::fprintf(stderr, "orvenix-batch: could not write %s\n", QFile::encodeName(file).constData());
-    return written;
+    if (!out.wanted())
+        return true;
+    const std::optional<QByteArray> png = walkForwardPng(days, summary, ticker);
+    if (!png)
+        printError("orvenix-batch: the plot could not be drawn");
+    return png && out.write(std::string_view(png->constData(), static_cast<std::size_t>(png->size())));
 }
 
 } // namespace
@@ -124,7 +133,7 @@ MakeTestDayRun testDayRuns(const BatchOptions &options, const std::string &ticke
 }
 
 int runWalkForward(const BatchOptions &options, const QuoteHistory &history, BatchRun &loaded,
-                   const std::string &ticker)
+                   const std::string &ticker, WalkForwardOutputs &outputs)
 {
     const WalkForwardOptions &walk = *options.walkForward;
     const WalkForwardPlan plan = planFor(walk, loaded, ticker);
@@ -153,10 +162,8 @@ int runWalkForward(const BatchOptions &options, const QuoteHistory &history, Bat
         printTestDay(day);
     printSummary(summary);
     // Standard output is checked when it closes, for plain and walk-forward runs alike.
-    bool written = true;
-    if (!walk.csvFile.isEmpty())
-        written = reportWritten(writeWalkForwardCsv(walk.csvFile, days), walk.csvFile) && written;
-    if (!walk.plotFile.isEmpty())
-        written = reportWritten(writeWalkForwardPlot(walk.plotFile, days, summary, ticker), walk.plotFile) && written;
+    const QByteArray table = walkForwardCsv(days);
+    bool written = outputs.csv.write(std::string_view(table.constData(), static_cast<std::size_t>(table.size())));
+    written = writePlot(outputs.plot, days, summary, ticker) && written;
     return written ? 0 : exitStatus::notWritten;
 }

@@ -2,6 +2,7 @@
 
 #include "batchoptions.h"
 #include "batchrun.h"
+#include "outputfile.h"
 
 #include "net/walkforward.h"
 #include "core/loadoutcome.h"
@@ -12,10 +13,10 @@
 // The walk-forward evaluation of a loaded file: for each test day a complete run on the store
 // as of that day, with the flags of a plain run. Prints one line per test day and the summary
 // lines on standard output, progress on standard error when it is a terminal, and writes the
-// table and the plot when asked. `loaded` holds the file's whole store, not yet run. Returns
-// the exit status.
+// table and the plot into `outputs` (opened before the load) when asked. `loaded` holds the
+// file's whole store, not yet run. Returns the exit status.
 int runWalkForward(const BatchOptions &options, const QuoteHistory &history, BatchRun &loaded,
-                   const std::string &ticker);
+                   const std::string &ticker, WalkForwardOutputs &outputs);
 
 // A complete plain run on the store as of a test day, its passes not printed, with `data` as
 // its store and network (the network as new or restarted).

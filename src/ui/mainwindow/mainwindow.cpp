@@ -103,6 +103,7 @@ void MainWindow::startUp()
     initialiseMembers();
     prepareDisplay();
     appDataPath_ = datafolder::basePath().value_or(std::string());
+    datafolder::removeStaleReplacements(appDataPath_);
     settingsPath_ = datafolder::filePath(appDataPath_, "orvenix.ini");
     readSettings();
     restoreSettings();
