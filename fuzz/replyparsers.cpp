@@ -21,7 +21,7 @@ void checkRows(const std::vector<QuoteRow> &rows)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {
     const std::string_view reply(reinterpret_cast<const char *>(bytes), size);
-    const std::vector<QuoteRow> rows = readCsvReply(reply, [] { return true; });
+    const std::vector<QuoteRow> rows = readCsvReply(reply, [] { return true; }).value_or(std::vector<QuoteRow>());
     checkRows(rows);
     for (const QuoteRow &row : rows)
         for (const std::string *field : {&row.date, &row.open, &row.high, &row.low, &row.close, &row.volume})

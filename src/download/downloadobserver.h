@@ -2,7 +2,7 @@
 
 #include <string>
 
-// What a download run needs from its window.
+// What a download run needs from its window (or from the command line that runs it).
 class DownloadObserver {
 public:
     struct DateBoxes {
@@ -16,6 +16,9 @@ public:
     virtual DateBoxes dateBoxes() = 0;
     // The ticker about to be fetched, number of count counting from 1.
     virtual void tickerStarted(const std::string &ticker, int number, int count) = 0;
+    // A line for the user: a limit of the list, a rate limit waited out, rows dropped, what each
+    // ticker gave.
+    virtual void report(const std::string &line) = 0;
     // Pending window events; false when the run must stop (its window has closed).
     virtual bool pump() = 0;
 };

@@ -3,6 +3,7 @@
 #include "batchoptions.h"
 #include "batchrun.h"
 #include "exitstatus.h"
+#include "fetchcommand.h"
 #include "walkforwardrun.h"
 
 #include "net/neuralnet.h"
@@ -126,6 +127,8 @@ int runCommandLine(const BatchCommandLine &commandLine)
     case BatchCommandLine::Outcome::run:
         break;
     }
+    if (commandLine.options.fetch)
+        return runFetch(*commandLine.options.fetch);
     return run(commandLine.options);
 }
 
