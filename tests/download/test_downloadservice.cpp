@@ -274,7 +274,9 @@ private slots:
         QFETCH(QByteArray, cut);
         LoopbackServer server(byPath({{"/table.csv", cut}, {"/finance/historical", LoopbackServer::ok(csvReply)}}));
         QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
-        QCOMPARE(targets(server), (QList<QByteArray>{yahooIbm, googleIbm}));
+        // Qt may send the request again on a new connection when the first one closes early.
+        QCOMPARE(targets(server).last(), googleIbm);
+        QCOMPARE(targets(server).count(googleIbm), 1);
         QCOMPARE(internetTxt(), linesOf("IBM"));
     }
 

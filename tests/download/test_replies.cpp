@@ -155,7 +155,9 @@ private slots:
         QTest::newRow("infinite high") << with(&QuoteRow::high, "1e999") << false;
         QTest::newRow("empty low") << with(&QuoteRow::low, "") << false;
         QTest::newRow("infinite volume") << with(&QuoteRow::volume, "1e999") << false;
-        QTest::newRow("control byte in the date") << with(&QuoteRow::date, "2006\x0b0411") << false;
+        QTest::newRow("control byte in the date") << with(&QuoteRow::date, "2006\x0b"
+                                                                           "0411")
+                                                  << false;
         QTest::newRow("delete byte in the volume") << with(&QuoteRow::volume, "5\x7f") << false;
     }
     void checksRowsBeforeTheyAreWritten()
