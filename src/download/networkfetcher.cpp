@@ -115,7 +115,9 @@ FetchReply NetworkFetcher::fetch(const std::string &url)
     limit.start(timeLimitMs_);
     if (!reply->isFinished())
         loop.exec();
-    sink.take(*reply);
+    // An aborted reply is closed and has nothing more to give.
+    if (reply->isOpen())
+        sink.take(*reply);
     const FetchReply result = replyOf(*reply, sink);
     reply->disconnect();
     reply->abort();
