@@ -117,11 +117,11 @@ private:
 void reportLimits(const DownloadTickers &tickers, DownloadObserver &observer)
 {
     if (tickers.listed > DownloadTickers::maxTickers)
-        observer.report(std::to_string(tickers.listed) + " tickers listed: the download takes the first " +
-                        std::to_string(DownloadTickers::maxTickers));
+        observer.overLimit(std::to_string(tickers.listed) + " tickers listed: the download takes the first " +
+                           std::to_string(DownloadTickers::maxTickers));
     if (tickers.names.size() > std::size_t(MarketDataStore::maxLoadableTickers))
-        observer.report(std::to_string(tickers.names.size()) + " tickers: a load holds at most " +
-                        std::to_string(MarketDataStore::maxLoadableTickers));
+        observer.overLimit(std::to_string(tickers.names.size()) + " tickers: a load holds at most " +
+                           std::to_string(MarketDataStore::maxLoadableTickers));
 }
 
 // The newest days a store can hold, so the file always loads; the rows come newest first.

@@ -32,6 +32,7 @@ struct ScriptedWindow : DownloadObserver {
     {
         started << QStringLiteral("%1 %2/%3").arg(QString::fromStdString(ticker)).arg(number).arg(count);
     }
+    void overLimit(const std::string &line) override { report(line); }
     void report(const std::string &line) override { reports << QString::fromStdString(line); }
     bool pump() override { return pumpsLeft < 0 || pumpsLeft-- > 0; }
 };

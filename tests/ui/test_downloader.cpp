@@ -191,6 +191,29 @@ private slots:
         QCOMPARE(internetTxt(fixture), QByteArray("old lines\n"));
     }
 
+    // A list longer than a load holds says so before the first request, and the line stays below
+    // the ticker being fetched.
+    void showsTheListsLimitsThroughTheRun()
+    {
+        DataSideFixture fixture;
+        QPointer<DownloaderWindow> window;
+        QStringList shown;
+        LoopbackServer server([&](const QByteArray &) {
+            shown << window->controls().progressLine->text();
+            return LoopbackServer::status(404);
+        });
+        pointAt(fixture, server);
+        QStringList names;
+        for (int i = 1; i <= 25; ++i)
+            names << QStringLiteral("T%1").arg(i);
+        fixture.controls().tickerGroupBox->setText(names.join(','));
+        window = &openFromMenu(fixture);
+        QTest::mouseClick(window->controls().loadButton, Qt::LeftButton);
+        QTRY_COMPARE(window->controls().downloadStatusBox->text(), QStringLiteral("No connection"));
+        QCOMPARE(shown.first(), QStringLiteral("T1 (1 of 25)\n25 tickers: a load holds at most 24"));
+        QCOMPARE(fixture.messages.texts, std::vector<std::string>());
+    }
+
     // The menu entry chosen again during a run brings the busy window forward, still running: a
     // "Load" press then does nothing, the run goes on and loads what it fetched.
     void menuEntryDuringARunKeepsTheRun()

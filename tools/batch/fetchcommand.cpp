@@ -21,6 +21,7 @@ public:
 
     DateBoxes dateBoxes() override { return boxes_; }
     void tickerStarted(const std::string &, int, int) override {}
+    void overLimit(const std::string &line) override { report(line); }
     void report(const std::string &line) override { std::fprintf(messages_, "%s\n", line.c_str()); }
     // The requests wait in event loops of their own; nothing here can stop the run.
     bool pump() override { return true; }

@@ -17,7 +17,7 @@ struct DownloaderControls {
     QLineEdit *yearBox = nullptr;           // year
     QPushButton *loadButton = nullptr;      // "Load"
     QLineEdit *downloadStatusBox = nullptr; // status
-    QLabel *progressLine = nullptr;         // the ticker being fetched during a download
+    QLabel *progressLine = nullptr;         // the ticker being fetched during a download, the list's limits
 };
 
 // The downloader window downloader, owned by the main window: the tickers and the end date of a

@@ -52,15 +52,22 @@ public:
 
     void tickerStarted(const std::string &ticker, int number, int count) override
     {
-        window_->controls().progressLine->setText(
-            fromLatin1(ticker + " (" + std::to_string(number) + " of " + std::to_string(count) + ")"));
+        show(ticker + " (" + std::to_string(number) + " of " + std::to_string(count) + ")");
     }
 
-    // Standard error keeps the whole run's account; the progress line shows the latest line.
+    // Standard error keeps the whole run's account; the progress line shows the latest line above
+    // the list's limits.
+    void overLimit(const std::string &line) override
+    {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        limits_ += "\n" + line;
+        show({});
+    }
+
     void report(const std::string &line) override
     {
         std::fprintf(stderr, "%s\n", line.c_str());
-        window_->controls().progressLine->setText(fromLatin1(line));
+        show(line);
     }
 
     bool pump() override
@@ -72,8 +79,11 @@ public:
     DownloaderWindow *window() const { return window_; }
 
 private:
+    void show(const std::string &line) { window_->controls().progressLine->setText(fromLatin1(line + limits_)); }
+
     QPointer<DownloaderWindow> window_;
     QMetaObject::Connection closing_;
+    std::string limits_; // each limit on a line of its own
 };
 
 } // namespace
