@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the download's reply readers, the comma-separated one and the chart
-// JSON one. Any crash, hang, sanitizer report or broken reader invariant is a finding.
+// JSON one, and to its gzip decoder. Any crash, hang, sanitizer report or broken reader invariant is a finding.
 #include "core/numbertext.h"
 #include "download/chartreply.h"
 #include "download/csvreply.h"
+#include "download/gzipbody.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +22,7 @@ void checkRows(const std::vector<QuoteRow> &rows)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {
     const std::string_view reply(reinterpret_cast<const char *>(bytes), size);
-    const std::vector<QuoteRow> rows = readCsvReply(reply, [] { return true; });
+    const std::vector<QuoteRow> rows = readCsvReply(reply, [] { return true; }).value_or(std::vector<QuoteRow>());
     checkRows(rows);
     for (const QuoteRow &row : rows)
         for (const std::string *field : {&row.date, &row.open, &row.high, &row.low, &row.close, &row.volume})
@@ -33,5 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
             if (row.date.size() != 8 || !isNumericField(row.close) || !isNumericField(row.volume))
                 std::abort();
     }
+    constexpr std::size_t decodedLimit = std::size_t{1} << 20;
+    if (const std::optional<std::string> decoded = gunzipBody(reply, decodedLimit);
+        decoded && decoded->size() > decodedLimit)
+        std::abort();
     return 0;
 }

@@ -24,14 +24,16 @@ std::optional<QuoteRow> rowOf(const std::vector<std::string> &fields)
 
 } // namespace
 
-std::vector<QuoteRow> readCsvReply(std::string_view reply, const std::function<bool()> &afterLine)
+std::optional<std::vector<QuoteRow>> readCsvReply(std::string_view reply, const std::function<bool()> &afterLine)
 {
     std::vector<QuoteRow> rows;
     std::vector<std::string> fields(1);
+    std::size_t previousFieldCount = 0; // of the line before, 0 before the first line
     bool ignoringFields = false;
     const auto endLine = [&] {
         if (std::optional<QuoteRow> row = rowOf(fields); row && rows.size() < std::size_t(maxReplyRows))
             rows.push_back(std::move(*row));
+        previousFieldCount = fields.size();
         fields.assign(1, {});
         ignoringFields = false;
         return afterLine();
@@ -48,7 +50,11 @@ std::vector<QuoteRow> readCsvReply(std::string_view reply, const std::function<b
             fields.back() += c;
         }
     }
-    if (!reply.empty() && reply.back() != '\n')
+    if (!reply.empty() && reply.back() != '\n') {
+        // A last line without its line feed that is shorter than the line before was cut off.
+        if (previousFieldCount > fields.size())
+            return std::nullopt;
         endLine();
+    }
     return rows;
 }

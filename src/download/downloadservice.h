@@ -3,37 +3,46 @@
 #include "download/servicehosts.h"
 
 #include <string>
-#include <string_view>
 
 class DownloadObserver;
 class Fetcher;
-struct QuoteRow;
+
+// What one download run fetches and where it writes.
+struct DownloadRequest {
+    std::string tickerList; // as typed
+    std::string quoteFile;  // the path written, beside and renamed into place
+    // The window's run ends at the first ticker no service has; the command line's goes on.
+    bool stopAtMissingTicker = true;
+};
 
 // How a download run ended.
 struct DownloadOutcome {
     enum class End {
-        done,         // every ticker's rows are in "Internet.txt"
-        noConnection, // a ticker found no service; the earlier tickers' rows are in the file
-        fileFailed,   // failedFile could not be created or written
-        stopped,      // the window closed; "Internet.txt" is left as it was
+        done,         // every ticker's rows are in the quote file
+        noConnection, // a ticker found no service; the file holds the tickers found, if any
+        noTickers,    // the list names no ticker; nothing was asked
+        fileFailed,   // the quote file could not be written
+        stopped,      // the window closed; the quote file is left as it was
     };
     End end = End::done;
-    std::string failedFile;
+    int tickersFound = 0;
 };
 
 // One download run: for each ticker of the list in turn, the services in a fixed order (Yahoo!
 // Finance's quote table, Google Finance, MSN Money, Yahoo! Finance's chart data) until one gives
-// rows; the rows go to "Internet.txt" in the data folder, each ticker's oldest day first, the
-// tickers in list order. Every reply passes through "temporaryfile.tmp" in the same folder. Both
-// files lie in the program's folder of appDataPath.
+// rows; the rows go to the quote file, each ticker's oldest day first, the tickers in list order.
+// Each reply stays in memory, so runs sharing a folder never meet. A run that finds no ticker
+// leaves the quote file as it was, so a failed run never loses the user's previous download.
 class DownloadService {
 public:
+    // A rate limit asking for a longer wait is taken as that service's failure.
+    static constexpr int maxRetryAfterSeconds = 5;
+
     DownloadService(ServiceHosts hosts, Fetcher &fetcher);
 
-    DownloadOutcome run(std::string_view tickerList, const std::string &appDataPath, DownloadObserver &observer);
+    DownloadOutcome run(const DownloadRequest &request, DownloadObserver &observer);
 
     static std::string quoteFileName() { return "Internet.txt"; }
-    static std::string scratchFileName() { return "temporaryfile.tmp"; }
 
 private:
     ServiceHosts hosts_;

@@ -1,7 +1,8 @@
 #include "download/networkfetcher.h"
 
+#include "download/gzipbody.h"
+
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -16,32 +17,74 @@ QNetworkRequest requestFor(const QUrl &url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(NetworkFetcher::maxRedirects);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Orvenix/" ORVENIX_VERSION));
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(NetworkFetcher::userAgent));
+    request.setRawHeader("Accept", "*/*");
+    // Asked for here, Qt hands the gzip body over undecoded: its own decoding takes a cut body for
+    // a whole one.
+    request.setRawHeader("Accept-Encoding", "gzip");
     return request;
 }
 
-// The reply's bytes go to the file as they arrive; false when the file refuses them or the reply
-// outgrows the limit.
+// The reply's bytes kept as they arrive; false once the reply outgrows the limit.
 struct Sink {
-    QFile &file;
-    bool fileFailed = false;
+    QByteArray bytes;
     bool tooLarge = false;
 
     bool take(QNetworkReply &reply)
     {
-        const QByteArray bytes = reply.readAll();
-        if (file.size() + bytes.size() > NetworkFetcher::maxReplyBytes)
+        const QByteArray more = reply.readAll();
+        if (bytes.size() + more.size() > NetworkFetcher::maxReplyBytes)
             tooLarge = true;
-        else if (file.write(bytes) != bytes.size())
-            fileFailed = true;
-        return !tooLarge && !fileFailed;
+        else
+            bytes += more;
+        return !tooLarge;
     }
 };
 
-bool succeeded(const QNetworkReply &reply)
+int statusOf(const QNetworkReply &reply)
 {
-    return reply.error() == QNetworkReply::NoError &&
-           reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() < 400;
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// Retry-After as delay-seconds; an HTTP date or anything else gives none.
+std::optional<int> retryAfterOf(const QNetworkReply &reply)
+{
+    const QByteArray text = reply.rawHeader("Retry-After").trimmed();
+    bool ok = false;
+    const int seconds = text.toInt(&ok);
+    if (!ok || seconds < 0 || text.startsWith('+'))
+        return std::nullopt;
+    return seconds;
+}
+
+// The body as the service meant it: decoded when gzip, none when coded otherwise or cut.
+std::optional<std::string> decodedBody(const QNetworkReply &reply, const QByteArray &bytes)
+{
+    const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (coding.isEmpty() || coding == "identity")
+        return bytes.toStdString();
+    if (coding == "gzip" || coding == "x-gzip")
+        return gunzipBody(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                          std::size_t(NetworkFetcher::maxReplyBytes));
+    return std::nullopt;
+}
+
+FetchReply replyOf(const QNetworkReply &reply, const Sink &sink)
+{
+    FetchReply result;
+    const int status = statusOf(reply);
+    if (status == 429 || status == 503) {
+        result.result = FetchReply::Result::rateLimited;
+        result.retryAfterSeconds = retryAfterOf(reply);
+        return result;
+    }
+    if (!reply.isFinished() || reply.error() != QNetworkReply::NoError || status >= 400 || sink.tooLarge)
+        return result;
+    if (std::optional<std::string> body = decodedBody(reply, sink.bytes)) {
+        result.result = FetchReply::Result::received;
+        result.body = std::move(*body);
+    }
+    return result;
 }
 
 } // namespace
@@ -51,17 +94,15 @@ NetworkFetcher::NetworkFetcher()
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 }
 
-FetchResult NetworkFetcher::fetch(const std::string &url, const std::string &file)
+FetchReply NetworkFetcher::fetch(const std::string &url)
 {
-    QFile out(QFile::decodeName(QByteArray::fromStdString(file)));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return FetchResult::fileFailed;
+    aborted_ = false;
     const QUrl target = QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::StrictMode);
     if (!target.isValid())
-        return FetchResult::failed;
+        return {};
     QNetworkReply *reply = manager_.get(requestFor(target));
     reply_ = reply;
-    Sink sink{out};
+    Sink sink;
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
@@ -74,17 +115,31 @@ FetchResult NetworkFetcher::fetch(const std::string &url, const std::string &fil
     limit.start(timeLimitMs_);
     if (!reply->isFinished())
         loop.exec();
-    const bool whole = reply->isFinished() && succeeded(*reply) && sink.take(*reply) && out.flush();
+    // An aborted reply is closed and has nothing more to give.
+    if (reply->isOpen())
+        sink.take(*reply);
+    const FetchReply result = replyOf(*reply, sink);
     reply->disconnect();
     reply->abort();
     reply->deleteLater();
-    if (sink.fileFailed || (!whole && out.error() != QFileDevice::NoError))
-        return FetchResult::fileFailed;
-    return whole ? FetchResult::saved : FetchResult::failed;
+    return result;
+}
+
+bool NetworkFetcher::wait(int milliseconds)
+{
+    aborted_ = false;
+    QEventLoop loop;
+    waiting_ = &loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    return !aborted_;
 }
 
 void NetworkFetcher::abort()
 {
+    aborted_ = true;
     if (reply_)
         reply_->abort();
+    if (waiting_)
+        waiting_->quit();
 }

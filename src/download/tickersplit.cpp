@@ -1,15 +1,25 @@
 #include "download/tickersplit.h"
 
 #include "core/textutil.h"
-#include "core/tickerlist.h"
 
-#include <algorithm>
-
-std::vector<std::string> splitTickerList(std::string_view list)
+DownloadTickers splitTickerList(std::string_view list)
 {
-    std::string withoutTabs(list);
-    std::erase(withoutTabs, '\t');
-    std::vector<std::string> names = TickerList::parse(withoutTabs).names;
-    std::erase_if(names, [](const std::string &name) { return hasControlCharacter(name); });
-    return names;
+    DownloadTickers tickers;
+    std::string name;
+    const auto endName = [&] {
+        if (!name.empty() && !hasControlCharacter(name)) {
+            ++tickers.listed;
+            if (tickers.names.size() < DownloadTickers::maxTickers)
+                tickers.names.push_back(name);
+        }
+        name.clear();
+    };
+    for (const char c : list) {
+        if (c == ',')
+            endName();
+        else if (c != ' ' && c != '\t')
+            name += c;
+    }
+    endName();
+    return tickers;
 }

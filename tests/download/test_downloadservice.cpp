@@ -1,15 +1,19 @@
 #include "download/downloadobserver.h"
 #include "download/downloadservice.h"
+#include "download/leftoverscratch.h"
 #include "download/networkfetcher.h"
-#include "loopbackhttps.h"
-#include "support/loopbackserver.h"
 #include "support/filebytes.h"
+#include "support/loopbackserver.h"
 #include "support/testregistry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <map>
 
@@ -21,12 +25,15 @@ namespace {
 struct ScriptedWindow : DownloadObserver {
     int pumpsLeft = -1;
     QStringList started;
+    QStringList reports;
 
     DateBoxes dateBoxes() override { return {"4", "11", "2006"}; }
     void tickerStarted(const std::string &ticker, int number, int count) override
     {
         started << QStringLiteral("%1 %2/%3").arg(QString::fromStdString(ticker)).arg(number).arg(count);
     }
+    void overLimit(const std::string &line) override { report(line); }
+    void report(const std::string &line) override { reports << QString::fromStdString(line); }
     bool pump() override { return pumpsLeft < 0 || pumpsLeft-- > 0; }
 };
 
@@ -52,8 +59,16 @@ LoopbackServer::Handler byPath(std::map<QByteArray, QByteArray> replies)
 {
     return [replies](const QByteArray &target) {
         const auto reply = replies.find(target.left(target.indexOf('?')));
-        return reply != replies.end() ? LoopbackServer::ok(reply->second) : LoopbackServer::status(404);
+        return reply != replies.end() ? reply->second : LoopbackServer::status(404);
     };
+}
+
+QByteArray tickerList(int count)
+{
+    QByteArrayList names;
+    for (int i = 1; i <= count; ++i)
+        names << "T" + QByteArray::number(i);
+    return names.join(',');
 }
 
 } // namespace
@@ -70,14 +85,14 @@ class DownloadServiceTest : public QObject {
 
     QByteArray internetTxt() const { return fileBytes(filePath("Internet.txt")); }
 
-    DownloadOutcome run(const LoopbackServer &server, const std::string &tickers)
+    DownloadOutcome run(const LoopbackServer &server, const std::string &tickers, bool stopAtMissingTicker = true)
     {
         const std::string origin = server.origin().toStdString();
         DownloadService service({origin, origin, origin, origin}, fetcher);
-        return service.run(tickers, home.path().toStdString(), window);
+        return service.run({tickers, filePath("Internet.txt").toStdString(), stopAtMissingTicker}, window);
     }
 
-    QList<QByteArray> targets(const LoopbackServer &server) const
+    static QList<QByteArray> targets(const LoopbackServer &server)
     {
         QList<QByteArray> list;
         for (const LoopbackServer::Request &request : server.requests)
@@ -85,28 +100,42 @@ class DownloadServiceTest : public QObject {
         return list;
     }
 
+    void writeInternetTxt(const QByteArray &bytes)
+    {
+        QFile old(filePath("Internet.txt"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(bytes);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Orvenix"))); }
 
-    void init() { window = ScriptedWindow(); }
+    void init()
+    {
+        window = ScriptedWindow();
+        QFile::remove(filePath("Internet.txt"));
+    }
 
+    // Empty names (adjacent commas, a trailing comma) are no tickers.
     void writesEachTickerOldestFirstFromTheFirstServiceThatAnswers()
     {
-        LoopbackServer server(byPath({{"/finance/historical", csvReply}}));
-        const DownloadOutcome outcome = run(server, "IBM, MSFT");
+        LoopbackServer server(byPath({{"/finance/historical", LoopbackServer::ok(csvReply)}}));
+        const DownloadOutcome outcome = run(server, "IBM,, MSFT,");
         QCOMPARE(outcome.end, DownloadOutcome::End::done);
+        QCOMPARE(outcome.tickersFound, 2);
         QCOMPARE(internetTxt(), linesOf("IBM") + linesOf("MSFT"));
         QCOMPARE(targets(server).mid(0, 2), (QList<QByteArray>{yahooIbm, googleIbm}));
         QCOMPARE(server.requests.size(), 4);
         QCOMPARE(window.started, (QStringList{"IBM 1/2", "MSFT 2/2"}));
+        QCOMPARE(window.reports, (QStringList{"IBM: 2 days from Google Finance", "MSFT: 2 days from Google Finance"}));
     }
 
     // A reply without rows is no answer: the next service is asked.
     void triesTheNextServiceAfterAReplyWithoutRows()
     {
-        LoopbackServer server(byPath({{"/table.csv", "<html>moved</html>"},
-                                      {"/finance/historical", "Date,Open,High,Low,Close,Volume\n"},
-                                      {"/investor/charts/chartdl.asp", csvReply}}));
+        LoopbackServer server(byPath({{"/table.csv", LoopbackServer::ok("<html>moved</html>")},
+                                      {"/finance/historical", LoopbackServer::ok("Date,Open,High,Low,Close,Volume\n")},
+                                      {"/investor/charts/chartdl.asp", LoopbackServer::ok(csvReply)}}));
         QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
         QCOMPARE(targets(server), (QList<QByteArray>{yahooIbm, googleIbm, msnFormIbm, msnIbm}));
         QCOMPARE(internetTxt(), linesOf("IBM"));
@@ -114,23 +143,48 @@ private slots:
 
     void takesTheChartDataWhenTheOldServicesFail()
     {
-        LoopbackServer server(byPath({{"/v8/finance/chart/IBM", loopbackhttps::fixture("chart_normal.json")}}));
+        LoopbackServer server(byPath(
+            {{"/v8/finance/chart/IBM", LoopbackServer::gzipped(fileBytes(ORVENIX_FIXTURES "/chart_normal.json"))}}));
         QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
         QCOMPARE(targets(server), (QList<QByteArray>{yahooIbm, googleIbm, msnFormIbm, msnIbm, chartIbm}));
         QCOMPARE(internetTxt(), QByteArray("20240102,\tIBM,\t370.87,\t373.26,\t366.78,\t370.6,\t25258600\r\n"
                                            "20240103,\tIBM,\t368.97,\t375.9,\t367,\t371,\t3452100\r\n"
                                            "20240104,\tIBM,\t1.5,\t2,\t0.1,\t1.75,\t0\r\n"));
+        QCOMPARE(window.reports, QStringList{"IBM: 3 days from the chart service"});
     }
 
-    void endsAtTheFirstTickerNoServiceKnows()
+    // The window's run ends at the ticker; the command line's goes on to the others.
+    void aTickerNoServiceKnows_data()
     {
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("ends the run") << true << linesOf("IBM") + linesOf("MSFT") << 1 + 1 + 5;
+        QTest::newRow("is passed over") << false << linesOf("IBM") + linesOf("MSFT") + linesOf("INTC") << 1 + 1 + 5 + 1;
+    }
+    void aTickerNoServiceKnows()
+    {
+        QFETCH(bool, stop);
         LoopbackServer server([](const QByteArray &target) {
             return target.contains("XXX") ? LoopbackServer::status(404) : LoopbackServer::ok(csvReply);
         });
-        QCOMPARE(run(server, "IBM,MSFT,XXX,INTC").end, DownloadOutcome::End::noConnection);
-        QCOMPARE(internetTxt(), linesOf("IBM") + linesOf("MSFT"));
-        QCOMPARE(server.requests.size(), 1 + 1 + 5);
-        QVERIFY(!server.requests.last().target.contains("INTC"));
+        const DownloadOutcome outcome = run(server, "IBM,MSFT,XXX,INTC", stop);
+        QCOMPARE(outcome.end, DownloadOutcome::End::noConnection);
+        QTEST(internetTxt(), "lines");
+        QTEST(int(server.requests.size()), "requests");
+        QVERIFY(window.reports.contains("XXX: no service had it"));
+    }
+
+    // A failed run keeps the user's previous download.
+    void keepsThePreviousFileWhenNoTickerCame()
+    {
+        writeInternetTxt("before");
+        LoopbackServer server([](const QByteArray &) { return LoopbackServer::status(404); });
+        const DownloadOutcome outcome = run(server, "IBM,MSFT", false);
+        QCOMPARE(outcome.end, DownloadOutcome::End::noConnection);
+        QCOMPARE(outcome.tickersFound, 0);
+        QCOMPARE(internetTxt(), QByteArray("before"));
+        QCOMPARE(QDir(home.filePath(QStringLiteral("Orvenix"))).entryList(QDir::Files), QStringList{"Internet.txt"});
     }
 
     void sendsOddTickersEscapedAndWritesThemAsTyped()
@@ -146,12 +200,144 @@ private slots:
                  linesOf("^GSPC") + linesOf("LON:VOD") + linesOf("BRK") + linesOf("A&B") + linesOf("A#B"));
     }
 
+    void saysTheLimitsBeforeAnyRequest_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("24") << 24 << QStringList{};
+        QTest::newRow("25") << 25 << QStringList{"25 tickers: a load holds at most 24"};
+        QTest::newRow("51") << 51
+                            << QStringList{"51 tickers listed: the download takes the first 50",
+                                           "50 tickers: a load holds at most 24"};
+    }
+    void saysTheLimitsBeforeAnyRequest()
+    {
+        QFETCH(int, count);
+        qsizetype saidBeforeFirstRequest = -1;
+        LoopbackServer server([&](const QByteArray &) {
+            if (saidBeforeFirstRequest < 0)
+                saidBeforeFirstRequest = window.reports.size();
+            return LoopbackServer::ok(csvReply);
+        });
+        QCOMPARE(run(server, tickerList(count).toStdString()).end, DownloadOutcome::End::done);
+        QFETCH(QStringList, said);
+        QCOMPARE(window.reports.mid(0, saidBeforeFirstRequest), said);
+        QCOMPARE(int(server.requests.size()), std::min(count, 50));
+    }
+
+    void retriesOnceAfterAShortRateLimit()
+    {
+        int answered = 0;
+        LoopbackServer server([&](const QByteArray &) {
+            return answered++ == 0 ? LoopbackServer::rateLimited(429, "1") : LoopbackServer::ok(csvReply);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
+        QVERIFY(clock.elapsed() >= 900);
+        QCOMPARE(targets(server), (QList<QByteArray>{yahooIbm, yahooIbm}));
+        QCOMPARE(internetTxt(), linesOf("IBM"));
+        QCOMPARE(window.reports.first(), QStringLiteral("IBM: rate-limited, retrying in 1 s"));
+    }
+
+    void otherRateLimitsFailThatService_data()
+    {
+        QTest::addColumn<QByteArray>("limit");
+        QTest::addColumn<int>("yahooRequests");
+        QTest::newRow("429 without Retry-After") << LoopbackServer::rateLimited(429, {}) << 1;
+        QTest::newRow("503 asking for 6 s") << LoopbackServer::rateLimited(503, "6") << 1;
+        QTest::newRow("limited again after the wait") << LoopbackServer::rateLimited(503, "1") << 2;
+    }
+    void otherRateLimitsFailThatService()
+    {
+        QFETCH(QByteArray, limit);
+        LoopbackServer server(byPath({{"/table.csv", limit}, {"/finance/historical", LoopbackServer::ok(csvReply)}}));
+        QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
+        QFETCH(int, yahooRequests);
+        QCOMPARE(targets(server), QList<QByteArray>(yahooRequests, yahooIbm) + QList<QByteArray>{googleIbm});
+        QCOMPARE(internetTxt(), linesOf("IBM"));
+    }
+
+    // Google's whole reply is taken after the quote table's was cut in transfer.
+    void aCutReplyFailsThatService_data()
+    {
+        QTest::addColumn<QByteArray>("cut");
+        const QByteArray table = "Date,Open,High,Low,Close,Volume\n2006-04-11,1,2,3,4,5\n2006-04-10,1,2,3,4,5\n";
+        QTest::newRow("gzip") << LoopbackServer::gzipped(table, gzipBytes(table).size() - 6);
+        QTest::newRow("chunked, last chunk cut")
+            << LoopbackServer::chunked({table.left(40), table.mid(40)}, true).chopped(20);
+        QTest::newRow("chunked, closing chunk missing")
+            << LoopbackServer::chunked({table.left(40), table.mid(40, 20)}, false);
+        QTest::newRow("Content-Length not met") << LoopbackServer::shortOf(table.left(60), table.size());
+    }
+    void aCutReplyFailsThatService()
+    {
+        QFETCH(QByteArray, cut);
+        LoopbackServer server(byPath({{"/table.csv", cut}, {"/finance/historical", LoopbackServer::ok(csvReply)}}));
+        QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
+        // Qt may send the request again on a new connection when the first one closes early.
+        QCOMPARE(targets(server).last(), googleIbm);
+        QCOMPARE(targets(server).count(googleIbm), 1);
+        QCOMPARE(internetTxt(), linesOf("IBM"));
+    }
+
+    // Rows that would make the whole file unloadable are dropped and counted; a reply of such rows
+    // alone is no answer.
+    void dropsRowsThatWouldNotLoad()
+    {
+        const QByteArray bad = "Date,Open,High,Low,Close,Volume\n"
+                               "d5,1,2,3,1e999,5\nd4,nan,2,3,4,5\nd3,1,2,3\x01,4,5\nd2,1,2," +
+                               QByteArray(33, '3') + ",4,5\nd1,1,2,3,4,1e999\n";
+        LoopbackServer server(byPath({{"/table.csv", LoopbackServer::ok(bad)},
+                                      {"/finance/historical", LoopbackServer::ok(bad + "d0,1,2,3,4,5\n")}}));
+        QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
+        QCOMPARE(internetTxt(), QByteArray("d0,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"));
+        const QString why = " dropped (not finite numbers, control bytes or over 32 characters)";
+        QCOMPARE(window.reports,
+                 (QStringList{"IBM: 5 rows from Yahoo! Finance" + why, "IBM: 5 rows from Google Finance" + why,
+                              "IBM: 1 days from Google Finance"}));
+    }
+
+    void keepsTheNewestDaysAStoreHolds()
+    {
+        QByteArray newestFirst;
+        for (int day = 2100; day >= 1; --day)
+            newestFirst += "d" + QByteArray::number(day) + ",1,2,3,4,5\n";
+        LoopbackServer server(byPath({{"/table.csv", LoopbackServer::ok(newestFirst)}}));
+        QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
+        const QList<QByteArray> lines = internetTxt().split('\n');
+        QCOMPARE(lines.size(), 2000 + 1);
+        QVERIFY(lines.first().startsWith("d101,"));
+        QVERIFY(lines.at(1999).startsWith("d2100,"));
+        QVERIFY(window.reports.contains("IBM: only the newest 2000 days kept"));
+    }
+
+    // A second run in the same folder, started while the first waits for its reply, keeps its own
+    // ticker's prices, and so does the first.
+    void twoRunsInOneFolderKeepTheirOwnTickers()
+    {
+        QByteArray secondRunsFile;
+        LoopbackServer other([](const QByteArray &) { return LoopbackServer::ok("d1,7,7,7,7,7\n"); });
+        LoopbackServer server([&](const QByteArray &) {
+            if (secondRunsFile.isEmpty()) {
+                ScriptedWindow secondWindow;
+                NetworkFetcher secondFetcher;
+                const std::string origin = other.origin().toStdString();
+                DownloadService second({origin, origin, origin, origin}, secondFetcher);
+                if (second.run({"MSFT", filePath("Internet.txt").toStdString(), true}, secondWindow).end ==
+                    DownloadOutcome::End::done)
+                    secondRunsFile = internetTxt();
+            }
+            return LoopbackServer::ok(csvReply);
+        });
+        QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
+        QCOMPARE(secondRunsFile, QByteArray("d1,\tMSFT,\t7,\t7,\t7,\t7,\t7\r\n"));
+        QCOMPARE(internetTxt(), linesOf("IBM"));
+    }
+
     void stopsAtThePumpAfterARequest()
     {
-        QFile old(filePath("Internet.txt"));
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("before");
-        old.close();
+        writeInternetTxt("before");
         LoopbackServer server([](const QByteArray &) { return LoopbackServer::ok(csvReply); });
         window.pumpsLeft = 0;
         QCOMPARE(run(server, "IBM,MSFT").end, DownloadOutcome::End::stopped);
@@ -159,23 +345,55 @@ private slots:
         QCOMPARE(internetTxt(), QByteArray("before"));
     }
 
-    void namesTheFileItCannotWrite_data()
+    void namesNoFileItCannotWriteAndAsksNothing()
     {
-        QTest::addColumn<QString>("blocked");
-        QTest::newRow("quote file") << "Internet.txt";
-        QTest::newRow("scratch file") << "temporaryfile.tmp";
-    }
-    void namesTheFileItCannotWrite()
-    {
-        QFETCH(QString, blocked);
-        QFile::remove(filePath(blocked.toLatin1().constData()));
-        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Orvenix/") + blocked));
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Orvenix/Internet.txt")));
         LoopbackServer server([](const QByteArray &) { return LoopbackServer::ok(csvReply); });
         const DownloadOutcome outcome = run(server, "IBM");
-        QVERIFY(QDir(home.path()).rmdir(QStringLiteral("Orvenix/") + blocked));
+        QVERIFY(QDir(home.path()).rmdir(QStringLiteral("Orvenix/Internet.txt")));
         QCOMPARE(outcome.end, DownloadOutcome::End::fileFailed);
-        QCOMPARE(QString::fromStdString(outcome.failedFile), blocked);
         QVERIFY(server.requests.isEmpty());
+    }
+
+    void asksNothingWithoutTickers()
+    {
+        LoopbackServer server([](const QByteArray &) { return LoopbackServer::ok(csvReply); });
+        QCOMPARE(run(server, " , ,").end, DownloadOutcome::End::noTickers);
+        QVERIFY(server.requests.isEmpty());
+    }
+
+    // An earlier version's scratch file is removed when it is a regular file; a pipe or a link in
+    // its place is neither opened nor followed, and the run goes on.
+    void leftoverScratchFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("regular file") << "file" << true;
+        QTest::newRow("pipe") << "fifo" << false;
+        QTest::newRow("link") << "link" << false;
+    }
+    void leftoverScratchFile()
+    {
+        QFETCH(QString, kind);
+        const QString scratch = filePath("temporaryfile.tmp");
+        const QString target = home.filePath(QStringLiteral("target.txt"));
+        {
+            QFile file(kind == "file" ? scratch : target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old reply");
+        }
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(scratch).constData(), 0600), 0);
+        if (kind == "link")
+            QVERIFY(QFile::link(target, scratch));
+        removeLeftoverScratchFile(home.path().toStdString());
+        LoopbackServer server([](const QByteArray &) { return LoopbackServer::ok(csvReply); });
+        QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
+        QFETCH(bool, removed);
+        QCOMPARE(!QFileInfo(scratch).isSymLink() && !QFileInfo::exists(scratch), removed);
+        QCOMPARE(fileBytes(target), kind == "file" ? QByteArray("(no file)") : QByteArray("old reply"));
+        QFile::remove(scratch);
+        QFile::remove(target);
     }
 };
 

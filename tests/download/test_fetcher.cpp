@@ -1,71 +1,128 @@
 #include "download/networkfetcher.h"
-#include "loopbackhttps.h"
+#include "support/loopbackhttps.h"
 #include "support/loopbackserver.h"
-#include "support/filebytes.h"
 #include "support/testregistry.h"
 
-#include <QFile>
+#include <QElapsedTimer>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
-Q_DECLARE_METATYPE(FetchResult)
+Q_DECLARE_METATYPE(FetchReply::Result)
 
 namespace {
 
+using Result = FetchReply::Result;
+
+const QByteArray quoteText = "Date,Open,High,Low,Close,Volume\n2006-04-11,82.5,83,82,82.8,5000\n";
+
 } // namespace
 
-// One request against a real loopback server: what ends in the file, and what counts as failure.
+// One request against a real loopback server: what the body holds, and what counts as failure.
 class NetworkFetcherTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder;
-
-    QString scratch() const { return folder.filePath(QStringLiteral("temporaryfile.tmp")); }
+    static FetchReply fetch(const LoopbackServer &server, const QByteArray &path = "/first")
+    {
+        NetworkFetcher fetcher;
+        return fetcher.fetch((server.origin() + path).toStdString());
+    }
 
 private slots:
     void initTestCase() { loopbackhttps::trustTestCertificate(); }
 
-    void fetchesIntoTheFile_data()
+    void fetchesTheBody_data()
     {
         QTest::addColumn<QByteArray>("finalReply");
         QTest::addColumn<bool>("redirectFirst");
-        QTest::addColumn<FetchResult>("result");
-        QTest::addColumn<QByteArray>("file");
-        QTest::newRow("200") << LoopbackServer::ok("a,b\n1,2\n") << false << FetchResult::saved
+        QTest::addColumn<Result>("result");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("200") << LoopbackServer::ok("a,b\n1,2\n") << false << Result::received
                              << QByteArray("a,b\n1,2\n");
         QTest::newRow("redirect followed")
-            << LoopbackServer::ok("moved") << true << FetchResult::saved << QByteArray("moved");
-        QTest::newRow("404") << LoopbackServer::status(404, "not here") << false << FetchResult::failed << QByteArray();
-        QTest::newRow("500") << LoopbackServer::status(500) << false << FetchResult::failed << QByteArray();
+            << LoopbackServer::ok("moved") << true << Result::received << QByteArray("moved");
+        QTest::newRow("gzip decoded") << LoopbackServer::gzipped(quoteText) << false << Result::received << quoteText;
+        QTest::newRow("chunked gzip decoded")
+            << LoopbackServer::chunked({gzipBytes(quoteText).left(10), gzipBytes(quoteText).mid(10)}, true,
+                                       "Content-Encoding: gzip\r\n")
+            << false << Result::received << quoteText;
+        QTest::newRow("404") << LoopbackServer::status(404, "not here") << false << Result::failed << QByteArray();
+        QTest::newRow("500") << LoopbackServer::status(500) << false << Result::failed << QByteArray();
         QTest::newRow("over the size limit") << LoopbackServer::ok(QByteArray(NetworkFetcher::maxReplyBytes + 1, 'x'))
-                                             << false << FetchResult::failed << QByteArray();
+                                             << false << Result::failed << QByteArray();
+        QTest::newRow("gzip decoding past the size limit")
+            << LoopbackServer::gzipped(QByteArray(NetworkFetcher::maxReplyBytes + 1, 'x')) << false << Result::failed
+            << QByteArray();
+        QTest::newRow("gzip cut") << LoopbackServer::gzipped(quoteText, gzipBytes(quoteText).size() - 4) << false
+                                  << Result::failed << QByteArray();
+        QTest::newRow("chunked gzip cut at a chunk's end")
+            << LoopbackServer::chunked({gzipBytes(quoteText).left(20)}, false, "Content-Encoding: gzip\r\n") << false
+            << Result::failed << QByteArray();
+        QTest::newRow("not gzip as it says") << LoopbackServer::chunked({quoteText}, true, "Content-Encoding: gzip\r\n")
+                                             << false << Result::failed << QByteArray();
+        QTest::newRow("a coding not asked for")
+            << LoopbackServer::chunked({quoteText}, true, "Content-Encoding: br\r\n") << false << Result::failed
+            << QByteArray();
+        QTest::newRow("Content-Length not met")
+            << LoopbackServer::shortOf(quoteText, quoteText.size() + 10) << false << Result::failed << QByteArray();
     }
-    void fetchesIntoTheFile()
+    void fetchesTheBody()
     {
         QFETCH(QByteArray, finalReply);
         QFETCH(bool, redirectFirst);
         LoopbackServer server([&](const QByteArray &target) {
             return redirectFirst && target == "/first" ? LoopbackServer::redirect("/final") : finalReply;
         });
-        NetworkFetcher fetcher;
-        QTEST(fetcher.fetch((server.origin() + "/first").toStdString(), scratch().toStdString()), "result");
-        QFETCH(QByteArray, file);
-        if (!file.isEmpty())
-            QCOMPARE(fileBytes(scratch()), file);
-        QCOMPARE(server.requests.first().userAgent, QByteArray("Orvenix/" ORVENIX_VERSION));
+        const FetchReply reply = fetch(server);
+        QTEST(reply.result, "result");
+        QTEST(QByteArray::fromStdString(reply.body), "body");
+        QVERIFY(!reply.retryAfterSeconds);
     }
 
-    void emptiesTheFileBeforeTheRequest()
+    // Asked as a current desktop browser asks, so services that turn other clients away answer.
+    void asksAsABrowser()
     {
-        QFile old(scratch());
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("an earlier reply");
-        old.close();
-        LoopbackServer server([](const QByteArray &) { return LoopbackServer::status(503); });
+        LoopbackServer server([](const QByteArray &) { return LoopbackServer::ok("1"); });
+        QCOMPARE(fetch(server).result, Result::received);
+        const LoopbackServer::Request &request = server.requests.first();
+        QVERIFY2(request.userAgent.startsWith("Mozilla/5.0 (") && request.userAgent.contains(") Chrome/") &&
+                     request.userAgent.contains(" Safari/"),
+                 request.userAgent.constData());
+        QCOMPARE(request.header("Accept"), QByteArray("*/*"));
+        QCOMPARE(request.header("Accept-Encoding"), QByteArray("gzip"));
+    }
+
+    void reportsARateLimit_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<int>("seconds"); // -1: none
+        QTest::newRow("429 in 1 s") << 429 << QByteArray("1") << 1;
+        QTest::newRow("503 in 30 s") << 503 << QByteArray("30") << 30;
+        QTest::newRow("429 without Retry-After") << 429 << QByteArray() << -1;
+        QTest::newRow("429 at an HTTP date") << 429 << QByteArray("Wed, 21 Oct 2015 07:28:00 GMT") << -1;
+        QTest::newRow("429 negative") << 429 << QByteArray("-1") << -1;
+    }
+    void reportsARateLimit()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(int, seconds);
+        LoopbackServer server([&](const QByteArray &) { return LoopbackServer::rateLimited(status, retryAfter); });
+        const FetchReply reply = fetch(server);
+        QCOMPARE(reply.result, Result::rateLimited);
+        QCOMPARE(reply.retryAfterSeconds.value_or(-1), seconds);
+    }
+
+    void waitsUntilStopped()
+    {
         NetworkFetcher fetcher;
-        QCOMPARE(fetcher.fetch(server.origin().toStdString(), scratch().toStdString()), FetchResult::failed);
-        QCOMPARE(fileBytes(scratch()), QByteArray());
+        QVERIFY(fetcher.wait(10));
+        QTimer::singleShot(20, [&] { fetcher.abort(); });
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!fetcher.wait(10000));
+        QVERIFY(clock.elapsed() < 5000);
     }
 
     void givesUpOnAStalledServer()
@@ -73,7 +130,7 @@ private slots:
         LoopbackServer server([](const QByteArray &) { return QByteArray(); });
         NetworkFetcher fetcher;
         fetcher.setTimeLimitMs(300);
-        QCOMPARE(fetcher.fetch(server.origin().toStdString(), scratch().toStdString()), FetchResult::failed);
+        QCOMPARE(fetcher.fetch(server.origin().toStdString()).result, Result::failed);
         QCOMPARE(server.requests.size(), 1);
     }
 
@@ -83,8 +140,7 @@ private slots:
         LoopbackServer server([](const QByteArray &target) {
             return LoopbackServer::redirect("/" + QByteArray::number(target.mid(1).toInt() + 1));
         });
-        NetworkFetcher fetcher;
-        QCOMPARE(fetcher.fetch((server.origin() + "/0").toStdString(), scratch().toStdString()), FetchResult::failed);
+        QCOMPARE(fetch(server, "/0").result, Result::failed);
         QSet<QByteArray> hops;
         for (const LoopbackServer::Request &request : server.requests)
             hops.insert(request.target);
@@ -92,22 +148,12 @@ private slots:
         QVERIFY(hops.size() <= NetworkFetcher::maxRedirects + 2);
     }
 
-    void reportsAFileItCannotWrite()
-    {
-        LoopbackServer server([](const QByteArray &) { return LoopbackServer::ok("1"); });
-        NetworkFetcher fetcher;
-        const QString path = folder.filePath(QStringLiteral("missing/temporaryfile.tmp"));
-        QCOMPARE(fetcher.fetch(server.origin().toStdString(), path.toStdString()), FetchResult::fileFailed);
-        QVERIFY(server.requests.isEmpty());
-    }
-
     void fetchesOverHttps()
     {
         LoopbackServer server([](const QByteArray &) { return LoopbackServer::ok("secure"); }, loopbackhttps::server());
-        NetworkFetcher fetcher;
-        QCOMPARE(fetcher.fetch((server.origin() + "/table.csv").toStdString(), scratch().toStdString()),
-                 FetchResult::saved);
-        QCOMPARE(fileBytes(scratch()), QByteArray("secure"));
+        const FetchReply reply = fetch(server, "/table.csv");
+        QCOMPARE(reply.result, Result::received);
+        QCOMPARE(reply.body, std::string("secure"));
         QCOMPARE(server.requests.first().target, QByteArray("/table.csv"));
     }
 
@@ -116,8 +162,7 @@ private slots:
         LoopbackServer plain([](const QByteArray &) { return LoopbackServer::ok("insecure"); });
         LoopbackServer secure([&](const QByteArray &) { return LoopbackServer::redirect(plain.origin() + "/x"); },
                               loopbackhttps::server());
-        NetworkFetcher fetcher;
-        QCOMPARE(fetcher.fetch(secure.origin().toStdString(), scratch().toStdString()), FetchResult::failed);
+        QCOMPARE(fetch(secure, "/").result, Result::failed);
         QCOMPARE(secure.requests.size(), 1);
         QVERIFY(plain.requests.isEmpty());
     }

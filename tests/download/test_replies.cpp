@@ -1,10 +1,13 @@
 #include "download/chartreply.h"
 #include "download/csvreply.h"
 #include "download/quotelines.h"
+#include "download/rowcheck.h"
 #include "support/testregistry.h"
 
 #include <QFile>
 #include <QTest>
+
+Q_DECLARE_METATYPE(QuoteRow)
 
 namespace {
 
@@ -61,20 +64,26 @@ private slots:
         QTest::newRow("empty") << QByteArray() << QStringList{};
         QTest::newRow("fields past the fiftieth ignored") << "d1,1,2,3,4,5" + manyLines(60, ",9") + "\n"
                                                           << QStringList{"d1|1|2|3|4|5"};
+        QTest::newRow("last line shorter than the one before, without line feed, was cut")
+            << QByteArray("d1,1,2,3,4,5\nd2,1,2") << QStringList{"(cut)"};
+        QTest::newRow("one line without line feed") << QByteArray("d1,1,2,3,4,5") << QStringList{"d1|1|2|3|4|5"};
     }
     void readsCsvReplies()
     {
         QFETCH(QByteArray, reply);
         int lines = 0;
-        const std::vector<QuoteRow> rows = readCsvReply(reply.toStdString(), [&] { return ++lines > 0; });
-        QTEST(texts(rows), "rows");
+        const std::optional<std::vector<QuoteRow>> rows = readCsvReply(reply.toStdString(),
+                                                                       [&] { return ++lines > 0; });
+        QTEST(rows ? texts(*rows) : QStringList{"(cut)"}, "rows");
+        if (!rows)
+            return;
         QCOMPARE(lines, int(reply.count('\n') + (reply.isEmpty() || reply.endsWith('\n') ? 0 : 1)));
     }
 
     void keepsTheFirstRowsOfALongReply()
     {
         const QByteArray reply = manyLines(maxReplyRows, "new,1,2,3,4,5\n") + manyLines(5, "old,1,2,3,4,5\n");
-        const std::vector<QuoteRow> rows = readCsvReply(reply.toStdString(), [] { return true; });
+        const std::vector<QuoteRow> rows = readCsvReply(reply.toStdString(), [] { return true; }).value();
         QCOMPARE(rows.size(), std::size_t(maxReplyRows));
         QCOMPARE(rows.back().date, std::string("new"));
     }
@@ -82,8 +91,9 @@ private slots:
     void stopsReadingWhenTold()
     {
         int lines = 0;
-        const std::vector<QuoteRow> rows = readCsvReply("d1,1,2,3,4,5\nd2,1,2,3,4,5\nd3,1,2,3,4,5\n",
-                                                        [&] { return ++lines < 2; });
+        const std::vector<QuoteRow> rows = readCsvReply("d1,1,2,3,4,5\nd2,1,2,3,4,5\nd3,1,2,3,4,5\n", [&] {
+                                               return ++lines < 2;
+                                           }).value();
         QCOMPARE(lines, 2);
         QCOMPARE(texts(rows), (QStringList{"d1|1|2|3|4|5", "d2|1|2|3|4|5"}));
     }
@@ -123,6 +133,40 @@ private slots:
         QCOMPARE(rows.has_value(), answered);
         if (rows)
             QTEST(texts(*rows), "rows");
+    }
+
+    void checksRowsBeforeTheyAreWritten_data()
+    {
+        QTest::addColumn<QuoteRow>("row");
+        QTest::addColumn<bool>("usable");
+        const QuoteRow good{"20060411", "82.5", "83", "-1e3", "82.8", "5000"};
+        const auto with = [&](std::string QuoteRow::*field, std::string text) {
+            QuoteRow row = good;
+            row.*field = std::move(text);
+            return row;
+        };
+        QTest::newRow("plain") << good << true;
+        QTest::newRow("no volume") << with(&QuoteRow::volume, "") << true;
+        QTest::newRow("volume not a number") << with(&QuoteRow::volume, "n/a") << true;
+        QTest::newRow("32 characters") << with(&QuoteRow::close, std::string(32, '1')) << true;
+        QTest::newRow("33 characters") << with(&QuoteRow::close, std::string(33, '1')) << false;
+        QTest::newRow("long date") << with(&QuoteRow::date, std::string(33, 'd')) << false;
+        QTest::newRow("nan open") << with(&QuoteRow::open, "nan") << false;
+        QTest::newRow("infinite high") << with(&QuoteRow::high, "1e999") << false;
+        QTest::newRow("empty low") << with(&QuoteRow::low, "") << false;
+        QTest::newRow("infinite volume") << with(&QuoteRow::volume, "1e999") << false;
+        QTest::newRow("control byte in the date") << with(&QuoteRow::date, "2006\x0b"
+                                                                           "0411")
+                                                  << false;
+        QTest::newRow("delete byte in the volume") << with(&QuoteRow::volume, "5\x7f") << false;
+    }
+    void checksRowsBeforeTheyAreWritten()
+    {
+        QFETCH(QuoteRow, row);
+        QTEST(isUsableRow(row), "usable");
+        std::vector<QuoteRow> rows{row, row};
+        QFETCH(bool, usable);
+        QCOMPARE(dropUnusableRows(rows), usable ? std::size_t(0) : std::size_t(2));
     }
 
     void writesQuoteLinesOldestFirst()

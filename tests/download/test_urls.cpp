@@ -22,16 +22,18 @@ private slots:
         QTest::newRow("blanks after commas") << "IBM,  MSFT" << Strings{"IBM", "MSFT"};
         QTest::newRow("blank inside") << "BR K" << Strings{"BRK"};
         QTest::newRow("tabs") << "\tIB\tM ,MSFT\t" << Strings{"IBM", "MSFT"};
-        QTest::newRow("adjacent commas") << "IBM,,MSFT" << Strings{"IBM", "", "MSFT"};
-        QTest::newRow("trailing comma") << "IBM," << Strings{"IBM", ""};
-        QTest::newRow("empty") << "" << Strings{""};
+        QTest::newRow("adjacent commas ignored") << "IBM,,MSFT" << Strings{"IBM", "MSFT"};
+        QTest::newRow("trailing comma ignored") << "IBM, ," << Strings{"IBM"};
+        QTest::newRow("empty") << "" << Strings{};
         QTest::newRow("control character") << "IBM,MS\nFT,INTC" << Strings{"IBM", "INTC"};
     }
     void splitsTheTickerList()
     {
         QFETCH(QString, list);
         QFETCH(Strings, tickers);
-        QCOMPARE(splitTickerList(list.toStdString()), tickers);
+        const DownloadTickers split = splitTickerList(list.toStdString());
+        QCOMPARE(split.names, tickers);
+        QCOMPARE(split.listed, tickers.size());
     }
 
     void keepsTheFirstFiftyTickers()
@@ -39,9 +41,10 @@ private slots:
         std::string list;
         for (int i = 1; i <= 60; ++i)
             list += "T" + std::to_string(i) + ",";
-        const Strings tickers = splitTickerList(list);
-        QCOMPARE(tickers.size(), std::size_t(50));
-        QCOMPARE(tickers.back(), std::string("T50"));
+        const DownloadTickers tickers = splitTickerList(list);
+        QCOMPARE(tickers.names.size(), std::size_t(50));
+        QCOMPARE(tickers.names.back(), std::string("T50"));
+        QCOMPARE(tickers.listed, std::size_t(60));
     }
 
     void formsTheDateParts_data()

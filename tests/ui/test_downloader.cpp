@@ -6,12 +6,15 @@
 #include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/twips.h"
 
-#include "support/loopbackserver.h"
+#include "support/chartservice.h"
 #include "support/filebytes.h"
+#include "support/loopbackhttps.h"
+#include "support/loopbackserver.h"
 #include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -55,7 +58,15 @@ class TestDownloader : public QObject {
         fixture.mainWindow().dataSide().internetSource().setServiceHosts({origin, origin, origin, origin});
     }
 
+    static QByteArray internetTxt(DataSideFixture &fixture)
+    {
+        return fileBytes(QString::fromStdString(fixture.dataFolder()) + "/Internet.txt");
+    }
+
 private slots:
+    void initTestCase() { loopbackhttps::trustTestCertificate(); }
+
+    // The previous download stays until a run has something to put in its place.
     void opensOnTheInternetFileWithTodaysDate()
     {
         DataSideFixture fixture;
@@ -70,7 +81,7 @@ private slots:
         const QStringList positions = {c.tickerPositionBox->text(), c.datePositionBox->text(),
                                        c.closePositionBox->text(), c.volumePositionBox->text()};
         QCOMPARE(positions, (QStringList{"2", "1", "6", "7"}));
-        QCOMPARE(fileBytes(QString::fromStdString(fixture.dataFolder()) + "/Internet.txt"), QByteArray());
+        QCOMPARE(internetTxt(fixture), QByteArray("old lines\n"));
         QCOMPARE(window.controls().monthBox->text(), QString::number(QDate::currentDate().month()));
         QCOMPARE(window.controls().tickerListBox->text(), c.tickerGroupBox->text());
         QCOMPARE(twips::outerRectOf(window).size(), QSizeF(twips::fromPixelsX(356), twips::fromPixelsY(355)));
@@ -172,9 +183,77 @@ private slots:
         QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Internet.txt"));
         QCOMPARE(server.requests.size(), 4);
-        QCOMPARE(fileBytes(QString::fromStdString(fixture.dataFolder()) + "/Internet.txt"),
+        QCOMPARE(internetTxt(fixture),
                  QByteArray("20080102,\tINTC,\t1,\t1,\t1,\t21,\t100\r\n20080103,\tINTC,\t1,\t1,\t1,\t21,\t200\r\n"
                             "20080102,\tCSCO,\t1,\t1,\t1,\t25,\t100\r\n20080103,\tCSCO,\t1,\t1,\t1,\t25,\t200\r\n"));
+        QCOMPARE(fixture.messages.texts, std::vector<std::string>());
+    }
+
+    // Today's services answer only clients that look like a browser, and the chart data comes
+    // gzip-coded.
+    void loadsTickersFromTodaysChartService()
+    {
+        DataSideFixture fixture;
+        LoopbackServer server(chartservice::handler(), loopbackhttps::server());
+        pointAt(fixture, server);
+        fixture.controls().tickerGroupBox->setText(QStringLiteral("INTC, CSCO"));
+        QPointer<DownloaderWindow> window = &openFromMenu(fixture);
+        QTest::mouseClick(window->controls().loadButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 20000);
+        QCOMPARE(fixture.mainWindow().store().tickerCount, 2);
+        QCOMPARE(fixture.controls().tickerChooser->itemText(1), QStringLiteral("CSCO"));
+        QCOMPARE(internetTxt(fixture), chartservice::quoteLines({"INTC", "CSCO"}));
+        QCOMPARE(fixture.messages.texts, std::vector<std::string>());
+    }
+
+    // The wait of a rate limit keeps the window live, and closing it ends the wait at once.
+    void closingTheWindowEndsARateLimitWait()
+    {
+        DataSideFixture fixture;
+        DataSideFixture::writeFile(fixture.dataHome, "Orvenix/Internet.txt", "old lines\n");
+        QPointer<DownloaderWindow> window;
+        QString progressLine;
+        LoopbackServer server([&](const QByteArray &) {
+            QTimer::singleShot(300, window, [&] {
+                progressLine = window->controls().progressLine->text();
+                window->close();
+            });
+            return LoopbackServer::rateLimited(429, "5");
+        });
+        pointAt(fixture, server);
+        fixture.controls().tickerGroupBox->setText(QStringLiteral("INTC"));
+        window = &openFromMenu(fixture);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(window->controls().loadButton, Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+        QVERIFY2(clock.elapsed() < 3000, QByteArray::number(clock.elapsed()).constData());
+        QCOMPARE(progressLine, QStringLiteral("INTC: rate-limited, retrying in 5 s"));
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(fixture.mainWindow().store().tickerCount, 0);
+        QCOMPARE(internetTxt(fixture), QByteArray("old lines\n"));
+    }
+
+    // A list longer than a load holds says so before the first request, and the line stays below
+    // the ticker being fetched.
+    void showsTheListsLimitsThroughTheRun()
+    {
+        DataSideFixture fixture;
+        QPointer<DownloaderWindow> window;
+        QStringList shown;
+        LoopbackServer server([&](const QByteArray &) {
+            shown << window->controls().progressLine->text();
+            return LoopbackServer::status(404);
+        });
+        pointAt(fixture, server);
+        QStringList names;
+        for (int i = 1; i <= 25; ++i)
+            names << QStringLiteral("T%1").arg(i);
+        fixture.controls().tickerGroupBox->setText(names.join(','));
+        window = &openFromMenu(fixture);
+        QTest::mouseClick(window->controls().loadButton, Qt::LeftButton);
+        QTRY_COMPARE(window->controls().downloadStatusBox->text(), QStringLiteral("No connection"));
+        QCOMPARE(shown.first(), QStringLiteral("T1 (1 of 25)\n25 tickers: a load holds at most 24"));
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
 
@@ -243,6 +322,7 @@ private slots:
         DataSideFixture fixture;
         const MainWindowControls &c = fixture.controls();
         c.quoteFileBox->setText(QStringLiteral("sp500hst.txt"));
+        DataSideFixture::writeFile(fixture.dataHome, "Orvenix/Internet.txt", "old lines\n");
         QPointer<DownloaderWindow> window;
         QString progressLine;
         LoopbackServer server([&](const QByteArray &target) {
@@ -263,7 +343,7 @@ private slots:
         QCOMPARE(server.requests.size(), 2);
         QCOMPARE(fixture.mainWindow().store().tickerCount, 0);
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
-        QCOMPARE(fileBytes(QString::fromStdString(fixture.dataFolder()) + "/Internet.txt"), QByteArray());
+        QCOMPARE(internetTxt(fixture), QByteArray("old lines\n"));
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
 };

@@ -139,12 +139,14 @@ BatchCommandLine parseBatchCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Runs the Orvenix network on a quote file without a window and prints "
-                                     "one line per pass.");
+                                     "one line per pass; with --fetch, downloads quotes into a file instead.");
     const QCommandLineOption help = parser.addHelpOption();
     const Options o;
     parser.addOptions({o.file, o.tickers, o.positions, o.ticker, o.days, o.levels, o.sizes, o.schedule});
     const WalkForwardFlags walkForward;
     parser.addOptions(walkForward.all());
+    const FetchFlags fetch;
+    parser.addOptions(fetch.all());
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -156,8 +158,10 @@ BatchCommandLine parseBatchCommandLine(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         return usageError("unexpected argument: " + parser.positionalArguments().first());
     BatchCommandLine result;
-    QString error = readValues(parser, o, result.options);
-    if (error.isEmpty())
+    QString error = fetch.read(parser, result.options.fetch);
+    if (error.isEmpty() && !result.options.fetch)
+        error = readValues(parser, o, result.options);
+    if (error.isEmpty() && !result.options.fetch)
         error = walkForward.read(parser, result.options.walkForward);
     return error.isEmpty() ? result : usageError(error);
 }

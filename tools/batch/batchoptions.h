@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fetchoptions.h"
 #include "walkforwardoptions.h"
 
 #include "net/sensitivity.h"
@@ -29,6 +30,7 @@ struct BatchOptions {
         sizes; // typed into level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox
     std::vector<ScheduleStep> schedule{ScheduleStep{}};
     std::optional<WalkForwardOptions> walkForward; // none: a plain run
+    std::optional<FetchOptions> fetch;             // a fetch instead of a run; no other flag counts
 
     bool reshapes() const { return levels.has_value() || sizes.has_value(); }
 };

@@ -3,6 +3,7 @@
 #include "batchoptions.h"
 #include "batchrun.h"
 #include "exitstatus.h"
+#include "fetchcommand.h"
 #include "outputclash.h"
 #include "outputfile.h"
 #include "terminaltext.h"
@@ -168,6 +169,8 @@ int runCommandLine(const BatchCommandLine &commandLine)
     case BatchCommandLine::Outcome::run:
         break;
     }
+    if (commandLine.options.fetch)
+        return runFetch(*commandLine.options.fetch);
     return run(commandLine.options);
 }
 

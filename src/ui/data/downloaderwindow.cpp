@@ -76,7 +76,9 @@ void DownloaderWindow::createRunControls()
     controls_.downloadStatusBox = newTextBox(this, "xText1", "");
     controls_.downloadStatusBox->setGeometry(30, 262, 296, 30);
     controls_.progressLine = newLabel(this, "progressLine", "");
-    controls_.progressLine->setGeometry(34, 294, 292, 20);
+    // Room for the ticker or the latest report, and below it the list's limits for the whole run.
+    controls_.progressLine->setGeometry(34, 294, 292, 60);
+    controls_.progressLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(controls_.loadButton, &QPushButton::clicked, this, &DownloaderWindow::loadPressed);
     controls_.tickerListBox->installEventFilter(this);
 }

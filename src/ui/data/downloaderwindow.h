@@ -17,7 +17,7 @@ struct DownloaderControls {
     QLineEdit *yearBox = nullptr;           // year
     QPushButton *loadButton = nullptr;      // "Load"
     QLineEdit *downloadStatusBox = nullptr; // status
-    QLabel *progressLine = nullptr;         // the ticker being fetched during a download
+    QLabel *progressLine = nullptr;         // the ticker being fetched during a download, the list's limits
 };
 
 // The downloader window, owned by the main window (a child window of it for the window manager,

@@ -1,10 +1,10 @@
 #include "ui/data/internetsource.h"
 
 #include "core/datafolder.h"
-#include "core/fileaccess.h"
 #include "core/marketdatastore.h"
 #include "download/downloadobserver.h"
 #include "download/downloadservice.h"
+#include "download/leftoverscratch.h"
 #include "ui/data/downloaderowner.h"
 #include "ui/data/downloaderwindow.h"
 #include "ui/data/loadcontroller.h"
@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -50,8 +52,22 @@ public:
 
     void tickerStarted(const std::string &ticker, int number, int count) override
     {
-        window_->controls().progressLine->setText(
-            fromLatin1(ticker + " (" + std::to_string(number) + " of " + std::to_string(count) + ")"));
+        show(ticker + " (" + std::to_string(number) + " of " + std::to_string(count) + ")");
+    }
+
+    // Standard error keeps the whole run's account; the progress line shows the latest line above
+    // the list's limits.
+    void overLimit(const std::string &line) override
+    {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        limits_ += "\n" + line;
+        show({});
+    }
+
+    void report(const std::string &line) override
+    {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        show(line);
     }
 
     bool pump() override
@@ -63,8 +79,11 @@ public:
     DownloaderWindow *window() const { return window_; }
 
 private:
+    void show(const std::string &line) { window_->controls().progressLine->setText(fromLatin1(line + limits_)); }
+
     QPointer<DownloaderWindow> window_;
     QMetaObject::Connection closing_;
+    std::string limits_; // each limit on a line of its own
 };
 
 } // namespace
@@ -92,11 +111,9 @@ void InternetSource::openDownloader()
     c.closePositionBox->setText(QStringLiteral("6"));
     c.volumePositionBox->setText(QStringLiteral("7"));
     c.quoteFileBox->setText(internetFile);
-    const bool emptied = writeWholeFile(quoteFilePath(), "") == ErrorNumber::none;
+    // "Internet.txt" keeps the previous download until a run has something to put in its place.
     DownloaderWindow &window = downloader_.window();
     window.startUp();
-    if (!emptied)
-        showStatus(window, palette::lightRed, "Cannot write Internet.txt");
     window.show();
     window.raise();
     window.activateWindow();
@@ -130,9 +147,10 @@ void InternetSource::runDownload(DownloaderWindow &window)
     WindowWatch watch(window, fetcher_);
     if (!watch.pump())
         return;
+    removeLeftoverScratchFile(context_.appDataPath);
     DownloadService service(hosts_, fetcher_);
-    const DownloadOutcome outcome = service.run(toLatin1(window.controls().tickerListBox->text()), context_.appDataPath,
-                                                watch);
+    const DownloadRequest request{toLatin1(window.controls().tickerListBox->text()), quoteFilePath(), true};
+    const DownloadOutcome outcome = service.run(request, watch);
     if (DownloaderWindow *open = watch.window())
         showOutcome(*open, outcome);
 }
@@ -148,8 +166,11 @@ void InternetSource::showOutcome(DownloaderWindow &window, const DownloadOutcome
     case DownloadOutcome::End::noConnection:
         showStatus(window, palette::lightRed, "No connection");
         break;
+    case DownloadOutcome::End::noTickers:
+        showStatus(window, palette::lightRed, "No tickers");
+        break;
     case DownloadOutcome::End::fileFailed:
-        showStatus(window, palette::lightRed, "Cannot write " + outcome.failedFile);
+        showStatus(window, palette::lightRed, "Cannot write " + DownloadService::quoteFileName());
         break;
     case DownloadOutcome::End::stopped: // only when the window has closed
         return;

@@ -23,7 +23,7 @@ class InternetSource : public QObject {
 public:
     InternetSource(const DataSideContext &context, LoadController &loader, DownloaderOwner &downloader);
 
-    // The main window switches to "Internet.txt" (emptied) with its column positions, and the
+    // The main window switches to "Internet.txt" (kept as it is) with its column positions, and the
     // downloader window opens with the related group of tickers.
     void openDownloader();
     // The download run, started once the press that asked for it has been handled.

@@ -14,18 +14,18 @@
 // default TLS configuration is made to trust.
 namespace loopbackhttps {
 
-inline QByteArray fixture(const char *name)
+inline QByteArray certificateFile(const char *name)
 {
-    QFile file(QStringLiteral(ORVENIX_FIXTURES "/") + QLatin1String(name));
+    QFile file(QStringLiteral(ORVENIX_TEST_CERTIFICATES "/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
+        qFatal("missing test certificate file %s", name);
     return file.readAll();
 }
 
 inline void trustTestCertificate()
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.addCaCertificate(QSslCertificate(fixture("loopback.crt")));
+    configuration.addCaCertificate(QSslCertificate(certificateFile("loopback.crt")));
     QSslConfiguration::setDefaultConfiguration(configuration);
 }
 
@@ -33,8 +33,8 @@ inline std::unique_ptr<QTcpServer> server()
 {
     auto server = std::make_unique<QSslServer>();
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setLocalCertificate(QSslCertificate(fixture("loopback.crt")));
-    configuration.setPrivateKey(QSslKey(fixture("loopback.key"), QSsl::Rsa));
+    configuration.setLocalCertificate(QSslCertificate(certificateFile("loopback.crt")));
+    configuration.setPrivateKey(QSslKey(certificateFile("loopback.key"), QSsl::Rsa));
     server->setSslConfiguration(configuration);
     return server;
 }
