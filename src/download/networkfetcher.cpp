@@ -1,5 +1,7 @@
 #include "download/networkfetcher.h"
 
+#include "orvenixversion.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkProxyFactory>

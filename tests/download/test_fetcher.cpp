@@ -4,6 +4,8 @@
 #include "support/filebytes.h"
 #include "support/testregistry.h"
 
+#include "orvenixversion.h"
+
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
