@@ -1,6 +1,7 @@
 #include "ui/data/dataside.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/guardedapplication.h"
+#include "ui/platform/installedsamples.h"
 #include "ui/platform/programicon.h"
 #include "ui/platform/qtfilechooser.h"
 #include "ui/platform/qtmessagesink.h"
@@ -65,7 +66,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QtMessageSink messages;
-    QtFileChooser chooser;
+    QtFileChooser chooser(installedSamplesFolder(QCoreApplication::applicationDirPath()));
     // Closing the main window ends the program at once, even inside a running loop's event pump.
     MainWindow mainWindow(messages, chooser, [] {
         std::fflush(nullptr);
