@@ -18,17 +18,18 @@
 
 namespace {
 
-const char
-    helpText[] = "Usage: orvenix [QUOTE-FILE]\n"
-                 "Trains a small neural network on the daily quotes of a related group of tickers and draws,\n"
-                 "live, its prediction of how far one ticker's close will move.\n"
-                 "\n"
-                 "Options:\n"
-                 "  -h, --help     Print this help and exit.\n"
-                 "  --version      Print the version and exit.\n"
-                 "\n"
-                 "Arguments:\n"
-                 "  QUOTE-FILE     A quote text file, loaded at start as if chosen with \" Browse for new file\".\n";
+constexpr char helpText[] = R"(Usage: orvenix [QUOTE-FILE]
+Trains a small neural network on the daily quotes of a related group of tickers and draws,
+live, its prediction of how far one ticker's close will move.
+
+Options:
+  -h, --help     Print this help and exit.
+  --version      Print the version and exit.
+
+Arguments:
+  QUOTE-FILE     A quote text file, loaded at start as if chosen with
+                 " Browse for new file".
+)";
 
 // --help and --version are answered before the application connects to a display, so they work
 // without one; the exit status, when the text was printed or not.
@@ -50,8 +51,8 @@ std::optional<int> printedInformation(int argc, char **argv)
 
 } // namespace
 
-// orvenix [--help | --version | quote file]: the optional file is loaded at start as if chosen with " Browse for new
-// file"; without it the program starts with no data.
+// orvenix [--help | --version | quote file]: the optional file is loaded at start as if chosen
+// with " Browse for new file"; without it the program starts with no data.
 int main(int argc, char **argv)
 {
     // A file size limit then fails a write, which is reported, instead of ending the program.
