@@ -1,5 +1,7 @@
 #include "batchoptions.h"
 
+#include "orvenixversion.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFile>
@@ -141,6 +143,8 @@ BatchCommandLine parseBatchCommandLine(const QStringList &arguments)
     parser.setApplicationDescription("Runs the Orvenix network on a quote file without a window and prints "
                                      "one line per pass; with --fetch, downloads quotes into a file instead.");
     const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version("version", "Print the version and exit.");
+    parser.addOption(version);
     const Options o;
     parser.addOptions({o.file, o.tickers, o.positions, o.ticker, o.days, o.levels, o.sizes, o.schedule});
     const WalkForwardFlags walkForward;
@@ -149,10 +153,10 @@ BatchCommandLine parseBatchCommandLine(const QStringList &arguments)
     parser.addOptions(fetch.all());
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(version)) {
         BatchCommandLine result;
         result.outcome = BatchCommandLine::Outcome::help;
-        result.message = parser.helpText().toStdString();
+        result.message = parser.isSet(help) ? parser.helpText().toStdString() : "orvenix-batch " ORVENIX_VERSION "\n";
         return result;
     }
     if (!parser.positionalArguments().isEmpty())

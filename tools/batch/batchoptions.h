@@ -39,7 +39,7 @@ struct BatchCommandLine {
     enum class Outcome { run, help, usageError };
     Outcome outcome = Outcome::run;
     BatchOptions options;
-    std::string message; // the usage error, or the help text
+    std::string message; // the usage error, or the help or version text
 };
 
 // arguments[0] is the program's name.

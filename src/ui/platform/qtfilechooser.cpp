@@ -4,6 +4,7 @@
 #include "ui/platform/latin1.h"
 
 #include <QFileDialog>
+#include <QUrl>
 
 namespace {
 
@@ -19,8 +20,13 @@ std::optional<std::string> answer(const QString &path)
 std::optional<std::string> QtFileChooser::chooseFile(QWidget *owner, const std::string &title,
                                                      const std::string &startFolder, const std::string &filters)
 {
-    return answer(
-        QFileDialog::getOpenFileName(owner, fromLatin1(title), fromFileName(startFolder), fromLatin1(filters)));
+    QFileDialog dialog(owner, fromLatin1(title), fromFileName(startFolder), fromLatin1(filters));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (placeFolder_)
+        dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(*placeFolder_));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return answer(dialog.selectedFiles().constFirst());
 }
 
 std::optional<std::string> QtFileChooser::chooseFolder(QWidget *owner, const std::string &title,
