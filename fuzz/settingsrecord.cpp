@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the settings record reader, as "orvenix.ini" may hold anything. Any
 // crash, sanitizer report or broken round trip is a finding: a record read is written back as
-// the 284 bytes it came from, and reads the same again.
+// the 284 bytes it came from (a short one padded with NUL), and reads the same again.
 #include "core/settingsrecord.h"
 
 #include <cstdint>
@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     const std::string written = record.encode();
     if (written.size() != SettingsRecord::recordLength)
         std::abort();
-    const bool whole = size >= SettingsRecord::recordLength;
-    if (whole && written != text.substr(0, SettingsRecord::recordLength))
-        std::abort();
-    if (!whole && written != std::string(SettingsRecord::recordLength, '\0'))
+    // A short file fills the record's start and leaves the rest NUL.
+    std::string expected(text.substr(0, SettingsRecord::recordLength));
+    expected.resize(SettingsRecord::recordLength, '\0');
+    if (written != expected)
         std::abort();
     if (SettingsRecord::decode(written).encode() != written)
         std::abort();
