@@ -1,7 +1,8 @@
 // Training days per second of the literal reference loops and of the shipped kernel (each
-// instruction set the processor runs), on prepared synthetic quotes. GFLOP/s counts the nominal
-// work of a day: one multiply and one add per weight for the forward pass, and as many again
-// for every output in the Jacobian and in the update, 2 (1 + 2 n(L)) sum n(l) n(l+1) in all.
+// instruction set the processor runs, on one thread and on two), on prepared synthetic quotes. GFLOP/s counts the
+// nominal work of a day: one multiply and one add per weight for the forward pass, and as many again for every output
+// in the Jacobian and in the update, 2 (1 + 2 n(L)) sum n(l) n(l+1) in all. Rates are per second of wall time, as two
+// threads share one day.
 
 #include "../tests/net/referencekernel.h"
 #include "../tests/net/syntheticstore.h"
@@ -25,6 +26,8 @@ struct BenchShape {
 const BenchShape defaultFour{4, 3, {0, 9, 6, 4, 0}};
 const BenchShape defaultTwentyFour{24, 3, {0, 49, 34, 24, 0}};
 const BenchShape fourLevelsWide{24, 4, {0, 49, 256, 256, 24}};
+// The smallest of these shapes that threads share.
+const BenchShape threeLevelsWide{24, 3, {0, 49, 256, 24, 0}};
 
 constexpr int dayCount = 500;
 constexpr int horizon = 15;
@@ -71,7 +74,7 @@ void reference(benchmark::State &state, BenchShape shape)
     trainDays(state, referenceNet, shape);
 }
 
-void shipped(benchmark::State &state, BenchShape shape, KernelVariant variant)
+void shipped(benchmark::State &state, BenchShape shape, KernelVariant variant, int threads = 1)
 {
     if (!kernelVariantSupported(variant)) {
         state.SkipWithError("instruction set not available");
@@ -79,23 +82,29 @@ void shipped(benchmark::State &state, BenchShape shape, KernelVariant variant)
     }
     NeuralNet net;
     net.setKernelVariant(variant);
+    net.setKernelThreads(threads);
+    state.counters["threads"] = net.kernelThreads();
     prepare(net, shape);
     trainDays(state, net, shape);
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(reference, T4_9_6_4, defaultFour);
-BENCHMARK_CAPTURE(shipped, T4_9_6_4_avx512, defaultFour, KernelVariant::avx512);
-BENCHMARK_CAPTURE(shipped, T4_9_6_4_avx2, defaultFour, KernelVariant::avx2);
-BENCHMARK_CAPTURE(shipped, T4_9_6_4_portable, defaultFour, KernelVariant::portable);
-BENCHMARK_CAPTURE(reference, T24_49_34_24, defaultTwentyFour);
-BENCHMARK_CAPTURE(shipped, T24_49_34_24_avx512, defaultTwentyFour, KernelVariant::avx512);
-BENCHMARK_CAPTURE(shipped, T24_49_34_24_avx2, defaultTwentyFour, KernelVariant::avx2);
-BENCHMARK_CAPTURE(shipped, T24_49_34_24_portable, defaultTwentyFour, KernelVariant::portable);
-BENCHMARK_CAPTURE(reference, L4_49_256_256_24, fourLevelsWide);
-BENCHMARK_CAPTURE(shipped, L4_49_256_256_24_avx512, fourLevelsWide, KernelVariant::avx512);
-BENCHMARK_CAPTURE(shipped, L4_49_256_256_24_avx2, fourLevelsWide, KernelVariant::avx2);
-BENCHMARK_CAPTURE(shipped, L4_49_256_256_24_portable, fourLevelsWide, KernelVariant::portable);
+BENCHMARK_CAPTURE(reference, T4_9_6_4, defaultFour)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, T4_9_6_4_avx512, defaultFour, KernelVariant::avx512)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, T4_9_6_4_avx2, defaultFour, KernelVariant::avx2)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, T4_9_6_4_portable, defaultFour, KernelVariant::portable)->UseRealTime();
+BENCHMARK_CAPTURE(reference, T24_49_34_24, defaultTwentyFour)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, T24_49_34_24_avx512, defaultTwentyFour, KernelVariant::avx512)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, T24_49_34_24_avx2, defaultTwentyFour, KernelVariant::avx2)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, T24_49_34_24_portable, defaultTwentyFour, KernelVariant::portable)->UseRealTime();
+BENCHMARK_CAPTURE(reference, L4_49_256_256_24, fourLevelsWide)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, L4_49_256_256_24_avx512, fourLevelsWide, KernelVariant::avx512)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, L4_49_256_256_24_avx2, fourLevelsWide, KernelVariant::avx2)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, L4_49_256_256_24_portable, fourLevelsWide, KernelVariant::portable)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, L4_49_256_256_24_avx512_2threads, fourLevelsWide, KernelVariant::avx512, 2)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, L4_49_256_256_24_avx2_2threads, fourLevelsWide, KernelVariant::avx2, 2)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, L3_49_256_24_avx512, threeLevelsWide, KernelVariant::avx512)->UseRealTime();
+BENCHMARK_CAPTURE(shipped, L3_49_256_24_avx512_2threads, threeLevelsWide, KernelVariant::avx512, 2)->UseRealTime();
 
 BENCHMARK_MAIN();

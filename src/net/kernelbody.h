@@ -14,12 +14,15 @@
 //     the Jacobian, are in flight at once, to keep every unit busy while each chain waits.
 // +, * and / act lane by lane.
 
+#include "net/kernelshare.h"
 #include "net/trainingkernel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
+
+#include <xmmintrin.h>
 
 namespace kernelbody {
 
@@ -47,12 +50,12 @@ template <int Max, class Action> inline void withConstant(int n, Action &&action
     action(std::integral_constant<int, Max>{});
 }
 
-// Calls group(blocks, first, valid) over the neurons 0..count-1 in runs of at most MaxBlocks
-// registers of Lanes; blocks is a std::integral_constant.
-template <int Lanes, int MaxBlocks, class Group> inline void forEachGroup(int count, Group &&group)
+// Calls group(blocks, first, valid) over the neurons range.begin..range.end-1 in runs of at most
+// MaxBlocks registers of Lanes; blocks is a std::integral_constant.
+template <int Lanes, int MaxBlocks, class Group> inline void forEachGroup(KernelShare::Range range, Group &&group)
 {
-    for (int first = 0; first < count; first += MaxBlocks * Lanes) {
-        const int valid = count - first;
+    for (int first = range.begin; first < range.end; first += MaxBlocks * Lanes) {
+        const int valid = range.end - first;
         withConstant<MaxBlocks>(std::min(MaxBlocks, (valid + Lanes - 1) / Lanes),
                                 [&](auto blocks) { group(blocks, first, valid); });
     }
@@ -94,7 +97,7 @@ inline void forwardGroup(NetworkArrays &arrays, const LevelPlan &plan, int l, in
 template <class V> void forwardPass(NetworkArrays &arrays, const LevelPlan &plan)
 {
     for (int l = 1; l < plan.lastLevel; ++l)
-        forEachGroup<V::wideLanes, V::sumBlocks>(plan.count[l + 1], [&](auto blocks, int first, int valid) {
+        forEachGroup<V::wideLanes, V::sumBlocks>({0, plan.count[l + 1]}, [&](auto blocks, int first, int valid) {
             forwardGroup<V, decltype(blocks)::value>(arrays, plan, l, first, valid);
         });
 }
@@ -137,19 +140,25 @@ inline void jacobianGroup(NetworkArrays &arrays, const LevelPlan &plan, int l, i
     }
 }
 
-template <class V> void outputJacobian(NetworkArrays &arrays, const LevelPlan &plan)
+// Each share computes its columns i of every level, and meets the others before the next level
+// down reads them.
+template <class V> void outputJacobian(NetworkArrays &arrays, const LevelPlan &plan, const KernelShare &share)
 {
     const int outputs = plan.outputCount();
+    const KernelShare::Range identity = share.part(outputs);
     for (int j = 0; j < outputs; ++j)
-        for (int m = 0; m < outputs; ++m)
+        for (int m = identity.begin; m < identity.end; ++m)
             arrays.jacobian[plan.outputLevel][j][m] = j == m ? 1.0f : 0.0f;
-    for (int l = plan.lastLevel - 1; l >= 1; --l)
+    for (int l = plan.lastLevel - 1; l >= 2; --l) {
+        share.meet();
+        const KernelShare::Range columns = share.part(plan.count[l]);
         for (int j = 0; j < outputs; j += V::jacobianOutputs)
             withConstant<V::jacobianOutputs>(std::min(V::jacobianOutputs, outputs - j), [&](auto tile) {
-                forEachGroup<V::wideLanes, V::sumBlocks>(plan.count[l], [&](auto blocks, int first, int valid) {
+                forEachGroup<V::wideLanes, V::sumBlocks>(columns, [&](auto blocks, int first, int valid) {
                     jacobianGroup<V, decltype(tile)::value, decltype(blocks)::value>(arrays, plan, l, j, first, valid);
                 });
             });
+    }
 }
 
 // What one weight row W(l, m, .) needs for its updates.
@@ -191,31 +200,42 @@ template <class V, int Blocks> inline void updateGroup(const UpdateRow &row, int
         storePartial<V::lanes>(row.weights + b * V::lanes, V::narrow(weight[b]), valid - b * V::lanes, V::storeF);
 }
 
-// weightsByInput(l) = weights(l) for the rows 0..rows-1 and columns 0..columns-1, in tiles
-// that stay in the first-level cache.
-template <class V> inline void copyByInput(NetworkArrays &arrays, int l, int rows, int columns)
+// weightsByInput(l) = weights(l) for the rows rows.begin..rows.end-1 and the columns
+// 0..columns-1, four by four through registers. A block reaching past a level's size copies
+// cells that both layouts already hold alike, and stays within the share's cache lines.
+template <class V> inline void copyByInput(NetworkArrays &arrays, int l, KernelShare::Range rows, int columns)
 {
-    constexpr int tile = 16;
-    for (int m0 = 0; m0 < rows; m0 += tile)
-        for (int i0 = 0; i0 < columns; i0 += tile)
-            for (int i = i0; i < std::min(i0 + tile, columns); ++i)
-                for (int m = m0; m < std::min(m0 + tile, rows); ++m)
-                    arrays.weightsByInput[l][i][m] = arrays.weights[l][m][i];
+    for (int m = rows.begin; m < rows.end; m += 4)
+        for (int i = 0; i < columns; i += 4) {
+            __m128 row0 = _mm_load_ps(&arrays.weights[l][m][i]);
+            __m128 row1 = _mm_load_ps(&arrays.weights[l][m + 1][i]);
+            __m128 row2 = _mm_load_ps(&arrays.weights[l][m + 2][i]);
+            __m128 row3 = _mm_load_ps(&arrays.weights[l][m + 3][i]);
+            _MM_TRANSPOSE4_PS(row0, row1, row2, row3);
+            _mm_store_ps(&arrays.weightsByInput[l][i][m], row0);
+            _mm_store_ps(&arrays.weightsByInput[l][i + 1][m], row1);
+            _mm_store_ps(&arrays.weightsByInput[l][i + 2][m], row2);
+            _mm_store_ps(&arrays.weightsByInput[l][i + 3][m], row3);
+        }
 }
 
+// Each share updates its rows m of every level; the levels' updates read nothing another
+// level's update writes, so the shares never wait for each other.
 template <class V>
-void updateWeights(NetworkArrays &arrays, const LevelPlan &plan, const double *outputErrors, double learningRate)
+void updateWeights(NetworkArrays &arrays, const LevelPlan &plan, const double *outputErrors, double learningRate,
+                   const KernelShare &share)
 {
     const int outputs = plan.outputCount();
     if (outputs == 0)
         return;
     double factors[NetworkArrays::width];
     for (int l = 1; l < plan.lastLevel; ++l) {
-        for (int m = 0; m < plan.count[l + 1]; ++m) {
+        const KernelShare::Range rows = share.part(plan.count[l + 1]);
+        for (int m = rows.begin; m < rows.end; ++m) {
             const double activation = arrays.activations[l + 1][m];
             for (int j = 0; j < outputs; ++j)
                 factors[j] = arrays.jacobian[l + 1][j][m];
-            forEachGroup<V::lanes, V::updateBlocks>(plan.count[l], [&](auto blocks, int first, int valid) {
+            forEachGroup<V::lanes, V::updateBlocks>({0, plan.count[l]}, [&](auto blocks, int first, int valid) {
                 const UpdateRow row{&arrays.weights[l][m][first],
                                     &arrays.activations[l][first],
                                     activation * activation + 1.0,
@@ -226,7 +246,7 @@ void updateWeights(NetworkArrays &arrays, const LevelPlan &plan, const double *o
                 updateGroup<V, decltype(blocks)::value>(row, valid);
             });
         }
-        copyByInput<V>(arrays, l, plan.count[l + 1], plan.count[l]);
+        copyByInput<V>(arrays, l, rows, plan.count[l]);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "net/neuralnet.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -97,15 +98,30 @@ void NeuralNet::presentDay(const MarketDataStore &store, int day)
 void NeuralNet::learnDay(const MarketDataStore &store, int day, int horizonDays, double outputScale)
 {
     const LevelPlan &plan = levelPlan();
-    kernel_->outputJacobian(*arrays_, plan);
-    if (day > store.dayCount - horizonDays)
-        return;
+    const bool updates = day <= store.dayCount - horizonDays;
     std::array<double, maxWidth> errors; // outputs 1..outputCount() only
     const float *outputs = arrays_->activations[plan.outputLevel];
-    for (int j = 1; j <= plan.outputCount(); ++j)
+    for (int j = 1; updates && j <= plan.outputCount(); ++j)
         errors[j - 1] = seriesValue(store, 2 * j - 1, day + horizonDays) / outputScale -
                         static_cast<double>(outputs[j - 1]);
-    kernel_->updateWeights(*arrays_, plan, errors.data(), learningRate);
+    auto learn = [&](const KernelShare &share) {
+        kernel_->outputJacobian(*arrays_, plan, share);
+        if (!updates)
+            return;
+        share.meet(); // the update reads the whole Jacobian
+        kernel_->updateWeights(*arrays_, plan, errors.data(), learningRate, share);
+    };
+    if (!team_ || !worthSharing(plan)) {
+        learn(KernelShare());
+        return;
+    }
+    const bool shared = sharing_.shareNext();
+    const auto start = std::chrono::steady_clock::now();
+    if (shared)
+        team_->run(learn);
+    else
+        learn(KernelShare());
+    sharing_.record(shared, std::chrono::steady_clock::now() - start);
 }
 
 float NeuralNet::weight(int l, int m, int i) const
@@ -140,8 +156,14 @@ const LevelPlan &NeuralNet::levelPlan() const
         plan_ = planLevels(levelCount, levelSizes);
         planLevelCount_ = levelCount;
         planLevelSizes_ = levelSizes;
+        sharing_.forget();
     }
     return plan_;
+}
+
+void NeuralNet::setKernelThreads(int threads)
+{
+    team_ = threads > 1 ? std::make_unique<KernelTeam>(threads) : nullptr;
 }
 
 void NeuralNet::setKernelVariant(KernelVariant variant)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/kernelteam.h"
+#include "net/sharingchoice.h"
 #include "net/trainingkernel.h"
 #include "core/marketdatastore.h"
 
@@ -57,6 +59,12 @@ public:
     KernelVariant kernelVariant() const { return kernelVariant_; }
     void setKernelVariant(KernelVariant variant);
 
+    // Threads that share the learning half of a day when the shape is large enough to gain from
+    // them and while shared days take less time than solo ones (1, the default, keeps every day
+    // on the calling thread). The bits are the same either way.
+    int kernelThreads() const { return team_ ? team_->size() : 1; }
+    void setKernelThreads(int threads);
+
 private:
     struct KeptDraw;
 
@@ -77,4 +85,6 @@ private:
     mutable std::array<double, maxLevels + 1> planLevelSizes_{};
     KernelVariant kernelVariant_;
     const TrainingKernel *kernel_;
+    std::unique_ptr<KernelTeam> team_;
+    mutable SharingChoice sharing_; // measured anew when the plan changes
 };

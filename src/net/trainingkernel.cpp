@@ -32,6 +32,16 @@ LevelPlan planLevels(double levelCount, const std::array<double, 5> &levelSizes)
     return plan;
 }
 
+// Counted in the update's operations, one a weight and output.
+bool worthSharing(const LevelPlan &plan)
+{
+    constexpr long long sharedFrom = 1 << 18;
+    long long weights = 0;
+    for (int l = 1; l < plan.lastLevel; ++l)
+        weights += static_cast<long long>(plan.count[l]) * plan.count[l + 1];
+    return weights * plan.outputCount() >= sharedFrom;
+}
+
 bool kernelVariantSupported(KernelVariant variant)
 {
     switch (variant) {

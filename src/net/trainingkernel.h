@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/kernelshare.h"
+
 #include <array>
 
 // The network's arrays in the kernel's layout: neuron indices counted from 0 (neuron i of the
@@ -34,20 +36,26 @@ struct LevelPlan {
 
 LevelPlan planLevels(double levelCount, const std::array<double, 5> &levelSizes);
 
+// Whether a day's learning half is worth sharing between threads: below a size the threads'
+// meetings cost more than they save.
+bool worthSharing(const LevelPlan &plan);
+
 // Instruction sets the kernel is built for; the best one the processor runs is chosen at start.
 enum class KernelVariant { portable, avx2, avx512 };
 
 // One day's arithmetic on the arrays. Every variant gives the same bits: each product, sum and
 // conversion rounds exactly where the straightforward loops round, only independent neurons
-// share a vector register.
+// share a vector register. The learning half may be shared between threads (see KernelShare):
+// each cell is still computed by the same operations, so the bits do not depend on the split.
 struct TrainingKernel {
     // Levels 2..lastLevel from the inputs already in level 1.
     void (*forwardPass)(NetworkArrays &arrays, const LevelPlan &plan);
-    // The identity at the output level, then J(l, j, i) for the levels below.
-    void (*outputJacobian)(NetworkArrays &arrays, const LevelPlan &plan);
+    // The identity at the output level, then J(l, j, i) for the levels below down to level 2.
+    // J(1), which nothing reads, is not computed.
+    void (*outputJacobian)(NetworkArrays &arrays, const LevelPlan &plan, const KernelShare &share);
     // outputErrors[j - 1] is output j's error e; every weight takes its updates for j = 1.. in turn.
-    void (*updateWeights)(NetworkArrays &arrays, const LevelPlan &plan, const double *outputErrors,
-                          double learningRate);
+    void (*updateWeights)(NetworkArrays &arrays, const LevelPlan &plan, const double *outputErrors, double learningRate,
+                          const KernelShare &share);
 };
 
 bool kernelVariantSupported(KernelVariant variant);

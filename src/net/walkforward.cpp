@@ -1,5 +1,7 @@
 #include "net/walkforward.h"
 
+#include "net/kernelteam.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -70,11 +72,6 @@ std::vector<int> testDays(const WalkForwardPlan &plan, int dayCount)
     for (long long day = plan.firstDay; day <= last; day += plan.step)
         days.push_back(static_cast<int>(day));
     return days;
-}
-
-int processorCores()
-{
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 int walkForwardWorkers(const WalkForwardPlan &plan, int testDayCount)

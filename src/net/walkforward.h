@@ -55,9 +55,6 @@ int lastTestDay(int dayCount, int horizon);
 // The test days first, first + step, ... up to N - h.
 std::vector<int> testDays(const WalkForwardPlan &plan, int dayCount);
 
-// The processor's cores, at least 1.
-int processorCores();
-
 // The worker threads a walk-forward starts: plan.jobs, but never more than the test days or
 // the processor's cores (more would only share the same cores and take their memory).
 int walkForwardWorkers(const WalkForwardPlan &plan, int testDayCount);

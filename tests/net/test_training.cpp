@@ -27,7 +27,8 @@ bool sameBits(float a, float b)
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
-// The first cell where the shipped net and the reference differ, or an empty text.
+// The first cell where the shipped net and the reference differ, or an empty text. J(1), which
+// nothing reads, is left uncomputed by the kernel.
 QString firstDifference(const NeuralNet &net, const ReferenceNet &reference)
 {
     const auto &r = *reference.arrays;
@@ -41,7 +42,7 @@ QString firstDifference(const NeuralNet &net, const ReferenceNet &reference)
                         .arg(i)
                         .arg(net.weight(l, m, i))
                         .arg(r.W[l][m][i]);
-                if (!sameBits(net.jacobian(l, m, i), r.J[l][m][i]))
+                if (l >= 2 && !sameBits(net.jacobian(l, m, i), r.J[l][m][i]))
                     return QString("J(%1, %2, %3): %4 vs %5")
                         .arg(l)
                         .arg(m)
@@ -117,6 +118,7 @@ void TestTraining::matchesReference_data()
     QTest::addColumn<int>("horizon");
     QTest::addColumn<double>("rate");
     QTest::addColumn<bool>("learns");
+    QTest::addColumn<int>("threads");
 
     struct Row {
         const char *name;
@@ -148,13 +150,24 @@ void TestTraining::matchesReference_data()
         {"horizon = N", 4, {3, {0, 9, 6, 4, 0}}, 150, 300, 150, 5.0, false},
         {"horizon > N", 4, {3, {0, 9, 6, 4, 0}}, 150, 300, 400, 5.0, false},
     };
+    // Shapes large enough for threads to share the learning, split evenly and unevenly.
+    const Row sharedRows[] = {
+        {"L=4 T=24 256 wide", 24, {4, {0, 49, 256, 256, 24}}, 40, 30, 15, 100.0, true},
+        {"L=4 ragged shares", 23, {4, {0, 47, 250, 131, 23}}, 40, 30, 10, 50.0, true},
+        {"L=3 shared", 24, {3, {0, 49, 256, 24, 0}}, 40, 30, 15, 50.0, true},
+    };
     for (KernelVariant variant : {KernelVariant::portable, KernelVariant::avx2, KernelVariant::avx512}) {
         if (!kernelVariantSupported(variant))
             continue;
         for (const Row &row : rows)
             QTest::addRow("%s %s", row.name, kernelVariantName(variant))
                 << variant << row.tickers << row.shape << row.dayCount << row.days << row.horizon << row.rate
-                << row.learns;
+                << row.learns << 1;
+        for (const Row &row : sharedRows)
+            for (int threads : {2, 3})
+                QTest::addRow("%s %s %d threads", row.name, kernelVariantName(variant), threads)
+                    << variant << row.tickers << row.shape << row.dayCount << row.days << row.horizon << row.rate
+                    << row.learns << threads;
     }
 }
 
@@ -169,10 +182,15 @@ void TestTraining::matchesReference()
     QFETCH(int, horizon);
     QFETCH(double, rate);
     QFETCH(bool, learns);
+    QFETCH(int, threads);
 
     NeuralNet net;
     net.setKernelVariant(variant);
     QCOMPARE(net.kernelVariant(), variant);
+    net.setKernelThreads(threads);
+    QCOMPARE(net.kernelThreads(), threads);
+    if (threads > 1)
+        QVERIFY(worthSharing(planLevels(shape.levels, shape.sizes)));
     prepare(net, shape, rate);
     ReferenceNet reference;
     reference.copyFrom(net);
@@ -227,9 +245,6 @@ void TestTraining::twoLevelUpdateDividesByLinearOutput()
     net.learnDay(store, 1, 1, 10.0);
 
     // divisor 0.75^2 + 1 = 1.5625; e = 17.5 / 10 - 0.75 = 1; step = A(1, i) / 1.5625
-    QCOMPARE(net.jacobian(1, 1, 1), 0.32f);
-    QCOMPARE(net.jacobian(1, 1, 2), 0.16f);
-    QCOMPARE(net.jacobian(1, 1, 3), 0.0f);
     QCOMPARE(net.weight(1, 1, 1), 0.5f + 1.28f);
     QCOMPARE(net.weight(1, 1, 2), 0.25f - 0.64f);
     QCOMPARE(net.weight(1, 1, 3), 0.64f);

@@ -1,5 +1,7 @@
 #include "net/walkforward.h"
 
+#include "net/kernelteam.h"
+
 #include "core/loadobserver.h"
 #include "core/quoteloader.h"
 #include "support/testregistry.h"

@@ -9,6 +9,7 @@
 #include "terminaltext.h"
 #include "walkforwardrun.h"
 
+#include "net/kernelteam.h"
 #include "net/neuralnet.h"
 #include "net/runloop.h"
 #include "core/datafolder.h"
@@ -139,6 +140,7 @@ int run(const BatchOptions &options)
     if (const auto refused = openOutputs(options, outputs))
         return *refused;
     RunData data;
+    data.net.setKernelThreads(processorCores());
     BatchRun batch(options, stdout, data);
     QuoteHistory history;
     if (!loadQuotes(options, batch, options.walkForward ? &history : nullptr))

@@ -5,6 +5,7 @@
 #include "walkforwardcsv.h"
 #include "walkforwardplot.h"
 
+#include "net/kernelteam.h"
 #include "net/walkforward.h"
 #include "net/walkforwardstatistics.h"
 

@@ -5,6 +5,7 @@
 #include "core/loadmessages.h"
 #include "core/mirroringcanvas.h"
 #include "net/advice.h"
+#include "net/kernelteam.h"
 #include "net/runloop.h"
 #include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
     createTextBoxes();
     createInputs();
     createTimers();
+    net_.setKernelThreads(processorCores());
     magnifier_ = new MagnifierWindow(this);
     chart_ = std::make_unique<MirroringCanvas>(*controls_.display, *magnifier_->controls().display, zoomFactor_);
     createParts();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <barrier>
+
+// One thread's part of a day's arithmetic: share `index` of `count`. Every share runs the same
+// loops over its own neurons and meets the others between levels, as a level reads the whole of
+// the one computed before it.
+class KernelShare {
+public:
+    KernelShare() = default; // all of the work, on the calling thread alone
+    KernelShare(int index, int count, std::barrier<> *meeting) : index_(index), count_(count), meeting_(meeting) {}
+
+    struct Range {
+        int begin;
+        int end;
+    };
+    // This share's neurons of 0..items-1, cut at multiples of 16 (a cache line of floats), so no
+    // two threads write one line.
+    Range part(int items) const;
+    // Returns when every share has got here.
+    void meet() const;
+
+private:
+    int index_ = 0;
+    int count_ = 1;
+    std::barrier<> *meeting_ = nullptr;
+};
