@@ -201,22 +201,26 @@ template <class V, int Blocks> inline void updateGroup(const UpdateRow &row, int
 }
 
 // weightsByInput(l) = weights(l) for the rows rows.begin..rows.end-1 and the columns
-// 0..columns-1, four by four through registers. A block reaching past a level's size copies
-// cells that both layouts already hold alike, and stays within the share's cache lines.
+// 0..columns-1, four by four through registers, in tiles that stay in the first-level cache (rows
+// a kilobyte apart share few of its sets). A block reaching past a level's size copies cells that
+// both layouts already hold alike, and stays within the share's cache lines.
 template <class V> inline void copyByInput(NetworkArrays &arrays, int l, KernelShare::Range rows, int columns)
 {
-    for (int m = rows.begin; m < rows.end; m += 4)
-        for (int i = 0; i < columns; i += 4) {
-            __m128 row0 = _mm_load_ps(&arrays.weights[l][m][i]);
-            __m128 row1 = _mm_load_ps(&arrays.weights[l][m + 1][i]);
-            __m128 row2 = _mm_load_ps(&arrays.weights[l][m + 2][i]);
-            __m128 row3 = _mm_load_ps(&arrays.weights[l][m + 3][i]);
-            _MM_TRANSPOSE4_PS(row0, row1, row2, row3);
-            _mm_store_ps(&arrays.weightsByInput[l][i][m], row0);
-            _mm_store_ps(&arrays.weightsByInput[l][i + 1][m], row1);
-            _mm_store_ps(&arrays.weightsByInput[l][i + 2][m], row2);
-            _mm_store_ps(&arrays.weightsByInput[l][i + 3][m], row3);
-        }
+    constexpr int tile = 16;
+    for (int m0 = rows.begin; m0 < rows.end; m0 += tile)
+        for (int i0 = 0; i0 < columns; i0 += tile)
+            for (int m = m0; m < std::min(m0 + tile, rows.end); m += 4)
+                for (int i = i0; i < std::min(i0 + tile, columns); i += 4) {
+                    __m128 row0 = _mm_load_ps(&arrays.weights[l][m][i]);
+                    __m128 row1 = _mm_load_ps(&arrays.weights[l][m + 1][i]);
+                    __m128 row2 = _mm_load_ps(&arrays.weights[l][m + 2][i]);
+                    __m128 row3 = _mm_load_ps(&arrays.weights[l][m + 3][i]);
+                    _MM_TRANSPOSE4_PS(row0, row1, row2, row3);
+                    _mm_store_ps(&arrays.weightsByInput[l][i][m], row0);
+                    _mm_store_ps(&arrays.weightsByInput[l][i + 1][m], row1);
+                    _mm_store_ps(&arrays.weightsByInput[l][i + 2][m], row2);
+                    _mm_store_ps(&arrays.weightsByInput[l][i + 3][m], row3);
+                }
 }
 
 // Each share updates its rows m of every level; the levels' updates read nothing another

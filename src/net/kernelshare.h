@@ -1,6 +1,21 @@
 #pragma once
 
-#include <barrier>
+#include <atomic>
+#include <cstdint>
+
+// Where the threads of a team wait for each other; it spins a while before it sleeps, as the
+// others usually come within microseconds.
+class KernelMeeting {
+public:
+    explicit KernelMeeting(int count) : count_(count) {}
+    // Returns when all count threads have called it since the last meeting ended.
+    void arriveAndWait();
+
+private:
+    const int count_;
+    std::atomic<int> arrived_{0};
+    std::atomic<std::uint64_t> generation_{0};
+};
 
 // One thread's part of a day's arithmetic: share `index` of `count`. Every share runs the same
 // loops over its own neurons and meets the others between levels, as a level reads the whole of
@@ -8,7 +23,7 @@
 class KernelShare {
 public:
     KernelShare() = default; // all of the work, on the calling thread alone
-    KernelShare(int index, int count, std::barrier<> *meeting) : index_(index), count_(count), meeting_(meeting) {}
+    KernelShare(int index, int count, KernelMeeting *meeting) : index_(index), count_(count), meeting_(meeting) {}
 
     struct Range {
         int begin;
@@ -23,5 +38,5 @@ public:
 private:
     int index_ = 0;
     int count_ = 1;
-    std::barrier<> *meeting_ = nullptr;
+    KernelMeeting *meeting_ = nullptr;
 };

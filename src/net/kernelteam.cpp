@@ -1,5 +1,7 @@
 #include "net/kernelteam.h"
 
+#include "net/spinwait.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -17,8 +19,8 @@ KernelTeam::KernelTeam(int threads)
             break;
         }
     }
-    // The helpers first read the barrier in a round, which starts after this.
-    meeting_ = std::make_unique<std::barrier<>>(size());
+    // The helpers first use the meeting in a round, which starts after this.
+    meeting_ = std::make_unique<KernelMeeting>(size());
 }
 
 KernelTeam::~KernelTeam()
@@ -43,14 +45,14 @@ void KernelTeam::runErased(void *context, Call call)
     round_.notify_all();
     call(context, KernelShare(0, size(), meeting_.get()));
     for (int busy = busy_.load(std::memory_order_acquire); busy != 0; busy = busy_.load(std::memory_order_acquire))
-        busy_.wait(busy, std::memory_order_acquire);
+        awaitChange(busy_, busy);
 }
 
 void KernelTeam::serve(int index)
 {
     std::uint64_t seen = 0;
     for (;;) {
-        round_.wait(seen, std::memory_order_acquire);
+        awaitChange(round_, seen);
         seen = round_.load(std::memory_order_acquire);
         if (stopping_.load(std::memory_order_relaxed))
             return;

@@ -3,7 +3,6 @@
 #include "net/kernelshare.h"
 
 #include <atomic>
-#include <barrier>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -36,7 +35,7 @@ private:
     void serve(int index);
 
     std::vector<std::thread> helpers_;
-    std::unique_ptr<std::barrier<>> meeting_;
+    std::unique_ptr<KernelMeeting> meeting_;
     std::atomic<std::uint64_t> round_{0};
     std::atomic<int> busy_{0};
     std::atomic<bool> stopping_{false};

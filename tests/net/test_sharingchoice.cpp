@@ -36,27 +36,27 @@ class TestSharingChoice : public QObject {
     Q_OBJECT
 
 private slots:
-    // Both ways are timed first; then the faster one runs, the other once every retryEvery days.
+    // Both ways are timed first, sharing on its second day (its first wakes the helpers); then
+    // the faster way runs, the other for two days every retryEvery days.
     void keepsTheFasterWay()
     {
-        SharingChoice choice;
-        const std::vector<bool> first = choices(choice, 2, 700us, 6ms);
-        QCOMPARE(first, (std::vector<bool>{true, false}));
-        const std::vector<bool> busy = choices(choice, 2 * SharingChoice::retryEvery, 700us, 6ms);
-        QCOMPARE(sharedDays(busy), 2);
+        SharingChoice busy;
+        QCOMPARE(choices(busy, 3, 700us, 6ms), (std::vector<bool>{true, true, false}));
+        QCOMPARE(sharedDays(choices(busy, 2 * SharingChoice::retryEvery, 700us, 6ms)), 4);
 
         SharingChoice quiet;
-        const std::vector<bool> ways = choices(quiet, 2 + 2 * SharingChoice::retryEvery, 700us, 430us);
-        QCOMPARE(sharedDays(ways), 1 + 2 * SharingChoice::retryEvery - 2);
+        QCOMPARE(choices(quiet, 3, 700us, 430us), (std::vector<bool>{true, true, false}));
+        QCOMPARE(sharedDays(choices(quiet, 2 * SharingChoice::retryEvery, 700us, 430us)),
+                 2 * SharingChoice::retryEvery - 4);
     }
 
     // A retry that finds the other way faster now switches at once; a slow spell of the kept
-    // way switches after a few days.
+    // way switches back within days.
     void followsTheMachinesLoad()
     {
         SharingChoice choice;
         choices(choice, SharingChoice::retryEvery - 1, 700us, 6ms);
-        QCOMPARE(choices(choice, 1, 700us, 430us), std::vector<bool>{true}); // the retry
+        QCOMPARE(choices(choice, 2, 700us, 430us), (std::vector<bool>{true, true})); // the retry
         QCOMPARE(sharedDays(choices(choice, 10, 700us, 430us)), 10);
 
         const std::vector<bool> loaded = choices(choice, 10, 700us, 6ms);
@@ -69,7 +69,7 @@ private slots:
         SharingChoice choice;
         choices(choice, 10, 700us, 6ms);
         choice.forget();
-        QCOMPARE(choices(choice, 2, 700us, 6ms), (std::vector<bool>{true, false}));
+        QCOMPARE(choices(choice, 3, 700us, 6ms), (std::vector<bool>{true, true, false}));
     }
 };
 
