@@ -79,10 +79,11 @@ int walkForwardWorkers(const WalkForwardPlan &plan, int testDayCount)
     return std::max(1, std::min({plan.jobs, testDayCount, processorCores()}));
 }
 
-// Workers take the next test day in turn; each result has its own slot, so the order of the
-// results never depends on which thread ran which day. Each worker's memory is taken before its
-// thread starts; a helper that runs out of memory during a day stops and leaves the day to the
-// calling thread. Any other failure stops every worker and is raised again here.
+// Workers take the next test day in turn, the latest first: a day's run trains on every day
+// before it, so the last ones taken are short and the workers finish together. Each result has
+// its own slot, so the order of the results never depends on which thread ran which day. Each worker's memory is taken
+// before its thread starts; a helper that runs out of memory during a day stops and leaves the day to the calling
+// thread. Any other failure stops every worker and is raised again here.
 std::vector<TestDay> walkForward(const QuoteHistory &history, const MarketDataStore &loaded,
                                  const WalkForwardPlan &plan, const MakeTestDayRun &makeRun,
                                  const WalkForwardProgress &progress)
@@ -126,8 +127,8 @@ std::vector<TestDay> walkForward(const QuoteHistory &history, const MarketDataSt
         return true;
     };
     const auto work = [&](Worker &worker) {
-        for (std::size_t i; !stopped && (i = next++) < days.size();)
-            if (!runDay(worker, i))
+        for (std::size_t taken; !stopped && (taken = next++) < days.size();)
+            if (!runDay(worker, days.size() - 1 - taken))
                 return;
     };
     const auto workers = static_cast<std::size_t>(walkForwardWorkers(plan, static_cast<int>(days.size())));
