@@ -1,7 +1,8 @@
 // Walk-forward evaluation speed: test days per second on a 4-ticker, 2000-day file with the
 // default shape and 10 passes (the default schedule), on one worker thread and on two, and
 // the speed-up of two over one; beside them one thread with a new store and network for every
-// test day (as before workers kept theirs), and the machine's load average over the last minute.
+// test day (as before workers kept theirs), the one-thread speed on each core alone, and the
+// machine's load average over the last minute.
 #include "batchoptions.h"
 #include "walkforwardrun.h"
 
@@ -13,10 +14,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
+
+#include <sched.h>
 
 namespace {
 
@@ -84,8 +89,42 @@ Spent walk(const BatchOptions &options, int jobs, bool keptData, int &testDays)
     return {spent.count(), static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC};
 }
 
+// The one-thread walk on each core the process may run on in turn, pinned to it: on a virtual
+// machine the cores may run at different speeds, and two jobs then gain at most what the slower
+// core adds to the faster.
+std::vector<double> daysPerSecondOnEachCore(const BatchOptions &options)
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return {};
+    std::vector<double> rates;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (!CPU_ISSET(cpu, &allowed))
+            continue;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        if (sched_setaffinity(0, sizeof one, &one) != 0)
+            continue;
+        int testDays = 0;
+        const Spent spent = walk(options, 1, true, testDays);
+        rates.push_back(testDays / spent.seconds);
+    }
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    return rates;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
 // Besides the wall-clock figures, the processor time a test day takes over all threads shows
-// what the threads cost even when the machine's other work leaves no second core free.
+// what the threads cost even when the machine's other work leaves no second core free. The
+// speed-up is the median of the iterations' own, each of one and two jobs run back to back, so
+// that a change in the machine's speed between iterations does not enter it.
 void testDaysPerSecond(benchmark::State &state)
 {
     if (!loaded().outcome.yieldedData() || loaded().outcome.data.dayCount != days) {
@@ -96,15 +135,22 @@ void testDaysPerSecond(benchmark::State &state)
     Spent one;
     Spent two;
     Spent newData;
+    std::vector<double> speedups;
     int testDays = 0;
     const auto add = [](Spent &total, const Spent &run) {
         total.seconds += run.seconds;
         total.cpuSeconds += run.cpuSeconds;
+        return run.seconds;
     };
+    // Untimed walks first: the process's first walk of each kind maps the memory the later ones
+    // reuse, as a walk-forward's later test days reuse their first day's.
+    walk(options, 1, false, testDays);
+    walk(options, 2, true, testDays);
     for (auto _ : state) {
         add(newData, walk(options, 1, false, testDays));
-        add(one, walk(options, 1, true, testDays));
-        add(two, walk(options, 2, true, testDays));
+        const double oneJob = add(one, walk(options, 1, true, testDays));
+        const double twoJobs = add(two, walk(options, 2, true, testDays));
+        speedups.push_back(oneJob / twoJobs);
     }
     const double runs = static_cast<double>(state.iterations()) * testDays;
     double load = 0;
@@ -113,13 +159,25 @@ void testDaysPerSecond(benchmark::State &state)
     state.counters["kept_over_new"] = newData.seconds / one.seconds;
     state.counters["days_per_s_jobs1"] = runs / one.seconds;
     state.counters["days_per_s_jobs2"] = runs / two.seconds;
-    state.counters["speedup"] = one.seconds / two.seconds;
+    state.counters["speedup"] = median(speedups);
+    state.counters["speedup_min"] = *std::min_element(speedups.begin(), speedups.end());
+    state.counters["speedup_max"] = *std::max_element(speedups.begin(), speedups.end());
     state.counters["cpu_ms_per_day_jobs1"] = 1000 * one.cpuSeconds / runs;
     state.counters["cpu_ms_per_day_jobs2"] = 1000 * two.cpuSeconds / runs;
+    const std::vector<double> cores = daysPerSecondOnEachCore(options);
+    if (cores.size() >= 2) {
+        const auto [slowest, fastest] = std::minmax_element(cores.begin(), cores.end());
+        state.counters["days_per_s_jobs1_fastest_core"] = *fastest;
+        state.counters["days_per_s_jobs1_slowest_core"] = *slowest;
+        // What two jobs could gain over one on the fastest core, were they on the two fastest.
+        std::vector<double> sorted = cores;
+        std::sort(sorted.rbegin(), sorted.rend());
+        state.counters["speedup_ceiling"] = (sorted[0] + sorted[1]) / sorted[0];
+    }
 }
 
 } // namespace
 
-BENCHMARK(testDaysPerSecond)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(testDaysPerSecond)->Iterations(9)->Unit(benchmark::kSecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -38,11 +38,26 @@ void NeuralNet::setShape(double levels, const std::array<double, maxLevels + 1> 
 {
     levelCount = levels;
     levelSizes = sizes;
+    clearDayArrays();
+}
+
+void NeuralNet::clearDayArrays()
+{
     for (auto &level : arrays_->activations)
         std::fill(std::begin(level), std::end(level), 0.0f);
-    for (auto &level : arrays_->jacobian)
-        for (auto &row : level)
-            std::fill(std::begin(row), std::end(row), 0.0f);
+    if (!jacobianWritten_)
+        return;
+    std::memset(static_cast<void *>(arrays_->jacobian), 0, sizeof arrays_->jacobian);
+    jacobianWritten_ = false;
+}
+
+void NeuralNet::clearPendingWeights()
+{
+    if (!weightsPendingZero_)
+        return;
+    std::memset(static_cast<void *>(arrays_->weights), 0, sizeof arrays_->weights);
+    std::memset(static_cast<void *>(arrays_->weightsByInput), 0, sizeof arrays_->weightsByInput);
+    weightsPendingZero_ = false;
 }
 
 void NeuralNet::randomizeWeights()
@@ -53,6 +68,7 @@ void NeuralNet::randomizeWeights()
         std::memcpy(arrays_->weights[1], kept.weights, KeptDraw::bytes);
         std::memcpy(arrays_->weightsByInput[1], kept.weightsByInput, KeptDraw::bytes);
         generator_ = kept.generator;
+        weightsPendingZero_ = false; // every weight of levels 1..4 copied; level 0 is never written
         return;
     }
     drawWeights();
@@ -70,7 +86,8 @@ void NeuralNet::restart()
     keepsDraws_ = true;
     drawsMade_ = 0;
     generator_ = std::mt19937();
-    std::memset(static_cast<void *>(arrays_.get()), 0, sizeof(NetworkArrays));
+    clearDayArrays();
+    weightsPendingZero_ = true;
     levelCount = 0;
     levelSizes = {};
     learningRate = 0;
@@ -79,6 +96,7 @@ void NeuralNet::restart()
 
 void NeuralNet::drawWeights()
 {
+    weightsPendingZero_ = false; // every weight of levels 1..4 is drawn; level 0 is never written
     for (int l = 1; l <= maxLevels; ++l)
         for (int i = 1; i <= maxWidth; ++i)
             for (int m = 1; m <= maxWidth; ++m) {
@@ -89,6 +107,7 @@ void NeuralNet::drawWeights()
 
 void NeuralNet::presentDay(const MarketDataStore &store, int day)
 {
+    clearPendingWeights();
     const LevelPlan &plan = levelPlan();
     for (int c = 1; c <= plan.count[1]; ++c)
         arrays_->activations[1][c - 1] = static_cast<float>(seriesValue(store, c, day));
@@ -97,6 +116,8 @@ void NeuralNet::presentDay(const MarketDataStore &store, int day)
 
 void NeuralNet::learnDay(const MarketDataStore &store, int day, int horizonDays, double outputScale)
 {
+    clearPendingWeights();
+    jacobianWritten_ = true;
     const LevelPlan &plan = levelPlan();
     const bool updates = day <= store.dayCount - horizonDays;
     std::array<double, maxWidth> errors; // outputs 1..outputCount() only
@@ -126,11 +147,12 @@ void NeuralNet::learnDay(const MarketDataStore &store, int day, int horizonDays,
 
 float NeuralNet::weight(int l, int m, int i) const
 {
-    return arrays_->weights[l][m - 1][i - 1];
+    return weightsPendingZero_ ? 0.0f : arrays_->weights[l][m - 1][i - 1];
 }
 
 void NeuralNet::setWeight(int l, int m, int i, float value)
 {
+    clearPendingWeights();
     arrays_->weights[l][m - 1][i - 1] = value;
     arrays_->weightsByInput[l][i - 1][m - 1] = value;
 }

@@ -74,12 +74,20 @@ private:
     void drawWeights();
     // planLevels(L, n), worked out again only when L or n changed.
     const LevelPlan &levelPlan() const;
+    // Zeroes the activations, and the Jacobian unless it is still zero.
+    void clearDayArrays();
+    // Zeroes the weights a restart left to be zeroed, before anything reads or writes them.
+    void clearPendingWeights();
 
     std::unique_ptr<NetworkArrays> arrays_;
     std::mt19937 generator_;
     bool keepsDraws_ = false;   // set by the first restart
     std::size_t drawsMade_ = 0; // since construction or the last restart
     std::vector<std::unique_ptr<KeptDraw>> keptDraws_;
+    // A restart's zero weights, until a draw overwrites them all or they are first used: a
+    // test day's draw follows its restart at once, so its 2.6 MB are not written twice.
+    bool weightsPendingZero_ = false;
+    bool jacobianWritten_ = false; // a day's arithmetic wrote it since it was last zeroed
     mutable LevelPlan plan_ = planLevels(0, {});
     mutable double planLevelCount_ = 0;
     mutable std::array<double, maxLevels + 1> planLevelSizes_{};

@@ -60,6 +60,7 @@ private slots:
     void freshNetsDrawTheSameWeights();
     void weightsContinueTheSequence();
     void restartedNetActsAsNew();
+    void restartedNetTrainsAsNewWithoutDraw();
     void predictedChangeInPriceUnits();
     void passWithoutDrawnDayGivesZero();
     void closeMatch_data();
@@ -120,6 +121,30 @@ void TestNeuralNet::restartedNetActsAsNew()
             drawAndTrain(fresh, store);
             QVERIFY(allCells(used) == allCells(fresh));
         }
+    }
+}
+
+// A restarted network that trains before any draw, with every weight zero or with one set by
+// hand, trains as a new one: nothing of the weights it had before shows.
+void TestNeuralNet::restartedNetTrainsAsNewWithoutDraw()
+{
+    const MarketDataStore store = syntheticStore(3, 20);
+    for (const bool oneWeightSet : {false, true}) {
+        NeuralNet used;
+        drawAndTrain(used, store);
+        used.restart();
+        NeuralNet fresh;
+        for (NeuralNet *net : {&used, &fresh}) {
+            net->setShape(3, {0, 7, 5, 3, 0});
+            net->learningRate = 0.7;
+            if (oneWeightSet)
+                net->setWeight(2, 1, 1, 0.25f);
+            for (int d = 1; d <= 12; ++d) {
+                net->presentDay(store, d);
+                net->learnDay(store, d, 2, 3.0);
+            }
+        }
+        QVERIFY(allCells(used) == allCells(fresh));
     }
 }
 
