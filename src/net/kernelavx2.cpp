@@ -16,6 +16,9 @@
 
 #include "net/kernelbody.h"
 
+// The C library's arctangent of each lane, in the vector function ABI for AVX2.
+extern "C" __m256d _ZGVdN4v_atan(__m256d);
+
 namespace {
 
 struct Avx2Lanes {
@@ -29,6 +32,7 @@ struct Avx2Lanes {
     static F narrow(D value) { return _mm256_cvtpd_ps(value); }
     static F splatF(float value) { return _mm_set1_ps(value); }
     static D splatD(double value) { return _mm256_set1_pd(value); }
+    static D arctangent(D value) { return _ZGVdN4v_atan(value); }
 
     static constexpr int wideLanes = 8;
     using Wide = __m256;

@@ -16,6 +16,9 @@
 
 #include "net/kernelbody.h"
 
+// The C library's arctangent of each lane, in the vector function ABI for AVX-512.
+extern "C" __m512d _ZGVeN8v_atan(__m512d);
+
 namespace {
 
 struct Avx512Lanes {
@@ -29,6 +32,7 @@ struct Avx512Lanes {
     static F narrow(D value) { return _mm512_maskz_cvtpd_ps(0xFF, value); }
     static F splatF(float value) { return _mm256_set1_ps(value); }
     static D splatD(double value) { return _mm512_set1_pd(value); }
+    static D arctangent(D value) { return _ZGVeN8v_atan(value); }
 
     static constexpr int wideLanes = 16;
     using Wide = __m512;

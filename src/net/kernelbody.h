@@ -8,7 +8,8 @@
 // lane rounds exactly as the scalar loops do; lanes beyond a level's size are computed but never
 // stored. V gives:
 //   lanes, F, D: F holds lanes floats, D lanes doubles (the update and every float <-> double
-//     step); loadF, storeF, widen, narrow (round to nearest), splatF, splatD;
+//     step); loadF, storeF, widen, narrow (round to nearest), splatF, splatD; arctangent, the C
+//     library's vector atan (libmvec) for D;
 //   wideLanes, Wide: wideLanes floats (sums in single precision); loadWide, storeWide, splatWide;
 //   updateBlocks, sumBlocks, jacobianOutputs: how many registers of neurons, and of outputs in
 //     the Jacobian, are in flight at once, to keep every unit busy while each chain waits.
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -61,14 +63,39 @@ template <int Lanes, int MaxBlocks, class Group> inline void forEachGroup(Kernel
     }
 }
 
-template <int Lanes, class Vector> inline Vector arctangent(Vector sums, int valid)
+// Whether single(result), the C library's vector arctangent of `input`, is the single(atan(input))
+// of its scalar one. Both err by a few units in the last place of a double at most, so they round
+// alike unless the result lies within 64 of those units of the midpoint between two floats, where
+// its low 29 bits are 2^28; tiny, huge and non-numbers are left to the scalar one too.
+inline bool roundsAsScalarArctangent(float input, double result)
 {
-    alignas(64) float lanes[sizeof(Vector) / sizeof(float)];
-    std::memcpy(lanes, &sums, sizeof sums);
-    for (int k = 0; k < std::min(valid, Lanes); ++k)
-        lanes[k] = static_cast<float>(std::atan(static_cast<double>(lanes[k])));
-    std::memcpy(&sums, lanes, sizeof sums);
-    return sums;
+    const float magnitude = std::fabs(input);
+    if (!(magnitude >= 0x1p-60f && magnitude <= 0x1p60f))
+        return false;
+    std::uint64_t bits;
+    std::memcpy(&bits, &result, sizeof bits);
+    constexpr std::int64_t half = std::int64_t{1} << 28;
+    const std::int64_t fromMidpoint = static_cast<std::int64_t>(bits & (2 * half - 1)) - half;
+    return fromMidpoint < -64 || fromMidpoint > 64;
+}
+
+// single(atan(double(s))) in each of the first `valid` lanes, as the scalar arctangent gives it.
+template <class V> inline typename V::Wide arctangent(typename V::Wide sums, int valid)
+{
+    alignas(64) float lanes[V::wideLanes];
+    V::storeWide(lanes, sums);
+    for (int k = 0; k < std::min(valid, V::wideLanes); k += V::lanes) {
+        const typename V::D angles = V::arctangent(V::widen(V::loadF(lanes + k)));
+        alignas(64) double results[V::lanes];
+        std::memcpy(results, &angles, sizeof results);
+        for (int n = 0; n < V::lanes && k + n < valid; ++n) {
+            const float input = lanes[k + n];
+            lanes[k + n] = roundsAsScalarArctangent(input, results[n])
+                               ? static_cast<float>(results[n])
+                               : static_cast<float>(std::atan(static_cast<double>(input)));
+        }
+    }
+    return V::loadWide(lanes);
 }
 
 // A(l + 1, m) = sum over i in order of W(l, m, i) * A(l, i), lanes over m.
@@ -88,7 +115,7 @@ inline void forwardGroup(NetworkArrays &arrays, const LevelPlan &plan, int l, in
     }
     for (int b = 0; b < Blocks; ++b) {
         if (plan.squashed[l + 1])
-            sum[b] = arctangent<V::wideLanes>(sum[b], valid - b * V::wideLanes);
+            sum[b] = arctangent<V>(sum[b], valid - b * V::wideLanes);
         storePartial<V::wideLanes>(&arrays.activations[l + 1][first + b * V::wideLanes], sum[b],
                                    valid - b * V::wideLanes, V::storeWide);
     }

@@ -9,6 +9,9 @@
 
 #include "net/kernelbody.h"
 
+// The C library's arctangent of each lane, in the vector function ABI for SSE.
+extern "C" __m128d _ZGVbN2v_atan(__m128d);
+
 namespace {
 
 // SSE2, which every x86-64 processor has: F uses the low half of its register.
@@ -26,6 +29,7 @@ struct PortableLanes {
     static F narrow(D value) { return _mm_cvtpd_ps(value); }
     static F splatF(float value) { return _mm_set1_ps(value); }
     static D splatD(double value) { return _mm_set1_pd(value); }
+    static D arctangent(D value) { return _ZGVbN2v_atan(value); }
 
     static constexpr int wideLanes = 4;
     using Wide = __m128;
