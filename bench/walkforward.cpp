@@ -164,15 +164,13 @@ void testDaysPerSecond(benchmark::State &state)
     state.counters["speedup_max"] = *std::max_element(speedups.begin(), speedups.end());
     state.counters["cpu_ms_per_day_jobs1"] = 1000 * one.cpuSeconds / runs;
     state.counters["cpu_ms_per_day_jobs2"] = 1000 * two.cpuSeconds / runs;
-    const std::vector<double> cores = daysPerSecondOnEachCore(options);
+    std::vector<double> cores = daysPerSecondOnEachCore(options);
+    std::sort(cores.rbegin(), cores.rend()); // fastest first
     if (cores.size() >= 2) {
-        const auto [slowest, fastest] = std::minmax_element(cores.begin(), cores.end());
-        state.counters["days_per_s_jobs1_fastest_core"] = *fastest;
-        state.counters["days_per_s_jobs1_slowest_core"] = *slowest;
+        state.counters["days_per_s_jobs1_fastest_core"] = cores.front();
+        state.counters["days_per_s_jobs1_slowest_core"] = cores.back();
         // What two jobs could gain over one on the fastest core, were they on the two fastest.
-        std::vector<double> sorted = cores;
-        std::sort(sorted.rbegin(), sorted.rend());
-        state.counters["speedup_ceiling"] = (sorted[0] + sorted[1]) / sorted[0];
+        state.counters["speedup_ceiling"] = (cores[0] + cores[1]) / cores[0];
     }
 }
 
