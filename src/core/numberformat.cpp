@@ -1,10 +1,18 @@
 #include "core/numberformat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// std::to_chars writes as printf does in the C locale, whatever locale the process runs under.
+std::string toChars(double value, std::chars_format format, int precision)
+{
+    char buffer[400];
+    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value, format, precision);
+    return std::string(buffer, result.ptr);
+}
 
 // The significant digits of |value| and the count of them that stand before the point.
 struct DecimalDigits {
@@ -14,10 +22,9 @@ struct DecimalDigits {
 
 DecimalDigits decimalDigits(double magnitude)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+    const std::string scientific = toChars(magnitude, std::chars_format::scientific, 14);
     DecimalDigits decimal;
-    const char *c = buffer;
+    const char *c = scientific.c_str();
     for (; *c != 'e'; ++c)
         if (*c != '.')
             decimal.digits += *c;
@@ -90,9 +97,17 @@ std::string shortestDecimal(double value)
 {
     if (value == 0)
         return "0";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    return significantDigits(value, 15);
+}
+
+std::string significantDigits(double value, int digits)
+{
+    return toChars(value, std::chars_format::general, digits);
+}
+
+std::string fixedDecimals(double value, int decimals)
+{
+    return toChars(value, std::chars_format::fixed, decimals);
 }
 
 std::string numberWithSignBlank(double value)
