@@ -1,17 +1,28 @@
 #include "core/numberformat.h"
 #include "core/numbertext.h"
 
+#include "support/decimalcommalocale.h"
 #include "support/testregistry.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 class TestNumberFormat : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every case runs under a decimal-comma locale: the texts are the C locale's all the same.
+    void initTestCase()
+    {
+        locale_ = std::make_unique<DecimalCommaLocale>();
+        QVERIFY2(DecimalCommaLocale::active(), "the de_DE.UTF-8 locale is missing (package locales-all)");
+    }
+
+    void cleanupTestCase() { locale_.reset(); }
+
     void oneDecimal_data()
     {
         QTest::addColumn<double>("value");
@@ -102,6 +113,36 @@ private slots:
         QCOMPARE(QString::fromStdString(numberWithSignBlank(value)), text);
     }
 
+    void printfForms_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QString>("significant");
+        QTest::addColumn<QString>("fixed");
+        QTest::newRow("negative change") << -0.0608012439 << 9 << "-0.0608012439"
+                                         << "-0.060801244";
+        QTest::newRow("large") << 1234567.5 << 4 << "1.235e+06"
+                               << "1234567.5000";
+        QTest::newRow("whole seconds") << 2.5 << 0 << "2"
+                                       << "2";
+        QTest::newRow("tiny") << 1.5e-7 << 3 << "1.5e-07"
+                              << "0.000";
+        QTest::newRow("not a number") << std::nan("") << 9 << "nan"
+                                      << "nan";
+        QTest::newRow("infinite") << -HUGE_VAL << 9 << "-inf"
+                                  << "-inf";
+    }
+
+    void printfForms()
+    {
+        QFETCH(double, value);
+        QFETCH(int, precision);
+        QFETCH(QString, significant);
+        QFETCH(QString, fixed);
+        QCOMPARE(QString::fromStdString(significantDigits(value, precision)), significant);
+        QCOMPARE(QString::fromStdString(fixedDecimals(value, precision)), fixed);
+    }
+
     void numericField_data()
     {
         QTest::addColumn<QString>("field");
@@ -166,6 +207,9 @@ private slots:
         if (!overflow)
             QCOMPARE(number.value, value);
     }
+
+private:
+    std::unique_ptr<DecimalCommaLocale> locale_;
 };
 
 ORVENIX_TEST(TestNumberFormat)

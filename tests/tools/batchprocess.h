@@ -39,6 +39,17 @@ inline BatchResult runBatch(const QStringList &arguments, const QString &outputF
     return runProgram(QStringLiteral(ORVENIX_BATCH), arguments, outputFile);
 }
 
+// orvenix-batch with LC_ALL set to `locale`, as a user's environment may set it.
+inline BatchResult runBatchInLocale(const QStringList &arguments, const QString &locale)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORVENIX_BATCH), arguments);
+    return finishedRun(process);
+}
+
 // orvenix-batch with its address space limited to `kibibytes` (the shell's ulimit -v).
 inline BatchResult runBatchWithAddressLimit(const QStringList &arguments, qint64 kibibytes)
 {

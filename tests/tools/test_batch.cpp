@@ -50,24 +50,29 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("golden");
-        QTest::newRow("three tickers, schedule down to zero sensitivity")
-            << withFile({"--ticker", "BBB", "--days", "7", "--schedule", "20000:2,26000:3,31768:2"})
-            << "bbb-schedule.out";
-        QTest::newRow("four levels asked for")
-            << withFile({"--ticker", "CCC", "--levels", "4", "--sizes", "7,5,4,3", "--schedule", "20000:1,31768:1"})
-            << "ccc-four-levels.out";
-        QTest::newRow("bundled sample") << QStringList{"--file", sampleQuotes, "--ticker",
-                                                       "CSCO",   "--schedule", "20000:3,31768:2"}
-                                        << "sample-csco.out";
+        // A decimal-comma locale changes no byte.
+        QTest::addColumn<QString>("locale");
+        for (const QString locale : {"C", "de_DE.UTF-8"}) {
+            QTest::addRow("three tickers, schedule down to zero sensitivity, %s", qPrintable(locale))
+                << withFile({"--ticker", "BBB", "--days", "7", "--schedule", "20000:2,26000:3,31768:2"})
+                << "bbb-schedule.out" << locale;
+            QTest::addRow("four levels asked for, %s", qPrintable(locale))
+                << withFile({"--ticker", "CCC", "--levels", "4", "--sizes", "7,5,4,3", "--schedule", "20000:1,31768:1"})
+                << "ccc-four-levels.out" << locale;
+            QTest::addRow("bundled sample, %s", qPrintable(locale))
+                << QStringList{"--file", sampleQuotes, "--ticker", "CSCO", "--schedule", "20000:3,31768:2"}
+                << "sample-csco.out" << locale;
+        }
     }
 
     void runMatchesItsGoldenOutput()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, golden);
+        QFETCH(QString, locale);
         const QStringList expected = goldenLines(golden);
         QVERIFY(!expected.isEmpty());
-        const BatchResult result = runBatch(arguments);
+        const BatchResult result = runBatchInLocale(arguments, locale);
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.lines, expected);
     }

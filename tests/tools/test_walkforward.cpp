@@ -138,17 +138,29 @@ private slots:
 
     // The output and the table are the same whatever the number of threads; the table has a
     // row for each test day line.
-    void threadsDoNotChangeTheOutput()
+    // Neither the number of threads nor a decimal-comma locale changes a byte of the lines, the
+    // table or the plot.
+    void threadsAndLocaleDoNotChangeTheOutput()
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QStringList arguments = withGroup(
             quotes, {"--ticker", "AAA", "--schedule", "20000:2,31768:1", "--walk-forward", "10:3"});
-        const BatchResult one = runBatch(arguments + QStringList{"--jobs", "1", "--csv", folder.filePath("one.csv")});
-        const BatchResult two = runBatch(arguments + QStringList{"--jobs", "2", "--csv", folder.filePath("two.csv")});
+        const BatchResult one = runBatchInLocale(arguments + QStringList{"--jobs", "1", "--csv",
+                                                                         folder.filePath("one.csv"), "--plot",
+                                                                         folder.filePath("one.png")},
+                                                 "C");
+        const BatchResult two = runBatchInLocale(arguments + QStringList{"--jobs", "2", "--csv",
+                                                                         folder.filePath("two.csv"), "--plot",
+                                                                         folder.filePath("two.png")},
+                                                 "de_DE.UTF-8");
         QCOMPARE(one.exitCode, 0);
         QCOMPARE(two.exitCode, 0);
         QCOMPARE(one.lines, two.lines);
+        QFile onePlot(folder.filePath("one.png"));
+        QFile twoPlot(folder.filePath("two.png"));
+        QVERIFY(onePlot.open(QIODevice::ReadOnly) && twoPlot.open(QIODevice::ReadOnly));
+        QCOMPARE(onePlot.readAll(), twoPlot.readAll());
         QFile oneTable(folder.filePath("one.csv"));
         QFile twoTable(folder.filePath("two.csv"));
         QVERIFY(oneTable.open(QIODevice::ReadOnly) && twoTable.open(QIODevice::ReadOnly));

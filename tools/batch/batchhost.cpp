@@ -1,5 +1,6 @@
 #include "batchhost.h"
 
+#include "core/numberformat.h"
 #include "net/runloop.h"
 
 #include <cinttypes>
@@ -60,7 +61,7 @@ void BatchHost::reportPass()
     const Rgb m = matchLampColour;
     const Rgb s = sensitivityLampColour;
     std::fprintf(report_,
-                 "pass=%" PRId64 " iterations=%" PRId64 " match=%.9g shape1=%d,%d,%d shape4=%d,%d,%d advice=%d\n",
-                 pass_, run.net().iterationCount, run.match().matchQuality, m.red, m.green, m.blue, s.red, s.green,
-                 s.blue, static_cast<int>(run.advice().adviceState));
+                 "pass=%" PRId64 " iterations=%" PRId64 " match=%s shape1=%d,%d,%d shape4=%d,%d,%d advice=%d\n", pass_,
+                 run.net().iterationCount, significantDigits(run.match().matchQuality, 9).c_str(), m.red, m.green,
+                 m.blue, s.red, s.green, s.blue, static_cast<int>(run.advice().adviceState));
 }

@@ -13,6 +13,7 @@
 #include "net/neuralnet.h"
 #include "net/runloop.h"
 #include "core/datafolder.h"
+#include "core/numberformat.h"
 #include "core/loadobserver.h"
 #include "core/marketdatastore.h"
 #include "core/quotehistory.h"
@@ -90,7 +91,7 @@ void printClosingLines(const BatchHost &host, const RunLoop &loop, const NeuralN
     const std::string advice = terminalText(host.adviceText);
     std::printf("text17=");
     std::fwrite(advice.data(), 1, advice.size(), stdout);
-    std::printf("\nchange=%.9g\n", loop.predictedChange());
+    std::printf("\nchange=%s\n", significantDigits(loop.predictedChange(), 9).c_str());
     std::printf("weights-sha256=%s\n", weightsDigest(net).constData());
 }
 

@@ -1,8 +1,8 @@
 #include "walkforwardcsv.h"
 
-#include <QByteArray>
+#include "core/numberformat.h"
 
-#include <cstdio>
+#include <QByteArray>
 
 namespace {
 
@@ -13,9 +13,7 @@ QByteArray colour(const Rgb &rgb)
 
 QByteArray number(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
+    return QByteArray::fromStdString(significantDigits(value, 9));
 }
 
 QByteArray row(const TestDay &day)

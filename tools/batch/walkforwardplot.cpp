@@ -1,5 +1,7 @@
 #include "walkforwardplot.h"
 
+#include "core/numberformat.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -60,7 +62,7 @@ private:
 
 QString figure(double value)
 {
-    return QString::asprintf("%.4g", value);
+    return QString::fromStdString(significantDigits(value, 4));
 }
 
 QString greenFigures(const ErrorFigures &green)

@@ -5,6 +5,7 @@
 #include "walkforwardcsv.h"
 #include "walkforwardplot.h"
 
+#include "core/numberformat.h"
 #include "net/kernelteam.h"
 #include "net/walkforward.h"
 #include "net/walkforwardstatistics.h"
@@ -30,8 +31,8 @@ public:
     void operator()(int done, int total)
     {
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start_;
-        std::fprintf(stderr, "\rtest day %d of %d, about %.0f s left   ", done, total,
-                     spent.count() / done * (total - done));
+        const std::string left = fixedDecimals(spent.count() / done * (total - done), 0);
+        std::fprintf(stderr, "\rtest day %d of %d, about %s s left   ", done, total, left.c_str());
         if (done == total)
             std::fputc('\n', stderr);
         std::fflush(stderr);
@@ -41,27 +42,35 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// Nine significant digits: a float's value read back exactly.
+std::string figure(double value)
+{
+    return significantDigits(value, 9);
+}
+
 void printTestDay(const TestDay &day)
 {
     const RunEnd &end = day.end;
     const std::string date = terminalText(day.date);
     std::printf("day=%d date=", day.day);
     std::fwrite(date.data(), 1, date.size(), stdout);
-    std::printf(" predicted=%.9g actual=%.9g shape1=%d,%d,%d shape4=%d,%d,%d advice=%d\n", end.predictedChange,
-                day.actual, end.matchLamp.red, end.matchLamp.green, end.matchLamp.blue, end.sensitivityLamp.red,
-                end.sensitivityLamp.green, end.sensitivityLamp.blue, static_cast<int>(end.advice));
+    std::printf(" predicted=%s actual=%s shape1=%d,%d,%d shape4=%d,%d,%d advice=%d\n",
+                figure(end.predictedChange).c_str(), figure(day.actual).c_str(), end.matchLamp.red, end.matchLamp.green,
+                end.matchLamp.blue, end.sensitivityLamp.red, end.sensitivityLamp.green, end.sensitivityLamp.blue,
+                static_cast<int>(end.advice));
 }
 
 void printNetworkFigures(const char *name, const ErrorFigures &figures)
 {
-    std::printf("summary=%s days=%d mae=%.9g rmse=%.9g same-sign=%.9g\n", name, figures.days, figures.meanAbsoluteError,
-                figures.rootMeanSquareError, figures.sameSignShare);
+    std::printf("summary=%s days=%d mae=%s rmse=%s same-sign=%s\n", name, figures.days,
+                figure(figures.meanAbsoluteError).c_str(), figure(figures.rootMeanSquareError).c_str(),
+                figure(figures.sameSignShare).c_str());
 }
 
 void printBaselineFigures(const char *name, const ErrorFigures &figures)
 {
-    std::printf("summary=%s days=%d mae=%.9g rmse=%.9g\n", name, figures.days, figures.meanAbsoluteError,
-                figures.rootMeanSquareError);
+    std::printf("summary=%s days=%d mae=%s rmse=%s\n", name, figures.days, figure(figures.meanAbsoluteError).c_str(),
+                figure(figures.rootMeanSquareError).c_str());
 }
 
 void printSummary(const WalkForwardSummary &summary)
@@ -69,7 +78,7 @@ void printSummary(const WalkForwardSummary &summary)
     printNetworkFigures("network", summary.network);
     printBaselineFigures("no-change", summary.noChange);
     printBaselineFigures("drift", summary.drift);
-    std::printf("summary=rmse-ratio value=%.9g\n", summary.rmseRatio);
+    std::printf("summary=rmse-ratio value=%s\n", figure(summary.rmseRatio).c_str());
     printNetworkFigures("green", summary.green);
     printNetworkFigures("other", summary.other);
 }
