@@ -3,6 +3,7 @@
 #include "ui/platform/guardedapplication.h"
 #include "ui/platform/installedsamples.h"
 #include "ui/platform/programicon.h"
+#include "ui/platform/programidentity.h"
 #include "ui/platform/qtfilechooser.h"
 #include "ui/platform/qtmessagesink.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char **argv)
     if (const auto status = printedInformation(argc, argv))
         return *status;
     GuardedApplication app(argc, argv);
+    setProgramIdentity();
     QApplication::setWindowIcon(programIcon());
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 2) {

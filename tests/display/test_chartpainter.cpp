@@ -6,6 +6,7 @@
 #include "net/headlesshost.h"
 #include "net/runloop.h"
 
+#include "support/decimalcommalocale.h"
 #include "support/recordingcanvas.h"
 #include "support/testregistry.h"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -270,6 +272,41 @@ private slots:
         QCOMPARE(rig.magnifier.calls, rig.main.calls);
         QCOMPARE(rig.texts.calls,
                  (Lines{"showPriceLabels", "setPriceTexts --   22.5 | --   20. | --   17.5", "renewWeekLegends"}));
+    }
+
+    // Two passes drawn under a decimal-comma locale print and place the very texts the C locale
+    // gives: the scale's numbers, the price labels, the pass count.
+    void drawnTextsAreTheSameInADecimalCommaLocale()
+    {
+        const auto drawTwoPasses = [](bool decimalComma) {
+            ChartRig rig(60, 0);
+            MarketDataStore store;
+            NeuralNet net;
+            PaintingHost host(rig.painter);
+            RunLoop loop(store, net, host);
+            host.attach(loop);
+            chartsupport::loadOutcome({"AAA", "BBB"}, 60).applyTo(store);
+            std::optional<DecimalCommaLocale> locale;
+            if (decimalComma)
+                locale.emplace();
+            loop.finishLoad(true);
+            host.chosenTickerText = "AAA";
+            host.onYield = [&] {
+                if (loop.net().iterationCount == 2)
+                    loop.pause();
+            };
+            loop.toggleRun();
+            return std::pair{rig.main.calls, rig.texts.calls};
+        };
+        const auto inC = drawTwoPasses(false);
+        {
+            const DecimalCommaLocale locale;
+            QVERIFY2(DecimalCommaLocale::active(), "the de_DE.UTF-8 locale is missing (package locales-all)");
+        }
+        QCOMPARE(drawTwoPasses(true), inC);
+        QVERIFY(std::any_of(inC.second.begin(), inC.second.end(), [](const std::string &call) {
+            return call.rfind("setPriceTexts --", 0) == 0 && call.find('.') != std::string::npos;
+        }));
     }
 
     // Day 1 draws from the previous pass's values; the frame drawn at its end erases them.

@@ -1,5 +1,7 @@
 #include "recordingcanvas.h"
 
+#include "core/numberformat.h"
+
 #include <algorithm>
 
 namespace {
@@ -11,7 +13,7 @@ std::string colourText(Rgb colour)
 
 std::string numberText(double value)
 {
-    std::string text = std::to_string(value);
+    std::string text = fixedDecimals(value, 6);
     text.erase(text.find_last_not_of('0') + 1);
     if (!text.empty() && text.back() == '.')
         text.pop_back();
