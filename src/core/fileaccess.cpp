@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -97,6 +98,18 @@ int writeAll(int descriptor, std::string_view bytes)
     return 0;
 }
 
+// This process's standard output or standard error (its descriptor) when the node is the file,
+// pipe or device behind it, else -1.
+int standardStreamOf(const struct stat &node)
+{
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat behind {};
+        if (::fstat(stream, &behind) == 0 && behind.st_dev == node.st_dev && behind.st_ino == node.st_ino)
+            return stream;
+    }
+    return -1;
+}
+
 } // namespace
 
 bool fileExists(const std::string &sTestFile)
@@ -172,29 +185,47 @@ FileReplacement::FileReplacement(const std::string &path)
         fail(path.empty() ? ENOENT : EINVAL);
         return;
     }
+    // What the name reaches, all links followed by the system: /dev/stdout reaches a pipe through
+    // a link whose text ("pipe:[N]") names no file.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) {
+        if (errno == ENOENT)
+            replace(path, named, false);
+        else
+            fail(errno);
+    } else if (const int stream = standardStreamOf(named); stream >= 0)
+        writeToStream(stream);
+    else if (S_ISREG(named.st_mode))
+        replace(path, named, true);
+    else if (S_ISCHR(named.st_mode) || S_ISFIFO(named.st_mode))
+        openDirectly(path);
+    else if (S_ISDIR(named.st_mode))
+        fail(EISDIR);
+    else
+        refuse();
+}
+
+void FileReplacement::replace(const std::string &path, const struct stat &existing, bool exists)
+{
     const LinkTarget target = followLinks(path);
     if (target.path.empty()) {
         fail(target.systemError);
         return;
     }
-    prepare(target.path);
+    path_ = target.path;
+    if (exists && !mayOpenForWriting(path_))
+        return;
+    openBeside(existing, exists);
 }
 
-void FileReplacement::prepare(const std::string &path)
+// Replacing is no way around a file's own permission: what the user could not open for writing
+// (a read-only mode, an immutable file, a read-only file system) is refused as the open was.
+bool FileReplacement::mayOpenForWriting(const std::string &path)
 {
-    path_ = path;
-    struct stat existing {};
-    const bool exists = ::stat(path_.c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT)
+    const Descriptor probe(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (probe.get() < 0)
         fail(errno);
-    else if (!exists || S_ISREG(existing.st_mode))
-        openBeside(existing, exists);
-    else if (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))
-        openDirectly();
-    else if (S_ISDIR(existing.st_mode))
-        fail(EISDIR);
-    else
-        refuse();
+    return probe.get() >= 0;
 }
 
 // A name of its own for each attempt, so two programs saving at once never share one.
@@ -208,6 +239,7 @@ void FileReplacement::openBeside(const struct stat &existing, bool exists)
     }
     if (descriptor_ < 0) {
         temporaryPath_.clear();
+        folderRefused_ = exists && (errno == EACCES || errno == EPERM);
         fail(errno);
         return;
     }
@@ -221,9 +253,27 @@ void FileReplacement::openBeside(const struct stat &existing, bool exists)
         fail(errno);
 }
 
-// Without O_NONBLOCK a pipe nobody reads would wait for ever; the writes then block as usual.
-void FileReplacement::openDirectly()
+// Renaming over the file behind a redirection would drop what the shell's descriptor holds (a
+// log's earlier lines, this run's own output); the bytes go through that descriptor instead,
+// after what this process buffered for it, appending when it appends.
+void FileReplacement::writeToStream(int stream)
 {
+    direct_ = true;
+    stream_ = stream;
+    const int mode = ::fcntl(stream, F_GETFL);
+    if (mode < 0 || ((mode & O_ACCMODE) != O_WRONLY && (mode & O_ACCMODE) != O_RDWR)) {
+        fail(EBADF);
+        return;
+    }
+    descriptor_ = ::fcntl(stream, F_DUPFD_CLOEXEC, 0);
+    if (descriptor_ < 0)
+        fail(errno);
+}
+
+// Without O_NONBLOCK a pipe nobody reads would wait for ever; the writes then block as usual.
+void FileReplacement::openDirectly(const std::string &path)
+{
+    path_ = path;
     descriptor_ = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat opened {};
     if (descriptor_ < 0 || ::fstat(descriptor_, &opened) != 0) {
@@ -261,6 +311,8 @@ void FileReplacement::write(std::string_view bytes)
 {
     if (error_ != ErrorNumber::none)
         return;
+    if (stream_ >= 0)
+        std::fflush(stream_ == STDOUT_FILENO ? stdout : stderr);
     if (const int systemError = writeAll(descriptor_, bytes); systemError != 0)
         fail(systemError);
 }
@@ -286,6 +338,8 @@ ErrorNumber FileReplacement::commit()
 
 std::string FileReplacement::failureReason() const
 {
+    if (folderRefused_)
+        return std::string(std::strerror(systemError_)) + " (its folder takes no new file, which replacing it needs)";
     if (systemError_ != 0)
         return std::strerror(systemError_);
     return failed() ? "Not a regular file, a character device or a named pipe" : std::string();

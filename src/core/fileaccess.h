@@ -59,8 +59,13 @@ void createFileIfMissing(const std::string &path);
 // - A symbolic link is followed: its final target is replaced and the link stays, for every file
 //   the program replaces alike.
 // - The new file gets the old one's mode, and its owner and group where the system allows.
+// - A file the user could not open for writing is refused as that open would be (a read-only
+//   mode: permissionDenied), and so is one whose folder cannot take the new file beside it.
 // - A character device or a named pipe (with a reader) is written directly, never renamed over;
 //   a folder, a block device or a socket is refused with notRegularFile.
+// - The file, pipe or device behind this process's standard output or standard error (the same
+//   device and inode, so also /dev/stdout) is written through that descriptor, after what the
+//   process buffered for it and appending when it appends.
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string &path);
@@ -79,9 +84,11 @@ public:
     std::string failureReason() const;
 
 private:
-    void prepare(const std::string &path);
+    void replace(const std::string &path, const struct stat &existing, bool exists);
+    bool mayOpenForWriting(const std::string &path);
     void openBeside(const struct stat &existing, bool exists);
-    void openDirectly();
+    void openDirectly(const std::string &path);
+    void writeToStream(int stream);
     void fail(int systemError);
     void refuse();
     void discard();
@@ -89,7 +96,9 @@ private:
     std::string path_; // the file replaced: a link's final target
     std::string temporaryPath_;
     int descriptor_ = -1;
-    bool direct_ = false; // writes go straight to a device or pipe
+    bool direct_ = false;        // writes go straight to a device, a pipe or a standard stream
+    int stream_ = -1;            // the standard stream written through, -1 when none
+    bool folderRefused_ = false; // the file could be written, its folder took no new one
     ErrorNumber error_ = ErrorNumber::none;
     int systemError_ = 0; // errno of the first failure, 0 when it had none
 };

@@ -144,12 +144,12 @@ DownloadOutcome DownloadService::run(const DownloadRequest &request, DownloadObs
     using End = DownloadOutcome::End;
     const DownloadTickers tickers = splitTickerList(request.tickerList);
     if (tickers.names.empty())
-        return {End::noTickers, 0};
+        return {End::noTickers, 0, {}};
     reportLimits(tickers, observer);
     // Written beside the quote file and put in its place when the run found something.
     FileReplacement quoteFile(request.quoteFile);
     if (quoteFile.failed())
-        return {End::fileFailed, 0};
+        return {End::fileFailed, 0, quoteFile.failureReason()};
     ServiceAttempts attempts(hosts_, fetcher_, observer);
     DownloadOutcome outcome;
     const int count = int(tickers.names.size());
@@ -164,7 +164,7 @@ DownloadOutcome DownloadService::run(const DownloadRequest &request, DownloadObs
             keepNewestDays(ticker, rows, observer);
             quoteFile.write(quoteLines(ticker, rows));
             if (quoteFile.failed())
-                return {End::fileFailed, outcome.tickersFound};
+                return {End::fileFailed, outcome.tickersFound, quoteFile.failureReason()};
             ++outcome.tickersFound;
             observer.report(ticker + ": " + std::to_string(rows.size()) + " days from " + service);
             break;
@@ -173,10 +173,10 @@ DownloadOutcome DownloadService::run(const DownloadRequest &request, DownloadObs
             outcome.end = End::noConnection;
             break;
         case Attempt::stopped:
-            return {End::stopped, outcome.tickersFound};
+            return {End::stopped, outcome.tickersFound, {}};
         }
     }
     if (outcome.tickersFound > 0 && quoteFile.commit() != ErrorNumber::none)
-        return {End::fileFailed, outcome.tickersFound};
+        return {End::fileFailed, outcome.tickersFound, quoteFile.failureReason()};
     return outcome;
 }

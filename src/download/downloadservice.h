@@ -26,6 +26,7 @@ struct DownloadOutcome {
     };
     End end = End::done;
     int tickersFound = 0;
+    std::string fileFailure; // why the quote file could not be written, in the system's words
 };
 
 // One download run: for each ticker of the list in turn, the services in a fixed order (Yahoo!

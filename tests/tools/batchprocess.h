@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -48,6 +49,24 @@ inline BatchResult runBatchInLocale(const QStringList &arguments, const QString 
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ORVENIX_BATCH), arguments);
     return finishedRun(process);
+}
+
+// The command that runs a program as the user nobody, whom file modes bind: setpriv, else
+// runuser; empty when the system has neither.
+inline QStringList asNobody()
+{
+    if (!QStandardPaths::findExecutable("setpriv").isEmpty())
+        return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    if (!QStandardPaths::findExecutable("runuser").isEmpty())
+        return {"runuser", "-u", "nobody", "--"};
+    return {};
+}
+
+// orvenix-batch run as the user nobody (see asNobody()).
+inline BatchResult runBatchAsNobody(const QStringList &arguments)
+{
+    const QStringList command = asNobody() + QStringList{ORVENIX_BATCH} + arguments;
+    return runProgram(command.first(), command.mid(1));
 }
 
 // orvenix-batch with its address space limited to `kibibytes` (the shell's ulimit -v).

@@ -4,15 +4,23 @@
 #include "download/networkfetcher.h"
 #include "support/chartservice.h"
 #include "support/filebytes.h"
+#include "support/filenodes.h"
 #include "support/loopbackhttps.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
+
+#include <sys/types.h>
 
 namespace {
 
@@ -30,6 +38,15 @@ QString textOf(std::FILE *file)
     while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, file))
         text.append(buffer, qsizetype(read));
     return QString::fromLatin1(text);
+}
+
+// runFetch against the stand-in services with --until 20240105, its messages into `messages`.
+int fetchFromStandIn(const LoopbackServer &server, const QString &list, const QString &out, std::FILE *messages)
+{
+    const std::string origin = server.origin().toStdString();
+    NetworkFetcher fetcher;
+    const FetchOptions options{list.toStdString(), QDate(2024, 1, 5), out};
+    return runFetch(options, {origin, origin, origin, origin}, fetcher, messages);
 }
 
 } // namespace
@@ -69,16 +86,77 @@ private slots:
     {
         QFETCH(QString, list);
         LoopbackServer server(chartservice::handler(), loopbackhttps::server());
-        const std::string origin = server.origin().toStdString();
-        NetworkFetcher fetcher;
         const std::unique_ptr<std::FILE, FileCloser> messages(std::tmpfile());
         QVERIFY(messages);
-        const FetchOptions options{list.toStdString(), QDate(2024, 1, 5), out()};
-        QTEST(runFetch(options, {origin, origin, origin, origin}, fetcher, messages.get()), "status");
+        QTEST(fetchFromStandIn(server, list, out(), messages.get()), "status");
         QTEST(fileBytes(out()), "file");
         QTEST(textOf(messages.get()), "messages");
         // The two years up to the day after --until, as the window asks with that date in its boxes.
         QVERIFY(server.requests.last().target.contains("?period1=1641340800&period2=1704499200&"));
+    }
+
+    // A file that cannot be written is named with the system's reason, whether that shows before
+    // the first request or at a write.
+    void unwritableFileNamesTheReason_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a full device") << "/dev/full"
+                                       << "No space left on device";
+        QTest::newRow("a folder that does not exist")
+            << folder.filePath("missing/fetched.txt") << "No such file or directory";
+        QTest::newRow("a folder") << folder.path() << "Is a directory";
+    }
+    void unwritableFileNamesTheReason()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        LoopbackServer server(chartservice::handler(), loopbackhttps::server());
+        const std::unique_ptr<std::FILE, FileCloser> messages(std::tmpfile());
+        QVERIFY(messages);
+        QCOMPARE(fetchFromStandIn(server, "INTC", path, messages.get()), 3);
+        QCOMPARE(textOf(messages.get()), "orvenix-batch: " + path + " could not be written: " + reason + "\n");
+    }
+
+    // A fetch killed while it waits for a service leaves its temporary file beside --out; the
+    // next fetch to that file removes it, but not one whose process still runs.
+    void killedFetchesTemporaryFileIsRemoved_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("interrupted") << SIGINT;
+        QTest::newRow("terminated") << SIGTERM;
+        QTest::newRow("killed") << SIGKILL;
+    }
+    void killedFetchesTemporaryFileIsRemoved()
+    {
+        QFETCH(int, signal);
+        QTcpServer silentProxy; // takes the connection and never answers
+        QVERIFY(silentProxy.listen(QHostAddress::LocalHost));
+        const QString proxy = "http://127.0.0.1:" + QString::number(silentProxy.serverPort());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"https_proxy", "http_proxy", "HTTPS_PROXY", "HTTP_PROXY"})
+            environment.insert(name, proxy);
+        environment.remove("no_proxy");
+        environment.remove("NO_PROXY");
+        QProcess fetch;
+        fetch.setProcessEnvironment(environment);
+        fetch.start(ORVENIX_BATCH, {"--fetch", "INTC", "--out", out()});
+        QVERIFY(fetch.waitForStarted());
+        const QString left = out() + "." + QString::number(fetch.processId()) + "-0.tmp";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(left), 10000);
+        QCOMPARE(::kill(pid_t(fetch.processId()), signal), 0);
+        QVERIFY(fetch.waitForFinished(10000));
+        QVERIFY2(QFileInfo::exists(left), "the killed fetch left no temporary file");
+        const QString running = out() + ".1-0.tmp"; // process 1 runs as long as the system
+        writeTestFile(running, "x");
+        LoopbackServer server(chartservice::handler(), loopbackhttps::server());
+        const std::unique_ptr<std::FILE, FileCloser> messages(std::tmpfile());
+        QVERIFY(messages);
+        QCOMPARE(fetchFromStandIn(server, "INTC", out(), messages.get()), 0);
+        QCOMPARE(fileBytes(out()), chartservice::quoteLines({"INTC"}));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name),
+                 QStringList({"fetched.txt", "fetched.txt.1-0.tmp"}));
+        QVERIFY(QFile::remove(running));
     }
 
     void refusesUsageErrors_data()

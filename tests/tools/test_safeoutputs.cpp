@@ -31,15 +31,6 @@ QStringList dayLines(const QStringList &lines)
     return lines.filter(QRegularExpression("^day="));
 }
 
-// A run of orvenix-batch as the user nobody, whom file modes bind.
-BatchResult runAsNobody(const QStringList &arguments)
-{
-    QProcess process;
-    process.start("setpriv",
-                  QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", ORVENIX_BATCH} + arguments);
-    return finishedRun(process);
-}
-
 // The fixture with AAA's dates on the last test days replaced by the given texts.
 QByteArray withDates(const QList<QByteArray> &dates)
 {
@@ -153,7 +144,9 @@ private slots:
         const QString path = dir.filePath(name);
         const QStringList arguments = walkForward(quotes, {flag, path});
         // The superuser ignores folder modes: that case runs as a user they bind.
-        const BatchResult result = asNobody && ::geteuid() == 0 ? runAsNobody(arguments) : runBatch(arguments);
+        if (asNobody && ::geteuid() == 0 && ::asNobody().isEmpty())
+            QSKIP("neither setpriv nor runuser can run the case as another user");
+        const BatchResult result = asNobody && ::geteuid() == 0 ? runBatchAsNobody(arguments) : runBatch(arguments);
         QCOMPARE(result.exitCode, 3);
         QVERIFY(result.lines.isEmpty());
         QCOMPARE(result.errors, "orvenix-batch: cannot write " + path + ": " + reason + "\n");

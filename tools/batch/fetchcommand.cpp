@@ -5,6 +5,7 @@
 #include "download/downloadobserver.h"
 #include "download/downloadservice.h"
 #include "download/networkfetcher.h"
+#include "core/pendingreplacements.h"
 
 #include <QFile>
 
@@ -38,12 +39,15 @@ int runFetch(const FetchOptions &options, const ServiceHosts &hosts, Fetcher &fe
     CommandLineWatch watch(options.until, messages);
     DownloadService service(hosts, fetcher);
     const DownloadRequest request{options.tickers, QFile::encodeName(options.out).toStdString(), false};
+    // What killed fetches left beside the file (the window cleans its data folder so at start).
+    pendingreplacements::removeStale(request.quoteFile);
     const DownloadOutcome outcome = service.run(request, watch);
     switch (outcome.end) {
     case DownloadOutcome::End::done:
         return 0;
     case DownloadOutcome::End::fileFailed:
-        std::fprintf(messages, "orvenix-batch: %s could not be written\n", QFile::encodeName(options.out).constData());
+        std::fprintf(messages, "orvenix-batch: %s could not be written: %s\n",
+                     QFile::encodeName(options.out).constData(), outcome.fileFailure.c_str());
         return exitStatus::notWritten;
     case DownloadOutcome::End::noConnection:
     case DownloadOutcome::End::noTickers:
