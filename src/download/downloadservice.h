@@ -43,9 +43,6 @@ struct DownloadOutcome {
 // download, and says which tickers came and which did not.
 class DownloadService {
 public:
-    // A rate limit asking for a longer wait is taken as that service's failure.
-    static constexpr int maxRetryAfterSeconds = 5;
-
     DownloadService(ServiceHosts hosts, Fetcher &fetcher);
 
     DownloadOutcome run(const DownloadRequest &request, DownloadObserver &observer);

@@ -3,7 +3,6 @@
 #include "download/chartreply.h"
 #include "download/csvreply.h"
 #include "download/downloadobserver.h"
-#include "download/downloadservice.h"
 #include "download/quoteurls.h"
 #include "download/rowcheck.h"
 
@@ -91,8 +90,7 @@ Attempt ServiceAttempts::fetchBody(const Service &service, std::string &body)
     if (const Attempt asked = ask(service, reply); asked != Attempt::rows)
         return asked;
     if (reply.result == FetchReply::Result::rateLimited && reply.retryAfterSeconds &&
-        *reply.retryAfterSeconds <= DownloadService::maxRetryAfterSeconds &&
-        *reply.retryAfterSeconds * 1000 < millisecondsLeft()) {
+        *reply.retryAfterSeconds <= maxRetryAfterSeconds && *reply.retryAfterSeconds * 1000 < millisecondsLeft()) {
         observer_.report(ticker_ + ": rate-limited, retrying in " + std::to_string(*reply.retryAfterSeconds) + " s");
         if (!fetcher_.wait(*reply.retryAfterSeconds * 1000) || !observer_.pump())
             return Attempt::stopped;

@@ -19,6 +19,8 @@ struct DateParts;
 class ServiceAttempts {
 public:
     using Clock = std::chrono::steady_clock;
+    // A rate limit asking for a longer wait is taken as that service's failure.
+    static constexpr int maxRetryAfterSeconds = 5;
 
     // How asking for a ticker ended.
     enum class Attempt {
