@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         for (const std::string *field : {&row.date, &row.open, &row.high, &row.low, &row.close, &row.volume})
             if (field->find_first_of(",\n\r\t \"") != std::string::npos || !isNumericField(row.close))
                 std::abort();
-    if (const std::optional<std::vector<QuoteRow>> chartRows = readChartReply(reply)) {
-        checkRows(*chartRows);
-        for (const QuoteRow &row : *chartRows)
+    if (const std::optional<ChartRows> chart = readChartReply(reply)) {
+        checkRows(chart->rows);
+        for (const QuoteRow &row : chart->rows)
             if (row.date.size() != 8 || !isNumericField(row.close) || !isNumericField(row.volume))
                 std::abort();
     }

@@ -1,5 +1,7 @@
 #include "download/chartreply.h"
 
+#include "core/numbertext.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,25 +15,78 @@
 
 namespace {
 
-std::optional<std::string> priceText(const QJsonValue &value)
+bool isTokenCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '+' || c == '-' ||
+           c == '.';
+}
+
+bool isNonFinite(std::string_view token)
+{
+    return token == "NaN" || token == "Infinity" || token == "-Infinity" ||
+           (isNumericField(token) && leadingNumber(token).overflow);
+}
+
+// Some writers put NaN, Infinity or a number beyond a double's range into JSON, and Qt's reader
+// refuses the whole document for one of them: each becomes the string "nan", so only its day is
+// dropped.
+std::string withNonFiniteAsText(std::string_view json)
+{
+    std::string out;
+    out.reserve(json.size());
+    bool inString = false, escaped = false;
+    for (std::size_t i = 0; i < json.size();) {
+        const char c = json[i];
+        if (inString || c == '"' || !isTokenCharacter(c)) {
+            inString = inString ? escaped || c != '"' : c == '"';
+            escaped = inString && !escaped && c == '\\';
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < json.size() && isTokenCharacter(json[end]))
+            ++end;
+        const std::string_view token = json.substr(i, end - i);
+        out += isNonFinite(token) ? std::string_view("\"nan\"") : token;
+        i = end;
+    }
+    return out;
+}
+
+// A field's text; none with unusable set when the value is there but not a usable number, none
+// alone when it is null or missing (a day without trading).
+using FieldText = std::optional<std::string>;
+
+FieldText unusable(bool &flag)
+{
+    flag = true;
+    return std::nullopt;
+}
+
+FieldText priceText(const QJsonValue &value, bool &unusableValue)
 {
     const double price = value.toDouble();
-    if (!value.isDouble() || !(std::fabs(price) <= std::numeric_limits<float>::max()))
+    if (value.isNull() || value.isUndefined())
         return std::nullopt;
+    if (!value.isDouble() || !(std::fabs(price) <= std::numeric_limits<float>::max()))
+        return unusable(unusableValue);
     char text[64];
     const auto result = std::to_chars(std::begin(text), std::end(text), float(price), std::chars_format::fixed);
     return std::string(text, result.ptr);
 }
 
-std::optional<std::string> volumeText(const QJsonValue &value)
+FieldText volumeText(const QJsonValue &value, bool &unusableValue)
 {
     const double volume = value.toDouble(-1);
-    if (!value.isDouble() || !(volume >= 0 && volume < 9e18))
+    if (value.isNull() || value.isUndefined())
         return std::nullopt;
+    if (!value.isDouble() || !(volume >= 0 && volume < 9e18))
+        return unusable(unusableValue);
     return std::to_string(std::llround(volume));
 }
 
-std::optional<std::string> dateText(const QJsonValue &timestamp, double gmtOffset)
+FieldText dateText(const QJsonValue &timestamp, double gmtOffset)
 {
     using namespace std::chrono;
     const double local = timestamp.toDouble(NAN) + gmtOffset;
@@ -45,12 +100,17 @@ std::optional<std::string> dateText(const QJsonValue &timestamp, double gmtOffse
     return std::string(text);
 }
 
-std::optional<QuoteRow> rowAt(const QJsonArray &timestamps, const QJsonObject &quote, double gmtOffset, qsizetype i)
+// The day's row; none when a value is null or missing, or not a usable number (then counted).
+std::optional<QuoteRow> rowAt(const QJsonArray &timestamps, const QJsonObject &quote, double gmtOffset, qsizetype i,
+                              std::size_t &unusableDays)
 {
     const auto field = [&](const char *name) { return quote.value(QLatin1String(name)).toArray().at(i); };
-    std::optional<std::string> date = dateText(timestamps.at(i), gmtOffset), open = priceText(field("open")),
-                               high = priceText(field("high")), low = priceText(field("low")),
-                               close = priceText(field("close")), volume = volumeText(field("volume"));
+    bool unusableValue = false;
+    FieldText date = dateText(timestamps.at(i), gmtOffset), open = priceText(field("open"), unusableValue),
+              high = priceText(field("high"), unusableValue), low = priceText(field("low"), unusableValue),
+              close = priceText(field("close"), unusableValue), volume = volumeText(field("volume"), unusableValue);
+    if (date && unusableValue)
+        ++unusableDays;
     if (!date || !open || !high || !low || !close || !volume)
         return std::nullopt;
     return QuoteRow{*date, *open, *high, *low, *close, *volume};
@@ -58,10 +118,11 @@ std::optional<QuoteRow> rowAt(const QJsonArray &timestamps, const QJsonObject &q
 
 } // namespace
 
-std::optional<std::vector<QuoteRow>> readChartReply(std::string_view reply)
+std::optional<ChartRows> readChartReply(std::string_view reply)
 {
+    const std::string json = withNonFiniteAsText(reply);
     const QJsonDocument document = QJsonDocument::fromJson(
-        QByteArray::fromRawData(reply.data(), qsizetype(reply.size())));
+        QByteArray::fromRawData(json.data(), qsizetype(json.size())));
     const QJsonValue result = document.object().value(QLatin1String("chart")).toObject().value(QLatin1String("result"));
     if (!result.isArray() || result.toArray().isEmpty())
         return std::nullopt;
@@ -74,9 +135,9 @@ std::optional<std::vector<QuoteRow>> readChartReply(std::string_view reply)
                                   .toArray()
                                   .at(0)
                                   .toObject();
-    std::vector<QuoteRow> rows;
-    for (qsizetype i = timestamps.size() - 1; i >= 0 && rows.size() < std::size_t(maxReplyRows); --i)
-        if (std::optional<QuoteRow> row = rowAt(timestamps, quote, gmtOffset, i))
-            rows.push_back(std::move(*row));
-    return rows;
+    ChartRows read;
+    for (qsizetype i = timestamps.size() - 1; i >= 0 && read.rows.size() < std::size_t(maxReplyRows); --i)
+        if (std::optional<QuoteRow> row = rowAt(timestamps, quote, gmtOffset, i, read.unusableDays))
+            read.rows.push_back(std::move(*row));
+    return read;
 }

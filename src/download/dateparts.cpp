@@ -15,7 +15,7 @@ const std::array<const char *, 13> monthNames = {"",    "Jan", "Feb", "Mar", "Ap
 std::string monthNameOf(double month)
 {
     const double rounded = std::nearbyint(month);
-    return rounded >= 0 && rounded <= 12 ? monthNames[std::size_t(rounded)] : "";
+    return rounded >= 0 && rounded <= 12 ? std::string(monthAbbreviation(int(rounded))) : "";
 }
 
 std::int64_t unixSeconds(std::chrono::sys_days day)
@@ -37,6 +37,11 @@ std::optional<DateParts::Period> periodOf(double month, double day, double year)
 }
 
 } // namespace
+
+std::string_view monthAbbreviation(int month)
+{
+    return month >= 1 && month <= 12 ? monthNames[std::size_t(month)] : "";
+}
 
 DateParts DateParts::fromBoxes(std::string_view month, std::string_view day, std::string_view year)
 {

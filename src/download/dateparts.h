@@ -25,3 +25,6 @@ struct DateParts {
 
     static DateParts fromBoxes(std::string_view month, std::string_view day, std::string_view year);
 };
+
+// The English month abbreviation the services use, "Jan" to "Dec" for 1 to 12, empty otherwise.
+std::string_view monthAbbreviation(int month);

@@ -2,116 +2,18 @@
 
 #include "core/fileaccess.h"
 #include "core/marketdatastore.h"
-#include "download/chartreply.h"
-#include "download/csvreply.h"
 #include "download/dateparts.h"
+#include "download/dayorder.h"
 #include "download/downloadobserver.h"
-#include "download/fetcher.h"
 #include "download/quotelines.h"
-#include "download/quoteurls.h"
-#include "download/rowcheck.h"
+#include "download/serviceattempts.h"
 #include "download/tickersplit.h"
+
+#include <vector>
 
 namespace {
 
-using Rows = std::vector<QuoteRow>;
-
-// One service's answer for a ticker.
-enum class Attempt { rows, none, stopped };
-
-// The services tried for one ticker after another, each reply read from memory.
-class ServiceAttempts {
-public:
-    ServiceAttempts(const ServiceHosts &hosts, Fetcher &fetcher, DownloadObserver &observer)
-        : hosts_(hosts), fetcher_(fetcher), observer_(observer)
-    {
-    }
-
-    // The rows of the first service that has the ticker, and that service's name.
-    Attempt ticker(const std::string &ticker, const DateParts &date, Rows &rows, std::string &service)
-    {
-        ticker_ = ticker;
-        const std::pair<std::string, const char *> tables[] = {
-            {quoteurls::yahooTable(hosts_, ticker, date), "Yahoo! Finance"},
-            {quoteurls::google(hosts_, ticker, date), "Google Finance"}};
-        for (const auto &[url, name] : tables)
-            if (const Attempt attempt = csv(url, rows, service = name); attempt != Attempt::none)
-                return attempt;
-        // The form's reply only prepares the download that follows.
-        std::string form;
-        if (fetchBody(quoteurls::msnForm(hosts_, ticker, date), form) == Attempt::stopped)
-            return Attempt::stopped;
-        if (const Attempt attempt = csv(quoteurls::msnDownload(hosts_, ticker), rows, service = "MSN Money");
-            attempt != Attempt::none)
-            return attempt;
-        const std::optional<std::string> chartUrl = quoteurls::yahooChart(hosts_, ticker, date);
-        return chartUrl ? chart(*chartUrl, rows, service = "the chart service") : Attempt::none;
-    }
-
-private:
-    // A reply without rows (an error page, a service that moved) is no answer: the next is tried.
-    Attempt csv(const std::string &url, Rows &rows, const std::string &service)
-    {
-        std::string body;
-        if (const Attempt fetched = fetchBody(url, body); fetched != Attempt::rows)
-            return fetched;
-        bool stopped = false;
-        std::optional<Rows> read = readCsvReply(body, [&] { return !(stopped = !observer_.pump()); });
-        if (stopped)
-            return Attempt::stopped;
-        return read ? accept(std::move(*read), rows, service) : Attempt::none;
-    }
-
-    Attempt chart(const std::string &url, Rows &rows, const std::string &service)
-    {
-        std::string body;
-        if (const Attempt fetched = fetchBody(url, body); fetched != Attempt::rows)
-            return fetched;
-        std::optional<Rows> read = readChartReply(body);
-        return read ? accept(std::move(*read), rows, service) : Attempt::none;
-    }
-
-    // Rows that would make the quote file unloadable are dropped and counted.
-    Attempt accept(Rows read, Rows &rows, const std::string &service)
-    {
-        if (const std::size_t dropped = dropUnusableRows(read); dropped > 0)
-            observer_.report(ticker_ + ": " + std::to_string(dropped) + " rows from " + service +
-                             " dropped (not finite numbers, control bytes or over " +
-                             std::to_string(maxRowFieldLength) + " characters)");
-        if (read.empty())
-            return Attempt::none;
-        rows = std::move(read);
-        return Attempt::rows;
-    }
-
-    // A short rate limit is waited out once; the run stops at the pump that follows every
-    // request and wait.
-    Attempt fetchBody(const std::string &url, std::string &body)
-    {
-        FetchReply reply = fetcher_.fetch(url);
-        if (!observer_.pump())
-            return Attempt::stopped;
-        if (reply.result == FetchReply::Result::rateLimited && reply.retryAfterSeconds &&
-            *reply.retryAfterSeconds <= DownloadService::maxRetryAfterSeconds) {
-            observer_.report(ticker_ + ": rate-limited, retrying in " + std::to_string(*reply.retryAfterSeconds) +
-                             " s");
-            if (!fetcher_.wait(*reply.retryAfterSeconds * 1000) || !observer_.pump())
-                return Attempt::stopped;
-            reply = fetcher_.fetch(url);
-            if (!observer_.pump())
-                return Attempt::stopped;
-        }
-        if (reply.result != FetchReply::Result::received)
-            return Attempt::none;
-        body = std::move(reply.body);
-        return Attempt::rows;
-    }
-
-    const ServiceHosts &hosts_;
-    Fetcher &fetcher_;
-    DownloadObserver &observer_;
-    std::string ticker_;
-};
+using Attempt = ServiceAttempts::Attempt;
 
 // Said before any request: more tickers than the download takes or a load holds.
 void reportLimits(const DownloadTickers &tickers, DownloadObserver &observer)
@@ -124,14 +26,91 @@ void reportLimits(const DownloadTickers &tickers, DownloadObserver &observer)
                            std::to_string(MarketDataStore::maxLoadableTickers));
 }
 
-// The newest days a store can hold, so the file always loads; the rows come newest first.
-void keepNewestDays(const std::string &ticker, Rows &rows, DownloadObserver &observer)
+// The ticker's rows oldest day first, each day once, the newest days a store can hold, so the file
+// always loads.
+void putInOrder(const std::string &ticker, std::vector<QuoteRow> &rows, DownloadObserver &observer)
 {
-    if (rows.size() <= std::size_t(MarketDataStore::maxValues))
-        return;
-    rows.resize(std::size_t(MarketDataStore::maxValues));
-    observer.report(ticker + ": only the newest " + std::to_string(MarketDataStore::maxValues) + " days kept");
+    const DayOrder order = orderByDay(rows, std::size_t(MarketDataStore::maxValues));
+    if (order.repeated > 0)
+        observer.report(ticker + ": " + std::to_string(order.repeated) + " repeated days dropped, the last kept");
+    if (order.older > 0)
+        observer.report(ticker + ": only the newest " + std::to_string(MarketDataStore::maxValues) + " days kept");
 }
+
+std::string joined(const std::vector<std::string> &names, const std::string &after)
+{
+    std::string text;
+    for (const std::string &name : names)
+        text += (text.empty() ? "" : ", ") + name + after;
+    return text;
+}
+
+// The run's tickers in turn: the lines of those that came, and which did not.
+class TickerRun {
+public:
+    TickerRun(const DownloadRequest &request, DownloadObserver &observer, ServiceAttempts &attempts)
+        : request_(request), observer_(observer), attempts_(attempts)
+    {
+    }
+
+    // Asks for the ticker unless the run has ended; false when the observer stopped the run.
+    bool take(const std::string &ticker, int number, int count)
+    {
+        if (!notFetched_.empty() || (request_.stopAtMissingTicker && !missing_.empty())) {
+            notFetched_.push_back(ticker);
+            return true;
+        }
+        observer_.tickerStarted(ticker, number, count);
+        const DownloadObserver::DateBoxes boxes = observer_.dateBoxes();
+        std::vector<QuoteRow> rows;
+        std::string service;
+        switch (attempts_.ticker(ticker, DateParts::fromBoxes(boxes.month, boxes.day, boxes.year), rows, service)) {
+        case Attempt::rows:
+            putInOrder(ticker, rows, observer_);
+            lines_ += quoteLines(ticker, rows);
+            came_.push_back(ticker);
+            observer_.report(ticker + ": " + std::to_string(rows.size()) + " days from " + service);
+            return true;
+        case Attempt::none:
+            observer_.report(ticker + ": no service had it");
+            missing_.push_back(ticker);
+            return true;
+        case Attempt::outOfTime:
+            observer_.report(
+                ticker + ": the run's time limit of " +
+                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(request_.timeLimit).count()) +
+                " s ran out");
+            notFetched_.push_back(ticker);
+            return true;
+        case Attempt::stopped:
+            break;
+        }
+        return false;
+    }
+
+    [[nodiscard]] int found() const { return int(came_.size()); }
+    [[nodiscard]] bool complete() const { return missing_.empty() && notFetched_.empty(); }
+    const std::string &lines() const { return lines_; }
+
+    // The line a run that missed a ticker ends with.
+    [[nodiscard]] std::string account() const
+    {
+        const std::string others = joined(missing_, " (no service had it)") +
+                                   (missing_.empty() || notFetched_.empty() ? "" : ", ") +
+                                   joined(notFetched_, " (not fetched)");
+        return "not every ticker came, so " + request_.quoteFile.substr(request_.quoteFile.rfind('/') + 1) +
+               " is left as it was; came: " + (came_.empty() ? "none" : joined(came_, "")) + "; did not: " + others;
+    }
+
+private:
+    const DownloadRequest &request_;
+    DownloadObserver &observer_;
+    ServiceAttempts &attempts_;
+    std::string lines_;
+    std::vector<std::string> came_;
+    std::vector<std::string> missing_;    // no service had them
+    std::vector<std::string> notFetched_; // the run ended before them
+};
 
 } // namespace
 
@@ -146,37 +125,22 @@ DownloadOutcome DownloadService::run(const DownloadRequest &request, DownloadObs
     if (tickers.names.empty())
         return {End::noTickers, 0, {}};
     reportLimits(tickers, observer);
-    // Written beside the quote file and put in its place when the run found something.
+    // Opened first, so a file that cannot be written costs no request.
     FileReplacement quoteFile(request.quoteFile);
     if (quoteFile.failed())
         return {End::fileFailed, 0, quoteFile.failureReason()};
-    ServiceAttempts attempts(hosts_, fetcher_, observer);
-    DownloadOutcome outcome;
+    ServiceAttempts attempts(hosts_, fetcher_, observer, ServiceAttempts::Clock::now() + request.timeLimit);
+    TickerRun run(request, observer, attempts);
     const int count = int(tickers.names.size());
-    for (int i = 0; i < count && !(request.stopAtMissingTicker && outcome.end != End::done); ++i) {
-        const std::string &ticker = tickers.names[std::size_t(i)];
-        observer.tickerStarted(ticker, i + 1, count);
-        const DownloadObserver::DateBoxes boxes = observer.dateBoxes();
-        Rows rows;
-        std::string service;
-        switch (attempts.ticker(ticker, DateParts::fromBoxes(boxes.month, boxes.day, boxes.year), rows, service)) {
-        case Attempt::rows:
-            keepNewestDays(ticker, rows, observer);
-            quoteFile.write(quoteLines(ticker, rows));
-            if (quoteFile.failed())
-                return {End::fileFailed, outcome.tickersFound, quoteFile.failureReason()};
-            ++outcome.tickersFound;
-            observer.report(ticker + ": " + std::to_string(rows.size()) + " days from " + service);
-            break;
-        case Attempt::none:
-            observer.report(ticker + ": no service had it");
-            outcome.end = End::noConnection;
-            break;
-        case Attempt::stopped:
-            return {End::stopped, outcome.tickersFound, {}};
-        }
+    for (int i = 0; i < count; ++i)
+        if (!run.take(tickers.names[std::size_t(i)], i + 1, count))
+            return {End::stopped, run.found(), {}};
+    if (!run.complete()) {
+        observer.report(run.account());
+        return {End::noConnection, run.found(), {}};
     }
-    if (outcome.tickersFound > 0 && quoteFile.commit() != ErrorNumber::none)
-        return {End::fileFailed, outcome.tickersFound, quoteFile.failureReason()};
-    return outcome;
+    quoteFile.write(run.lines());
+    if (quoteFile.commit() != ErrorNumber::none)
+        return {End::fileFailed, run.found(), quoteFile.failureReason()};
+    return {End::done, run.found(), {}};
 }

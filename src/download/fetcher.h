@@ -7,7 +7,8 @@
 struct FetchReply {
     enum class Result {
         received,    // the whole body is in body
-        failed,      // no usable reply: network error, HTTP status 400 or more, a cut body, time or size limit
+        failed,      // no usable reply: network error, HTTP status 400 or more, a cut body, size limit
+        timedOut,    // the time limit passed before the reply ended
         rateLimited, // status 429 or 503: the service asks to be called later
     };
     Result result = Result::failed;
@@ -21,7 +22,8 @@ struct FetchReply {
 class Fetcher {
 public:
     virtual ~Fetcher() = default;
-    virtual FetchReply fetch(const std::string &url) = 0;
+    // The request is given up after timeLimitMs at most (the fetcher's own limit may be shorter).
+    virtual FetchReply fetch(const std::string &url, int timeLimitMs) = 0;
     // Waits the time with pending window events running; false when the wait was cut short by a
     // stop.
     virtual bool wait(int milliseconds) = 0;

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QNetworkRequest requestFor(const QUrl &url)
@@ -69,9 +71,13 @@ std::optional<std::string> decodedBody(const QNetworkReply &reply, const QByteAr
     return std::nullopt;
 }
 
-FetchReply replyOf(const QNetworkReply &reply, const Sink &sink)
+FetchReply replyOf(const QNetworkReply &reply, const Sink &sink, bool timedOut)
 {
     FetchReply result;
+    if (timedOut) {
+        result.result = FetchReply::Result::timedOut;
+        return result;
+    }
     const int status = statusOf(reply);
     if (status == 429 || status == 503) {
         result.result = FetchReply::Result::rateLimited;
@@ -94,7 +100,7 @@ NetworkFetcher::NetworkFetcher()
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 }
 
-FetchReply NetworkFetcher::fetch(const std::string &url)
+FetchReply NetworkFetcher::fetch(const std::string &url, int timeLimitMs)
 {
     aborted_ = false;
     const QUrl target = QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::StrictMode);
@@ -106,19 +112,25 @@ FetchReply NetworkFetcher::fetch(const std::string &url)
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, reply, &QNetworkReply::abort);
+    // Never early: a run's last request is given exactly the time the run has left.
+    limit.setTimerType(Qt::PreciseTimer);
+    bool timedOut = false;
+    QObject::connect(&limit, &QTimer::timeout, reply, [&timedOut, reply] {
+        timedOut = true;
+        reply->abort();
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&sink, reply] {
         if (!sink.take(*reply))
             reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    limit.start(timeLimitMs_);
+    limit.start(std::max(0, std::min(timeLimitMs, timeLimitMs_)));
     if (!reply->isFinished())
         loop.exec();
     // An aborted reply is closed and has nothing more to give.
     if (reply->isOpen())
         sink.take(*reply);
-    const FetchReply result = replyOf(*reply, sink);
+    const FetchReply result = replyOf(*reply, sink, timedOut);
     reply->disconnect();
     reply->abort();
     reply->deleteLater();

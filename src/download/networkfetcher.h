@@ -23,10 +23,10 @@ public:
 
     NetworkFetcher();
 
-    FetchReply fetch(const std::string &url) override;
+    FetchReply fetch(const std::string &url, int timeLimitMs) override;
     bool wait(int milliseconds) override;
     void abort();
-    // The whole request's time limit, from the request to the reply's end.
+    // The longest a request may take, from the request to the reply's end.
     void setTimeLimitMs(int milliseconds) { timeLimitMs_ = milliseconds; }
 
 private:

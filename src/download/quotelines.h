@@ -7,5 +7,5 @@
 
 // A ticker's rows as lines of the program's quote format: date, ticker (as typed), open, high,
 // low, close and volume, each of the first six followed by a comma and a tab, the line ending in
-// CR LF. The rows come newest first; the lines go oldest first.
-std::string quoteLines(const std::string &ticker, const std::vector<QuoteRow> &newestFirst);
+// CR LF, in the rows' order.
+std::string quoteLines(const std::string &ticker, const std::vector<QuoteRow> &rows);

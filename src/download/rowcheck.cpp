@@ -2,6 +2,7 @@
 
 #include "core/numbertext.h"
 #include "core/textutil.h"
+#include "download/replydate.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ bool isUsableRow(const QuoteRow &row)
     for (const std::string *field : {&row.date, &row.open, &row.high, &row.low, &row.close, &row.volume})
         if (!isPlainField(*field))
             return false;
-    return isFinitePrice(row.open) && isFinitePrice(row.high) && isFinitePrice(row.low) && isFinitePrice(row.close) &&
-           !leadingNumber(row.volume).overflow;
+    return replyDay(row.date) && isFinitePrice(row.open) && isFinitePrice(row.high) && isFinitePrice(row.low) &&
+           isFinitePrice(row.close) && !leadingNumber(row.volume).overflow;
 }
 
 std::size_t dropUnusableRows(std::vector<QuoteRow> &rows)

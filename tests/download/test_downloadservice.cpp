@@ -6,6 +6,7 @@
 #include "support/loopbackserver.h"
 #include "support/testregistry.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +16,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <map>
 
 Q_DECLARE_METATYPE(DownloadOutcome::End)
@@ -85,11 +87,18 @@ class DownloadServiceTest : public QObject {
 
     QByteArray internetTxt() const { return fileBytes(filePath("Internet.txt")); }
 
-    DownloadOutcome run(const LoopbackServer &server, const std::string &tickers, bool stopAtMissingTicker = true)
+    DownloadOutcome run(const LoopbackServer &server, const std::string &tickers, bool stopAtMissingTicker = true,
+                        std::chrono::milliseconds timeLimit = DownloadRequest::defaultTimeLimit)
     {
         const std::string origin = server.origin().toStdString();
-        DownloadService service({origin, origin, origin, origin}, fetcher);
-        return service.run({tickers, filePath("Internet.txt").toStdString(), stopAtMissingTicker}, window);
+        return run({origin, origin, origin, origin}, tickers, stopAtMissingTicker, timeLimit);
+    }
+
+    DownloadOutcome run(const ServiceHosts &hosts, const std::string &tickers, bool stopAtMissingTicker = true,
+                        std::chrono::milliseconds timeLimit = DownloadRequest::defaultTimeLimit)
+    {
+        DownloadService service(hosts, fetcher);
+        return service.run({tickers, filePath("Internet.txt").toStdString(), stopAtMissingTicker, timeLimit}, window);
     }
 
     static QList<QByteArray> targets(const LoopbackServer &server)
@@ -113,6 +122,7 @@ private slots:
     void init()
     {
         window = ScriptedWindow();
+        fetcher.setTimeLimitMs(NetworkFetcher::defaultTimeLimitMs);
         QFile::remove(filePath("Internet.txt"));
     }
 
@@ -153,26 +163,34 @@ private slots:
         QCOMPARE(window.reports, QStringList{"IBM: 3 days from the chart service"});
     }
 
-    // The window's run ends at the ticker; the command line's goes on to the others.
+    // The window's run ends at the ticker, the command line's goes on to the others; either leaves
+    // the previous file as it was and says which tickers came.
     void aTickerNoServiceKnows_data()
     {
         QTest::addColumn<bool>("stop");
-        QTest::addColumn<QByteArray>("lines");
         QTest::addColumn<int>("requests");
-        QTest::newRow("ends the run") << true << linesOf("IBM") + linesOf("MSFT") << 1 + 1 + 5;
-        QTest::newRow("is passed over") << false << linesOf("IBM") + linesOf("MSFT") + linesOf("INTC") << 1 + 1 + 5 + 1;
+        QTest::addColumn<QString>("account");
+        QTest::newRow("ends the run") << true << 1 + 1 + 5
+                                      << "came: IBM, MSFT; did not: XXX (no service had it), INTC (not fetched)";
+        QTest::newRow("is passed over") << false << 1 + 1 + 5 + 1
+                                        << "came: IBM, MSFT, INTC; did not: XXX (no service had it)";
     }
     void aTickerNoServiceKnows()
     {
         QFETCH(bool, stop);
+        writeInternetTxt("before");
         LoopbackServer server([](const QByteArray &target) {
             return target.contains("XXX") ? LoopbackServer::status(404) : LoopbackServer::ok(csvReply);
         });
         const DownloadOutcome outcome = run(server, "IBM,MSFT,XXX,INTC", stop);
         QCOMPARE(outcome.end, DownloadOutcome::End::noConnection);
-        QTEST(internetTxt(), "lines");
+        QCOMPARE(outcome.tickersFound, stop ? 2 : 3);
+        QCOMPARE(internetTxt(), QByteArray("before"));
         QTEST(int(server.requests.size()), "requests");
         QVERIFY(window.reports.contains("XXX: no service had it"));
+        QFETCH(QString, account);
+        QCOMPARE(window.reports.last(), "not every ticker came, so Internet.txt is left as it was; " + account);
+        QCOMPARE(QDir(home.filePath(QStringLiteral("Orvenix"))).entryList(QDir::Files), QStringList{"Internet.txt"});
     }
 
     // A failed run keeps the user's previous download.
@@ -184,7 +202,17 @@ private slots:
         QCOMPARE(outcome.end, DownloadOutcome::End::noConnection);
         QCOMPARE(outcome.tickersFound, 0);
         QCOMPARE(internetTxt(), QByteArray("before"));
-        QCOMPARE(QDir(home.filePath(QStringLiteral("Orvenix"))).entryList(QDir::Files), QStringList{"Internet.txt"});
+        QCOMPARE(window.reports.last(),
+                 QStringLiteral("not every ticker came, so Internet.txt is left as it was; came: "
+                                "none; did not: IBM (no service had it), MSFT (no service had it)"));
+    }
+
+    void fetchesATickerListedTwiceOnce()
+    {
+        LoopbackServer server([](const QByteArray &) { return LoopbackServer::ok(csvReply); });
+        QCOMPARE(run(server, "IBM,MSFT,IBM").end, DownloadOutcome::End::done);
+        QCOMPARE(server.requests.size(), 2);
+        QCOMPARE(internetTxt(), linesOf("IBM") + linesOf("MSFT"));
     }
 
     void sendsOddTickersEscapedAndWritesThemAsTyped()
@@ -286,30 +314,93 @@ private slots:
     void dropsRowsThatWouldNotLoad()
     {
         const QByteArray bad = "Date,Open,High,Low,Close,Volume\n"
-                               "d5,1,2,3,1e999,5\nd4,nan,2,3,4,5\nd3,1,2,3\x01,4,5\nd2,1,2," +
-                               QByteArray(33, '3') + ",4,5\nd1,1,2,3,4,1e999\n";
+                               "20060406,1,2,3,1e999,5\n20060405,nan,2,3,4,5\n20060404,1,2,3\x01,4,5\n20060403,1,2," +
+                               QByteArray(33, '3') + ",4,5\n20060402,1,2,3,4,1e999\n11.04.2006,1,2,3,4,5\n";
         LoopbackServer server(byPath({{"/table.csv", LoopbackServer::ok(bad)},
-                                      {"/finance/historical", LoopbackServer::ok(bad + "d0,1,2,3,4,5\n")}}));
+                                      {"/finance/historical", LoopbackServer::ok(bad + "20060401,1,2,3,4,5\n")}}));
         QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
-        QCOMPARE(internetTxt(), QByteArray("d0,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"));
-        const QString why = " dropped (not finite numbers, control bytes or over 32 characters)";
+        QCOMPARE(internetTxt(), QByteArray("20060401,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"));
+        const QString why = " dropped (dates not read, not finite numbers, control bytes or over 32 characters)";
         QCOMPARE(window.reports,
-                 (QStringList{"IBM: 5 rows from Yahoo! Finance" + why, "IBM: 5 rows from Google Finance" + why,
+                 (QStringList{"IBM: 6 rows from Yahoo! Finance" + why, "IBM: 6 rows from Google Finance" + why,
                               "IBM: 1 days from Google Finance"}));
     }
 
+    // Whatever order the reply gives its days in, the file holds the newest a store holds, oldest
+    // first.
+    void keepsTheNewestDaysAStoreHolds_data()
+    {
+        QTest::addColumn<int>("step"); // the reply gives day i * step modulo the days
+        QTest::addColumn<bool>("newestFirst");
+        QTest::newRow("newest first") << 1 << true;
+        QTest::newRow("oldest first") << 1 << false;
+        QTest::newRow("shuffled") << 11 << false;
+    }
     void keepsTheNewestDaysAStoreHolds()
     {
-        QByteArray newestFirst;
-        for (int day = 2100; day >= 1; --day)
-            newestFirst += "d" + QByteArray::number(day) + ",1,2,3,4,5\n";
-        LoopbackServer server(byPath({{"/table.csv", LoopbackServer::ok(newestFirst)}}));
+        QFETCH(int, step);
+        QFETCH(bool, newestFirst);
+        constexpr int days = 2100;
+        const QDate first(2000, 1, 1);
+        QByteArray reply;
+        for (int i = 0; i < days; ++i) {
+            const int day = i * step % days;
+            reply += first.addDays(newestFirst ? days - 1 - day : day).toString("yyyy-MM-dd").toLatin1() + ",1,2,3," +
+                     QByteArray::number(day) + ",5\n";
+        }
+        LoopbackServer server(byPath({{"/table.csv", LoopbackServer::ok(reply)}}));
         QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
         const QList<QByteArray> lines = internetTxt().split('\n');
         QCOMPARE(lines.size(), 2000 + 1);
-        QVERIFY(lines.first().startsWith("d101,"));
-        QVERIFY(lines.at(1999).startsWith("d2100,"));
+        for (int i = 0; i < 2000; ++i)
+            QVERIFY2(lines.at(i).startsWith(first.addDays(days - 2000 + i).toString("yyyy-MM-dd").toLatin1() + ","),
+                     lines.at(i).constData());
         QVERIFY(window.reports.contains("IBM: only the newest 2000 days kept"));
+    }
+
+    // Repeated days keep the reply's last row, and the file lists each day once, oldest first.
+    void keepsTheLastRowOfARepeatedDay()
+    {
+        LoopbackServer server(byPath({{"/table.csv", LoopbackServer::ok("2006-04-11,1,1,1,1,1\n2006-04-10,2,2,2,2,2\n"
+                                                                        "2006-04-11,3,3,3,3,3\n")}}));
+        QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
+        QCOMPARE(internetTxt(), QByteArray("2006-04-10,\tIBM,\t2,\t2,\t2,\t2,\t2\r\n"
+                                           "2006-04-11,\tIBM,\t3,\t3,\t3,\t3,\t3\r\n"));
+        QCOMPARE(window.reports,
+                 (QStringList{"IBM: 1 repeated days dropped, the last kept", "IBM: 2 days from Yahoo! Finance"}));
+    }
+
+    // A host that lets a request run out of time is asked once in the run; the others go on.
+    void givesUpOnASilentHost()
+    {
+        LoopbackServer silent([](const QByteArray &) { return QByteArray(); });
+        LoopbackServer server(byPath({{"/finance/historical", LoopbackServer::ok(csvReply)}}));
+        const std::string origin = server.origin().toStdString();
+        fetcher.setTimeLimitMs(300);
+        QCOMPARE(run({silent.origin().toStdString(), origin, origin, origin}, "IBM,MSFT").end,
+                 DownloadOutcome::End::done);
+        QCOMPARE(silent.requests.size(), 1);
+        QCOMPARE(internetTxt(), linesOf("IBM") + linesOf("MSFT"));
+        QCOMPARE(window.reports.first(),
+                 "IBM: " + silent.origin() + " did not answer in time and is not asked again in this run");
+    }
+
+    // Services that never answer cost the run its time limit, not a request's limit for each.
+    void endsWhenTheRunsTimeRunsOut()
+    {
+        writeInternetTxt("before");
+        LoopbackServer silent([](const QByteArray &) { return QByteArray(); });
+        QElapsedTimer clock;
+        clock.start();
+        const DownloadOutcome outcome = run(silent, "IBM,MSFT,INTC", false, std::chrono::seconds(1));
+        QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()).constData());
+        QCOMPARE(outcome.end, DownloadOutcome::End::noConnection);
+        QCOMPARE(silent.requests.size(), 1);
+        QCOMPARE(internetTxt(), QByteArray("before"));
+        QCOMPARE(window.reports,
+                 (QStringList{"IBM: the run's time limit of 1 s ran out",
+                              "not every ticker came, so Internet.txt is left as it was; came: none; did not: IBM "
+                              "(not fetched), MSFT (not fetched), INTC (not fetched)"}));
     }
 
     // A second run in the same folder, started while the first waits for its reply, keeps its own
@@ -317,7 +408,7 @@ private slots:
     void twoRunsInOneFolderKeepTheirOwnTickers()
     {
         QByteArray secondRunsFile;
-        LoopbackServer other([](const QByteArray &) { return LoopbackServer::ok("d1,7,7,7,7,7\n"); });
+        LoopbackServer other([](const QByteArray &) { return LoopbackServer::ok("20060410,7,7,7,7,7\n"); });
         LoopbackServer server([&](const QByteArray &) {
             if (secondRunsFile.isEmpty()) {
                 ScriptedWindow secondWindow;
@@ -331,7 +422,7 @@ private slots:
             return LoopbackServer::ok(csvReply);
         });
         QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
-        QCOMPARE(secondRunsFile, QByteArray("d1,\tMSFT,\t7,\t7,\t7,\t7,\t7\r\n"));
+        QCOMPARE(secondRunsFile, QByteArray("20060410,\tMSFT,\t7,\t7,\t7,\t7,\t7\r\n"));
         QCOMPARE(internetTxt(), linesOf("IBM"));
     }
 

@@ -25,7 +25,7 @@ class NetworkFetcherTest : public QObject {
     static FetchReply fetch(const LoopbackServer &server, const QByteArray &path = "/first")
     {
         NetworkFetcher fetcher;
-        return fetcher.fetch((server.origin() + path).toStdString());
+        return fetcher.fetch((server.origin() + path).toStdString(), NetworkFetcher::defaultTimeLimitMs);
     }
 
 private slots:
@@ -125,12 +125,25 @@ private slots:
         QVERIFY(clock.elapsed() < 5000);
     }
 
+    // The shorter of the fetcher's own limit and the one the request is given holds.
+    void givesUpOnAStalledServer_data()
+    {
+        QTest::addColumn<int>("ownLimit");
+        QTest::addColumn<int>("givenLimit");
+        QTest::newRow("own limit") << 300 << NetworkFetcher::defaultTimeLimitMs;
+        QTest::newRow("the request's limit") << NetworkFetcher::defaultTimeLimitMs << 300;
+    }
     void givesUpOnAStalledServer()
     {
+        QFETCH(int, ownLimit);
+        QFETCH(int, givenLimit);
         LoopbackServer server([](const QByteArray &) { return QByteArray(); });
         NetworkFetcher fetcher;
-        fetcher.setTimeLimitMs(300);
-        QCOMPARE(fetcher.fetch(server.origin().toStdString()).result, Result::failed);
+        fetcher.setTimeLimitMs(ownLimit);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(fetcher.fetch(server.origin().toStdString(), givenLimit).result, Result::timedOut);
+        QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()).constData());
         QCOMPARE(server.requests.size(), 1);
     }
 

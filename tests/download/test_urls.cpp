@@ -26,6 +26,7 @@ private slots:
         QTest::newRow("trailing comma ignored") << "IBM, ," << Strings{"IBM"};
         QTest::newRow("empty") << "" << Strings{};
         QTest::newRow("control character") << "IBM,MS\nFT,INTC" << Strings{"IBM", "INTC"};
+        QTest::newRow("a ticker listed again") << "IBM,MSFT, IBM,MSFT,ibm" << Strings{"IBM", "MSFT", "ibm"};
     }
     void splitsTheTickerList()
     {

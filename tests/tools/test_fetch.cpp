@@ -77,10 +77,14 @@ private slots:
         QTest::addColumn<QString>("messages");
         QTest::newRow("every ticker") << "INTC, CSCO" << 0 << chartservice::quoteLines({"INTC", "CSCO"})
                                       << "INTC: 2 days from the chart service\nCSCO: 2 days from the chart service\n";
-        QTest::newRow("some tickers") << "INTC,XYZ,CSCO," << 4 << chartservice::quoteLines({"INTC", "CSCO"})
-                                      << "INTC: 2 days from the chart service\nXYZ: no service had it\n"
-                                         "CSCO: 2 days from the chart service\n";
-        QTest::newRow("no ticker") << "XYZ" << 2 << QByteArray("before") << "XYZ: no service had it\n";
+        QTest::newRow("some tickers, the file left as it was")
+            << "INTC,XYZ,CSCO," << 4 << QByteArray("before")
+            << "INTC: 2 days from the chart service\nXYZ: no service had it\nCSCO: 2 days from the chart service\n"
+               "not every ticker came, so fetched.txt is left as it was; came: INTC, CSCO; did not: XYZ (no service "
+               "had it)\n";
+        QTest::newRow("no ticker") << "XYZ" << 2 << QByteArray("before")
+                                   << "XYZ: no service had it\nnot every ticker came, so fetched.txt is left as it "
+                                      "was; came: none; did not: XYZ (no service had it)\n";
     }
     void fetchesTheTickers()
     {

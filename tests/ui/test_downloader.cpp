@@ -315,6 +315,27 @@ private slots:
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());
     }
 
+    // A run that ends in "No connection" at its second ticker keeps the earlier download whole and
+    // names the tickers that came and those that did not.
+    void aRunMissingATickerKeepsThePreviousFile()
+    {
+        DataSideFixture fixture;
+        const QByteArray previous = chartservice::quoteLines({"INTC", "CSCO", "AMD"});
+        DataSideFixture::writeFile(fixture.dataHome, "Orvenix/Internet.txt", previous);
+        LoopbackServer server(chartservice::handler(), loopbackhttps::server());
+        pointAt(fixture, server);
+        fixture.controls().tickerGroupBox->setText(QStringLiteral("INTC, XYZ, AMD"));
+        DownloaderWindow &window = openFromMenu(fixture);
+        QTest::mouseClick(window.controls().loadButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(window.controls().downloadStatusBox->text(), QStringLiteral("No connection"), 20000);
+        QCOMPARE(internetTxt(fixture), previous);
+        QCOMPARE(window.controls().progressLine->text(),
+                 QStringLiteral("not every ticker came, so Internet.txt is left as it was; came: INTC; did not: XYZ "
+                                "(no service had it), AMD (not fetched)"));
+        QVERIFY(!window.downloadRunning);
+        QCOMPARE(fixture.mainWindow().store().tickerCount, 0);
+    }
+
     // The window closes while the second ticker's request waits, its progress line naming it; a
     // second press meanwhile does nothing. The run stops, nothing is loaded and the file in use comes back.
     void closingTheWindowStopsTheRun()

@@ -20,8 +20,9 @@ struct FetchOptions {
 struct FetchFlags {
     QCommandLineOption fetch{"fetch",
                              "Fetch two years of daily quotes of each ticker as the window's Load does, write "
-                             "them to --out and exit: 0 when every ticker came, 4 when some did, 2 when none did "
-                             "(the file then left alone).",
+                             "them to --out and exit: 0 when every ticker came, 4 when some did, 2 when none did; "
+                             "the file is written only when every ticker came. A run gives up on a host that lets "
+                             "a request run out of time (20 s) and ends after 10 minutes.",
                              "LIST"};
     QCommandLineOption until{"until", "Fetch: the period's last day (default today).", "YYYYMMDD"};
     QCommandLineOption out{"out", "Fetch: the quote file written (required).", "FILE"};

@@ -79,6 +79,8 @@ void DownloaderWindow::createRunControls()
     // Room for the ticker or the latest report, and below it the list's limits for the whole run.
     controls_.progressLine->setGeometry(34, 294, 292, 60);
     controls_.progressLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A run that misses a ticker ends with a line naming the tickers that came and the others.
+    controls_.progressLine->setWordWrap(true);
     connect(controls_.loadButton, &QPushButton::clicked, this, &DownloaderWindow::loadPressed);
     controls_.tickerListBox->installEventFilter(this);
 }

@@ -157,7 +157,9 @@ void InternetSource::runDownload(DownloaderWindow &window)
 
 void InternetSource::showOutcome(DownloaderWindow &window, const DownloadOutcome &outcome)
 {
-    window.controls().progressLine->clear();
+    // After a missing ticker the progress line keeps the run's last line: which tickers came.
+    if (outcome.end != DownloadOutcome::End::noConnection)
+        window.controls().progressLine->clear();
     switch (outcome.end) {
     case DownloadOutcome::End::done:
         showStatus(window, palette::green, "Done");
