@@ -135,6 +135,13 @@ std::string LoadMessages::textKindHint(TextKind kind)
     return {};
 }
 
+std::string LoadMessages::joinedLinesHint(std::size_t joinedLines)
+{
+    return lf + std::to_string(joinedLines) + (joinedLines == 1 ? " line ends" : " lines end") +
+           " with a carriage return alone, which ends no line, so each was read as one with the next. Save the file "
+           "with Windows or Unix line ends, then load it again.";
+}
+
 std::string LoadMessages::capacity(const std::string &name)
 {
     return "Error: More than 2 thousand values of " + name +

@@ -3,6 +3,7 @@
 #include "core/errornumbers.h"
 #include "core/textkind.h"
 
+#include <cstddef>
 #include <string>
 
 // The messages of a quote load, letter for letter; a line break is a single line feed.
@@ -27,6 +28,8 @@ public:
     // A line added to the no-value message when the file's bytes tell why nothing matched;
     // empty for single-byte text.
     static std::string textKindHint(TextKind kind);
+    // The same for single-byte text in which carriage returns standing alone joined lines.
+    static std::string joinedLinesHint(std::size_t joinedLines);
 
     static std::string capacity(const std::string &name);
 

@@ -3,6 +3,7 @@
 #include "core/errornumbers.h"
 #include "core/marketdatastore.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct LoadOutcome {
     std::optional<std::string> loadedUntilText; // "  Loaded until date " + lastLoadedDate
     MarketDataStore data;                       // members a load writes; bookkeeping members untouched
     bool tookFileName = false;                  // the load set lastQuoteFile and loadedFileName to quoteFileBox
+    // Lines of single-byte text that a carriage return standing alone joined to the next one;
+    // the window's texts stay as they are, orvenix-batch warns of them.
+    std::size_t joinedLines = 0;
 
     bool failed() const { return errorNumber != ErrorNumber::none; }
     bool yieldedData() const { return !failed() && data.tickerCount > 0; }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <new>
 #include <utility>
 
 namespace {
@@ -69,25 +70,30 @@ bool beginLoad(const LoadRequest &request, LoadOutcome &outcome, LoadObserver &o
     return true;
 }
 
-// The message that nothing was loaded says so when the bytes are UTF-16 or lack line feeds.
+// The message that nothing was loaded says so when the bytes are UTF-16, lack line feeds or
+// have lines joined by carriage returns.
 void addTextKindHint(TextKind kind, LoadOutcome &outcome)
 {
     if (outcome.failed() || !outcome.dropDown || !outcome.dropDown->empty())
         return;
-    outcome.messages.back() += LoadMessages::textKindHint(kind);
+    outcome.messages.back() += outcome.joinedLines > 0 ? LoadMessages::joinedLinesHint(outcome.joinedLines)
+                                                       : LoadMessages::textKindHint(kind);
 }
 
 // Feeds the text's lines to the collector: the error number of the first failure, none at the end.
 using TextSource = std::function<ErrorNumber(QuoteCollector &collector)>;
 
 // A ticker beyond the store's capacity ends the load after its own message, with no second one.
-void collectAndPrepare(const TextSource &text, TextKind kind, const LoadRequest &request, LoadOutcome &outcome,
-                       LoadObserver &observer, QuoteHistory *history)
+void collectAndPrepare(const TextSource &text, const TextKindScan &scan, const LoadRequest &request,
+                       LoadOutcome &outcome, LoadObserver &observer, QuoteHistory *history)
 {
+    if (scan.kind() == TextKind::singleByte)
+        outcome.joinedLines = scan.joiningCarriageReturns();
     QuoteCollector collector(outcome.data, observer, history != nullptr ? &history->dates : nullptr);
     // Carriage returns are dropped, so without any line feed every line would run into one: such
     // a file holds no line, and the message that nothing was loaded tells why.
-    ErrorNumber error = kind == TextKind::carriageReturnsOnly ? collector.collect(std::string_view()) : text(collector);
+    ErrorNumber error = scan.kind() == TextKind::carriageReturnsOnly ? collector.collect(std::string_view())
+                                                                     : text(collector);
     if (!collector.overCapacity().empty()) {
         outcome.messages.push_back(LoadMessages::capacity(collector.overCapacity()));
         outcome.errorNumber = error;
@@ -103,19 +109,17 @@ void collectAndPrepare(const TextSource &text, TextKind kind, const LoadRequest 
         error = SeriesPreparer(request, outcome).prepare();
     if (error != ErrorNumber::none)
         setFailure(outcome, error, request);
-    addTextKindHint(kind, outcome);
+    addTextKindHint(scan.kind(), outcome);
 }
-
-} // namespace
 
 // The file is read twice, a piece at a time: first for its kind (a NUL anywhere means it is no
 // text, which must be known before any line is taken), then for its lines.
-LoadOutcome QuoteLoader::load(const LoadRequest &request, LoadObserver &observer, QuoteHistory *history)
+LoadOutcome loadFile(const LoadRequest &request, LoadObserver &observer, QuoteHistory *history)
 {
     LoadOutcome outcome;
     if (!beginLoad(request, outcome, observer))
         return outcome;
-    QuoteFileReader file(quoteFilePath(request.quoteFile, request.dataFolder));
+    QuoteFileReader file(QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder));
     TextKindScan scan;
     ErrorNumber error = file.errorNumber();
     if (error == ErrorNumber::none)
@@ -133,18 +137,45 @@ LoadOutcome QuoteLoader::load(const LoadRequest &request, LoadObserver &observer
     else if (scan.kind() == TextKind::binary)
         setFailure(outcome, ErrorNumber::notText, request);
     else
-        collectAndPrepare(lines, scan.kind(), request, outcome, observer, history);
+        collectAndPrepare(lines, scan, request, outcome, observer, history);
     return outcome;
+}
+
+// A load that runs out of memory (the reader widens its buffer to the longest line, which the
+// scanner copies) fails as a file too large for it, once the unwinding gave that memory back.
+LoadOutcome withinMemory(const LoadRequest &request, QuoteHistory *history, const std::function<LoadOutcome()> &load)
+{
+    try {
+        return load();
+    } catch (const std::bad_alloc &) {
+        if (history != nullptr)
+            history->dates = ValueDates{};
+        LoadOutcome outcome;
+        setFailure(outcome, ErrorNumber::fileTooLarge, request);
+        return outcome;
+    }
+}
+
+} // namespace
+
+LoadOutcome QuoteLoader::load(const LoadRequest &request, LoadObserver &observer, QuoteHistory *history)
+{
+    return withinMemory(request, history, [&] { return loadFile(request, observer, history); });
 }
 
 LoadOutcome QuoteLoader::loadText(std::string_view text, const LoadRequest &request, LoadObserver &observer,
                                   QuoteHistory *history)
 {
-    LoadOutcome outcome;
-    if (beginLoad(request, outcome, observer))
-        collectAndPrepare([text](QuoteCollector &collector) { return collector.collect(text); }, textKind(text),
-                          request, outcome, observer, history);
-    return outcome;
+    return withinMemory(request, history, [&] {
+        LoadOutcome outcome;
+        if (!beginLoad(request, outcome, observer))
+            return outcome;
+        TextKindScan scan;
+        scan.add(text);
+        collectAndPrepare([text](QuoteCollector &collector) { return collector.collect(text); }, scan, request, outcome,
+                          observer, history);
+        return outcome;
+    });
 }
 
 std::string QuoteLoader::quoteFilePath(const std::string &quoteFile, const std::string &dataFolder)

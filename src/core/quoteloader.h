@@ -10,7 +10,7 @@
 
 // The quote file loader: reads the quote file named in quoteFileBox, keeps the lines of the listed
 // tickers and prepares their closes and volumes for the network. Never throws; every problem is
-// an error number with its message in the outcome.
+// an error number with its message in the outcome, running out of memory a file too large.
 // With a history, a load whose quotes were collected also keeps them there as they were before
 // their preparation.
 class QuoteLoader {

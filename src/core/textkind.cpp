@@ -20,21 +20,29 @@ bool looksLikeUtf16(std::string_view start)
 
 } // namespace
 
-TextKind textKind(std::string_view text)
-{
-    TextKindScan scan;
-    scan.add(text);
-    return scan.kind();
-}
-
 void TextKindScan::add(std::string_view piece)
 {
     if (start_.size() < startBytes)
         start_ += piece.substr(0, startBytes - start_.size());
     nul_ = nul_ || piece.find('\0') != std::string_view::npos;
     lineFeed_ = lineFeed_ || piece.find('\n') != std::string_view::npos;
-    // Carriage returns only matter in a text without line feeds.
-    carriageReturn_ = carriageReturn_ || (!lineFeed_ && piece.find('\r') != std::string_view::npos);
+    countCarriageReturns(piece);
+}
+
+void TextKindScan::countCarriageReturns(std::string_view piece)
+{
+    if (piece.empty())
+        return;
+    const auto joins = [](char next) { return next != '\n' && next != '\r'; };
+    if (endsInCarriageReturn_ && joins(piece.front()))
+        ++joining_;
+    std::size_t at = piece.find('\r');
+    carriageReturn_ = carriageReturn_ || at != std::string_view::npos;
+    for (; at != std::string_view::npos && at + 1 < piece.size(); at = piece.find('\r', at + 1)) {
+        if (joins(piece[at + 1]))
+            ++joining_;
+    }
+    endsInCarriageReturn_ = piece.back() == '\r';
 }
 
 TextKind TextKindScan::kind() const

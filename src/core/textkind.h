@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,17 +12,22 @@ enum class TextKind {
     carriageReturnsOnly, // carriage returns and no line feed: lines ending the old Macintosh way
 };
 
-TextKind textKind(std::string_view text);
-
-// The kind of a text seen in pieces, one after another: the same as textKind of them joined.
+// The kind of a text seen in pieces, one after another, and its carriage returns.
 class TextKindScan {
 public:
     void add(std::string_view piece);
     TextKind kind() const;
+    // Carriage returns followed by a byte that is neither a line feed nor another carriage
+    // return: each joins the line it ends to the next, as a carriage return ends no line.
+    std::size_t joiningCarriageReturns() const { return joining_; }
 
 private:
+    void countCarriageReturns(std::string_view piece);
+
     std::string start_; // the text's first bytes, where UTF-16 shows
     bool nul_ = false;
     bool lineFeed_ = false;
     bool carriageReturn_ = false;
+    bool endsInCarriageReturn_ = false; // the last piece's last byte, which the next byte judges
+    std::size_t joining_ = 0;
 };

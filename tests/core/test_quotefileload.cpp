@@ -161,6 +161,63 @@ private slots:
             QCOMPARE(q(outcome.messages.at(0)).section('\n', -1), message);
     }
 
+    // A carriage return ends no line: one standing alone joins its line to the next, which the
+    // outcome counts wherever it falls among the 1 MB pieces of the first reading; when nothing
+    // is loaded, the message says why.
+    void carriageReturnsAloneJoinLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("joined");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("message"); // the last line of the no-value message
+        const auto line = [](int day, const char *end) {
+            const std::string text = quoteLine("d" + std::to_string(day), "A", std::to_string(day));
+            return QByteArray::fromStdString(text).chopped(2) + end;
+        };
+        QByteArray mixed;
+        for (int day = 1; day <= 9; ++day)
+            mixed += line(day, day % 3 == 0 ? "\r" : day % 3 == 1 ? "\n" : "\r\n");
+        // An unlisted line that puts the next line's last byte at the first piece's end.
+        const auto filler = [](qsizetype nextLine) { return QByteArray((1 << 20) - nextLine - 1, 'y') + "\n"; };
+        const QByteArray crAtBorder = line(1, "\r");
+        const QByteArray crlfAtBorder = line(1, "\r\n").chopped(1);
+        QTest::newRow("Windows line ends") << line(1, "\r\n") + line(2, "\r\n") << 0 << 2 << "";
+        QTest::newRow("two carriage returns before a line feed") << line(1, "\r\r\n") + line(2, "\n") << 0 << 2 << "";
+        QTest::newRow("line feeds, both and carriage returns alone, one at the end") << mixed << 2 << 7 << "";
+        QTest::newRow("a carriage return alone ending a piece")
+            << filler(crAtBorder.size()) + crAtBorder + line(2, "\n") << 1 << 1 << "";
+        QTest::newRow("a carriage return and its line feed in two pieces")
+            << filler(crlfAtBorder.size()) + crlfAtBorder + "\n" + line(2, "\n") << 0 << 2 << "";
+        QTest::newRow("every line joined to the header")
+            << "Date,Ticker,Open,High,Low,Close,Volume\r" + line(1, "\r") + line(2, "\n") << 2 << 0
+            << "2 lines end with a carriage return alone, which ends no line, so each was read as one with the "
+               "next. Save the file with Windows or Unix line ends, then load it again.";
+        QTest::newRow("no line feed at all")
+            << line(1, "\r") + line(2, "\r") << 0 << 0
+            << "The file has no line feeds: its lines seem to end with a carriage return alone. Save it with "
+               "Windows or Unix line ends, then load it again.";
+    }
+
+    void carriageReturnsAloneJoinLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, joined);
+        QFETCH(int, days);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("q.txt");
+        writeFile(path, bytes.toStdString());
+        LoadRequest request = defaultRequest("A");
+        request.quoteFile = QFile::encodeName(path).toStdString();
+        RecordingObserver observer;
+        const LoadOutcome outcome = QuoteLoader::load(request, observer);
+        QCOMPARE(int(outcome.errorNumber), 0);
+        QCOMPARE(int(outcome.joinedLines), joined);
+        QCOMPARE(outcome.data.dayCount, days);
+        if (days == 0)
+            QCOMPARE(q(outcome.messages.at(0)).section('\n', -1), message);
+    }
+
     // A file is read a piece at a time; whatever falls on the pieces' borders (a line across
     // one, a line longer than a piece, a NUL or the only line feed far into the file), the load
     // is the load of the same bytes held in memory: outcome, viewer text and progress alike.
@@ -210,6 +267,7 @@ private slots:
         QVERIFY(file.data.seriesData == text.data.seriesData);
         QVERIFY(file.data.viewerText == text.data.viewerText);
         QCOMPARE(file.data.lastLoadedDate, text.data.lastLoadedDate);
+        QCOMPARE(file.joinedLines, text.joinedLines);
         QCOMPARE(fromFile.statuses, fromText.statuses);
         QVERIFY(fromFile.progress == fromText.progress);
     }

@@ -25,6 +25,7 @@ set(expected
   bin/orvenix
   bin/orvenix-batch
   share/applications/${APP_ID}.desktop
+  share/doc/orvenix/copyright
   share/icons/hicolor/128x128/apps/${APP_ID}.png
   share/icons/hicolor/256x256/apps/${APP_ID}.png
   share/icons/hicolor/48x48/apps/${APP_ID}.png

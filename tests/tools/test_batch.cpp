@@ -1,10 +1,12 @@
 #include "batchprocess.h"
 
+#include "support/filenodes.h"
 #include "support/testregistry.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -37,6 +39,15 @@ QStringList sensitivityLamps(const QStringList &lines)
             lamps << match.captured(1);
     }
     return lamps;
+}
+
+// AAA, BBB, CCC and further names up to `count`.
+QString tickerNames(int count)
+{
+    QStringList names{"AAA", "BBB", "CCC"};
+    while (names.size() < count)
+        names << "T" + QString::number(names.size());
+    return names.join(", ");
 }
 
 } // namespace
@@ -131,7 +142,7 @@ private slots:
             << "orvenix-batch: --schedule needs V:P pairs, V from 0 to 32767 and P at least 1 (see --help)";
         QTest::newRow("three positions")
             << withFile({"--positions", "2,1,6"}) << 1
-            << "orvenix-batch: --positions needs four numbers separated by commas (see --help)";
+            << "orvenix-batch: --positions needs four whole numbers from 0 to 50 separated by commas (see --help)";
         QTest::newRow("ticker outside the group")
             << withFile({"--ticker", "ZZZ"}) << 1 << "orvenix-batch: the ticker ZZZ is not in the loaded group";
         QTest::newRow("no listed ticker in the file")
@@ -139,14 +150,30 @@ private slots:
             << "None of the selected tickers were loaded from the selected file  " + quotes + ".";
         QTest::newRow("missing file") << QStringList{"--file", quotes + ".missing"} << 2
                                       << "You have asked to open the file " + quotes + ".missing";
-        QTest::newRow("nan levels") << withFile({"--levels", "nan"}) << 1
-                                    << "orvenix-batch: --levels needs a number (see --help)";
-        QTest::newRow("inf among the sizes")
-            << withFile({"--sizes", "7,inf,4,3"}) << 1
-            << "orvenix-batch: --sizes needs four numbers separated by commas (see --help)";
-        QTest::newRow("nan among the positions")
-            << withFile({"--positions", "2,1,nan,7"}) << 1
-            << "orvenix-batch: --positions needs four numbers separated by commas (see --help)";
+        const QString levels = "orvenix-batch: --levels needs a whole number from 2 to 4 (see --help)";
+        QTest::newRow("nan levels") << withFile({"--levels", "nan"}) << 1 << levels;
+        QTest::newRow("no levels") << withFile({"--levels", "0"}) << 1 << levels;
+        QTest::newRow("five levels") << withFile({"--levels", "5"}) << 1 << levels;
+        QTest::newRow("a fraction of a level") << withFile({"--levels", "2.5"}) << 1 << levels;
+        const QString
+            sizes = "orvenix-batch: --sizes needs four whole numbers from 0 to 256 separated by commas (see --help)";
+        QTest::newRow("inf among the sizes") << withFile({"--sizes", "7,inf,4,3"}) << 1 << sizes;
+        QTest::newRow("a size past 256") << withFile({"--sizes", "257,5,4,3"}) << 1 << sizes;
+        QTest::newRow("a negative size") << withFile({"--sizes", "7,-5,3,0"}) << 1 << sizes;
+        QTest::newRow("no neurons")
+            << withFile({"--sizes", "0,0,0,0"}) << 1
+            << "orvenix-batch: --sizes needs at least 1 neuron in level 2, a hidden one of the 3 levels (see --help)";
+        QTest::newRow("an empty third of four levels")
+            << withFile({"--levels", "4", "--sizes", "7,5,0,3"}) << 1
+            << "orvenix-batch: --sizes needs at least 1 neuron in level 3, a hidden one of the 4 levels (see --help)";
+        const QString positions = "orvenix-batch: --positions needs four whole numbers from 0 to 50 separated by "
+                                  "commas (see --help)";
+        QTest::newRow("nan among the positions") << withFile({"--positions", "2,1,nan,7"}) << 1 << positions;
+        QTest::newRow("a fractional position") << withFile({"--positions", "2.5,1,6,7"}) << 1 << positions;
+        QTest::newRow("a position past 50") << withFile({"--positions", "2,1,51,7"}) << 1 << positions;
+        QTest::newRow("25 tickers") << QStringList{"--file", quotes, "--tickers", tickerNames(25)} << 1
+                                    << "orvenix-batch: --tickers lists 25 names, but a load holds at most 24 (see "
+                                       "--help)";
         QTest::newRow("a name outside Latin-1")
             << QStringList{"--file", quotes, "--tickers", QString::fromUtf8("AAA, \u4e0a\u6d77")} << 1
             << "orvenix-batch: --tickers holds a character outside Latin-1 (see --help)";
@@ -155,6 +182,89 @@ private slots:
             << "orvenix-batch: --ticker holds a character outside Latin-1 (see --help)";
         QTest::newRow("a ticker listed twice") << QStringList{"--file", quotes, "--tickers", "AAA, AAA, BBB"} << 2
                                                << "The related group of tickers lists AAA twice.";
+    }
+
+    // The bounds' own ends and shapes the window keeps as typed run.
+    void valuesWithinTheBoundsRun_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("24 tickers") << QStringList{"--file", quotes, "--tickers", tickerNames(24)};
+        QTest::newRow("two levels, no hidden one") << withFile({"--levels", "2", "--sizes", "0,0,0,0"});
+        QTest::newRow("256 neurons") << withFile({"--levels", "4", "--sizes", "7,256,256,3"});
+        QTest::newRow("no volume field") << withFile({"--positions", "2,1,6,0"});
+    }
+
+    void valuesWithinTheBoundsRun()
+    {
+        QFETCH(QStringList, arguments);
+        const BatchResult result = runBatch(arguments + QStringList{"--schedule", "20000:1"});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.lines.first().startsWith("pass=1 "));
+        QVERIFY(result.lines.last().startsWith("weights-sha256="));
+    }
+
+    // A carriage return ends no line, as stored files rely on; lines joined by one standing
+    // alone are counted on standard error, and a file with no line feed at all is named as such.
+    void lineEndsAreSaid_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<QByteArray>("thirdLineEnd"); // that of every third line
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said"); // a line of standard error; empty: nothing said
+        QTest::newRow("Unix") << QByteArray("\n") << QByteArray("\n") << 0 << "";
+        QTest::newRow("Windows and Unix") << QByteArray("\r\n") << QByteArray("\n") << 0 << "";
+        QTest::newRow("a third old Macintosh")
+            << QByteArray("\r\n") << QByteArray("\r") << 0
+            << "orvenix-batch: warning: 80 lines of the quote file ended in a carriage return without a line feed "
+               "and were read as one with the next line; save the file with Windows or Unix line ends";
+        QTest::newRow("old Macintosh only")
+            << QByteArray("\r") << QByteArray("\r") << 2
+            << "The file has no line feeds: its lines seem to end with a carriage return alone. Save it with Windows "
+               "or Unix line ends, then load it again.";
+    }
+
+    void lineEndsAreSaid()
+    {
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(QByteArray, thirdLineEnd);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        QFile fixture(quotes);
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = fixture.readAll().trimmed().split('\n');
+        QByteArray bytes;
+        for (int i = 0; i < lines.size(); ++i)
+            bytes += lines[i].trimmed() + (i % 3 == 2 ? thirdLineEnd : lineEnd);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("quotes.txt");
+        writeTestFile(file, bytes);
+        const BatchResult result = runBatch({"--file", file, "--tickers", "AAA, BBB, CCC", "--schedule", "20000:1"});
+        QCOMPARE(result.exitCode, status);
+        QCOMPARE(result.lines.isEmpty(), status != 0);
+        if (said.isEmpty())
+            QCOMPARE(result.errors, QString());
+        else
+            QVERIFY2(result.errors.split('\n').contains(said), qPrintable(result.errors));
+    }
+
+    // A one-line file larger than the memory left fails the load with its error, not an abort.
+    void lineLargerThanMemoryFailsTheLoad()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves far more address space than the limit allows");
+#endif
+        QTemporaryDir folder;
+        const QString file = folder.filePath("one-line.txt");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        const QByteArray block(1 << 20, '7');
+        for (int i = 0; i < 300; ++i)
+            QCOMPARE(out.write(block), qint64(block.size()));
+        out.close();
+        const BatchResult result = runBatchWithAddressLimit({"--file", file, "--tickers", "AAA"}, 600000);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.errors, file + " could not be read: it is larger than the 512 MB a quote file may have, or "
+                                       "than the memory available (error number 7).\n");
     }
 
     // Output that cannot be written fails the run instead of passing for a result.

@@ -210,10 +210,11 @@ private slots:
             "\x1b]0;owned\x07", "'=HYPERLINK(http://example.com)", "'+1", "'-2", "'@SUM(A1)", "csi\x9b"};
         QTemporaryDir dir;
         const QString file = dir.filePath("quotes.txt");
-        writeTestFile(file, withDates(dates));
+        // Days 54 to 59 take the dates; the last day, past the horizon of 1, keeps its own.
+        writeTestFile(file, withDates(dates + QList<QByteArray>{"20240304"}));
         const QString table = dir.filePath("table.csv");
         const BatchResult result = runBatch(
-            {"--file", file, "--tickers", "AAA, BBB, CCC", "--days", "1", "--walk-forward", "55", "--csv", table});
+            {"--file", file, "--tickers", "AAA, BBB, CCC", "--days", "2", "--walk-forward", "54", "--csv", table});
         QCOMPARE(result.exitCode, 0);
         const QStringList days = dayLines(result.lines);
         QCOMPARE(days.size(), 6);
@@ -221,8 +222,8 @@ private slots:
         for (int i = 0; i < days.size(); ++i) {
             QVERIFY2(days[i].contains(" date=" + shown[i] + " predicted="), qPrintable(days[i]));
             const QByteArray predicted = days[i].section(" predicted=", 1).section(' ', 0, 0).toLatin1();
-            QCOMPARE(rows[i + 1].left(rows[i + 1].indexOf(",0,")),
-                     QByteArray::number(55 + i) + ',' + cells[i] + ',' + predicted);
+            QVERIFY2(rows[i + 1].startsWith(QByteArray::number(54 + i) + ',' + cells[i] + ',' + predicted + ','),
+                     rows[i + 1].constData());
         }
         QVERIFY(!result.errors.contains('\x1b'));
     }
@@ -278,7 +279,7 @@ private slots:
     }
 
     // A ticker without values: a walk-forward would test nothing and is refused; a plain run
-    // keeps its output and warns, as does a horizon of 0 days.
+    // keeps its output and warns, as does a plain run's horizon of 0 days.
     void emptyRunsAreWarnedOf_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -298,8 +299,6 @@ private slots:
                "nothing";
         QTest::newRow("plain run, horizon 0")
             << zeroHorizon + QStringList{"--schedule", "20000:1"} << 0 << true << horizon;
-        QTest::newRow("walk-forward, horizon 0")
-            << zeroHorizon + QStringList{"--schedule", "20000:1", "--walk-forward", "58"} << 0 << true << horizon;
     }
 
     void emptyRunsAreWarnedOf()

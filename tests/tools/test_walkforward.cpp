@@ -247,6 +247,10 @@ private slots:
         QTest::newRow("first day past N - h")
             << withGroup(quotes, {"--walk-forward", "56"}) << 1
             << "orvenix-batch: --walk-forward FIRST must be at most N - h = 55 (60 days loaded, horizon 5)";
+        const QString noHorizon = "orvenix-batch: --walk-forward needs a horizon of at least 1 business day: --days "
+                                  "at least 2 (see --help)";
+        QTest::newRow("horizon 0") << withGroup(quotes, {"--days", "1", "--walk-forward", "10"}) << 1 << noHorizon;
+        QTest::newRow("negative days") << withGroup(quotes, {"--days", "-7", "--walk-forward", "10"}) << 1 << noHorizon;
         QTest::newRow("jobs 0") << withGroup(quotes, {"--walk-forward", "10", "--jobs", "0"}) << 1
                                 << "orvenix-batch: --jobs needs a whole number from 1 to 1024 (see --help)";
         QTest::newRow("threads without walk-forward")

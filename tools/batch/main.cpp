@@ -28,6 +28,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -46,6 +48,17 @@ LoadRequest loadRequest(const BatchOptions &options)
     return request;
 }
 
+// The loader reads a carriage return standing alone as no line end, as stored files and runs
+// rely on; the lines it joined, which the window shows only in its viewer, are said here.
+void warnOfJoinedLines(std::size_t joined)
+{
+    if (joined > 0)
+        printError("orvenix-batch: warning: " + std::to_string(joined) + (joined == 1 ? " line" : " lines") +
+                   " of the quote file ended in a carriage return without a line feed and " +
+                   (joined == 1 ? "was" : "were") +
+                   " read as one with the next line; save the file with Windows or Unix line ends");
+}
+
 // Loads the quote file as the window does, its messages going to standard error, and keeps
 // the collected quotes in `history` when given one; false when the load yields no data.
 bool loadQuotes(const BatchOptions &options, BatchRun &batch, QuoteHistory *history)
@@ -56,6 +69,7 @@ bool loadQuotes(const BatchOptions &options, BatchRun &batch, QuoteHistory *hist
         printError(message);
     if (outcome.failed() && !outcome.failureMessage.empty())
         printError(outcome.failureMessage);
+    warnOfJoinedLines(outcome.joinedLines);
     return batch.install(outcome);
 }
 
@@ -198,6 +212,18 @@ int main(int argc, char **argv)
 {
     // A file size limit then fails the write instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
-    const auto application = batchApplication(argc, argv);
-    return closeOutput(runCommandLine(parseBatchCommandLine(QCoreApplication::arguments())));
+    // The loader and the walk-forward turn a lack of memory into their own failures; whatever
+    // else escapes ends the run with a message and a status of its own, never an abort.
+    try {
+        const auto application = batchApplication(argc, argv);
+        return closeOutput(runCommandLine(parseBatchCommandLine(QCoreApplication::arguments())));
+    } catch (const std::bad_alloc &) {
+        printError("orvenix-batch: not enough memory for the run");
+        return closeOutput(exitStatus::outOfMemory);
+    } catch (const std::exception &error) {
+        printError(std::string("orvenix-batch: the run failed: ") + error.what());
+    } catch (...) {
+        printError("orvenix-batch: the run failed");
+    }
+    return closeOutput(exitStatus::failed);
 }
