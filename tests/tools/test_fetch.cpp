@@ -119,7 +119,11 @@ private slots:
         const std::unique_ptr<std::FILE, FileCloser> messages(std::tmpfile());
         QVERIFY(messages);
         QCOMPARE(fetchFromStandIn(server, "INTC", path, messages.get()), 3);
-        QCOMPARE(textOf(messages.get()), "orvenix-batch: " + path + " could not be written: " + reason + "\n");
+        // The tickers' lines may come first: a device takes the file only once every ticker came.
+        const QString text = textOf(messages.get());
+        QVERIFY2(text.endsWith("\norvenix-batch: " + path + " could not be written: " + reason + "\n") ||
+                     text == "orvenix-batch: " + path + " could not be written: " + reason + "\n",
+                 qPrintable(text));
     }
 
     // A fetch killed while it waits for a service leaves its temporary file beside --out; the
