@@ -204,6 +204,8 @@ BatchCommandLine parseBatchCommandLine(const QStringList &arguments)
     parser.addOptions(walkForward.all());
     const FetchFlags fetch;
     parser.addOptions(fetch.all());
+    const SweepFlags sweep;
+    parser.addOptions(sweep.all());
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (parser.isSet(help) || parser.isSet(version)) {
@@ -217,8 +219,11 @@ BatchCommandLine parseBatchCommandLine(const QStringList &arguments)
     BatchCommandLine result;
     QString error = fetch.read(parser, result.options.fetch);
     if (error.isEmpty() && !result.options.fetch)
+        error = sweep.read(parser, walkForward.jobs, result.options.sweep);
+    const bool run = !result.options.fetch && !result.options.sweep;
+    if (error.isEmpty() && run)
         error = readValues(parser, o, result.options);
-    if (error.isEmpty() && !result.options.fetch)
+    if (error.isEmpty() && run)
         error = walkForward.read(parser, result.options.walkForward);
     if (error.isEmpty())
         error = checkHorizon(result.options);

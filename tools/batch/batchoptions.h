@@ -2,6 +2,7 @@
 
 #include "fetchoptions.h"
 #include "walkforwardoptions.h"
+#include "sweep/sweepoptions.h"
 
 #include "net/sensitivity.h"
 
@@ -31,6 +32,7 @@ struct BatchOptions {
     std::vector<ScheduleStep> schedule{ScheduleStep{}};
     std::optional<WalkForwardOptions> walkForward; // none: a plain run
     std::optional<FetchOptions> fetch;             // a fetch instead of a run; no other flag counts
+    std::optional<SweepOptions> sweep;             // a sweep instead of a run; its own flags and --jobs
 
     bool reshapes() const { return levels.has_value() || sizes.has_value(); }
 };

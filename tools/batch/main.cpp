@@ -6,6 +6,7 @@
 #include "fetchcommand.h"
 #include "outputclash.h"
 #include "outputfile.h"
+#include "sweep/sweepcommand.h"
 #include "terminaltext.h"
 #include "walkforwardrun.h"
 
@@ -188,6 +189,8 @@ int runCommandLine(const BatchCommandLine &commandLine)
     }
     if (commandLine.options.fetch)
         return runFetch(*commandLine.options.fetch);
+    if (commandLine.options.sweep)
+        return runSweep(*commandLine.options.sweep);
     return run(commandLine.options);
 }
 

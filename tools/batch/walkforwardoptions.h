@@ -22,7 +22,7 @@ struct WalkForwardFlags {
                                    "Walk-forward evaluation: a complete run on the data as of each test day "
                                    "FIRST, FIRST + STEP, ... up to N - h (STEP default 1).",
                                    "FIRST[:STEP]"};
-    QCommandLineOption jobs{"jobs", "Walk-forward: worker threads (default: one for each core).", "N"};
+    QCommandLineOption jobs{"jobs", "Walk-forward and sweep: worker threads (default: one for each core).", "N"};
     QCommandLineOption csv{"csv", "Walk-forward: write the table of test days to FILE.", "FILE"};
     QCommandLineOption plot{"plot", "Walk-forward: draw predicted against actual change into a PNG file.", "FILE.png"};
 

@@ -1,0 +1,259 @@
+#include "batchprocess.h"
+
+#include "sweep/cellresult.h"
+#include "sweep/sweepheatmap.h"
+#include "sweep/sweepplan.h"
+
+#include "support/testregistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+const QString sampleQuotes = QStringLiteral(ORVENIX_SOURCE_DIR "/samples/quotes.txt");
+
+// Eight cells of a few test days each on the sample quotes.
+QJsonObject smallPlan()
+{
+    return QJsonDocument::fromJson(R"({"file": ")" + sampleQuotes.toUtf8() + R"(",
+        "groups": ["INTC, CSCO, AMD, QQQQ"], "targets": ["INTC", "CSCO"], "days": [7, 21],
+        "shapes": ["default", "2:4,4,0,0"], "schedules": ["20000:10"], "walk_forward": "470:5"})")
+        .object();
+}
+
+QString writePlan(const QTemporaryDir &dir, const QJsonObject &plan, const QString &name = "plan.json")
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QJsonDocument(plan).toJson());
+    return file.fileName();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+BatchResult sweep(const QString &plan, const QString &results, const QStringList &more = {})
+{
+    return runBatch(QStringList{"--sweep", plan, "--results", results} + more);
+}
+
+} // namespace
+
+class TestSweep : public QObject {
+    Q_OBJECT
+
+private slots:
+    void planIsReadOrRefusedByKey_data();
+    void planIsReadOrRefusedByKey();
+    void cellIsTheWalkForwardsOutput();
+    void summaryIsTheSameHoweverTheCellsRan();
+    void killedSweepResumesWithCompleteCellsOnly();
+    void folderOfAnotherPlanOrNotWritableIsRefused();
+    void cellThatCannotRunIsReportedAndTheRestRun();
+    void heatMapShowsTheBestRatioOfEachTargetAndHorizon();
+    void slurmScriptsSplitTheCellsIntoRanges();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestSweep::planIsReadOrRefusedByKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<int>("cells"); // 0: refused, naming the key
+    QTest::newRow("as written") << "file" << QJsonValue(sampleQuotes) << 8;
+    QTest::newRow("every ticker a target") << "targets" << QJsonValue() << 16;
+    QTest::newRow("targets outside the group skipped") << "targets" << QJsonValue(QJsonArray{"AMD", "XYZ"}) << 4;
+    QTest::newRow("no target in the group") << "targets" << QJsonValue(QJsonArray{"XYZ"}) << 0;
+    QTest::newRow("unknown key") << "shape" << QJsonValue(QJsonArray{"default"}) << 0;
+    QTest::newRow("empty list") << "groups" << QJsonValue(QJsonArray{}) << 0;
+    QTest::newRow("days not whole") << "days" << QJsonValue(QJsonArray{7.5}) << 0;
+    QTest::newRow("days beyond the slider") << "days" << QJsonValue(QJsonArray{9000}) << 0;
+    QTest::newRow("shape without sizes") << "shapes" << QJsonValue(QJsonArray{"3"}) << 0;
+    QTest::newRow("shape with three sizes") << "shapes" << QJsonValue(QJsonArray{"2:4,4,0"}) << 0;
+    QTest::newRow("schedule without passes") << "schedules" << QJsonValue(QJsonArray{"20000"}) << 0;
+    QTest::newRow("walk-forward from day 1") << "walk_forward" << QJsonValue("1:2") << 0;
+    QTest::newRow("missing file") << "file" << QJsonValue("no-such-quotes.txt") << 0;
+    QTest::newRow("file not a text") << "file" << QJsonValue(3) << 0;
+}
+
+void TestSweep::planIsReadOrRefusedByKey()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(int, cells);
+    QJsonObject plan = smallPlan();
+    if (value.isUndefined() || value.isNull())
+        plan.remove(key);
+    else
+        plan.insert(key, value);
+    const BatchResult result = sweep(writePlan(dir_, plan), dir_.filePath("unused"), {"--cells"});
+    if (cells > 0) {
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines.size(), cells);
+        QVERIFY(result.lines.last().startsWith(QString::number(cells) + " group=1 "));
+        return;
+    }
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(result.lines.isEmpty());
+    const QString wanted = key == "targets" ? "orvenix-batch: plan: targets: " : "orvenix-batch: plan: " + key + ": ";
+    QVERIFY2(result.errors.startsWith(wanted), qPrintable(result.errors));
+    QVERIFY(!QFileInfo::exists(dir_.filePath("unused")));
+}
+
+void TestSweep::cellIsTheWalkForwardsOutput()
+{
+    const QString results = dir_.filePath("one-cell");
+    const QString plan = writePlan(dir_, smallPlan());
+    QCOMPARE(sweep(plan, results, {"--cell", "8"}).exitCode, 0);
+    const BatchResult direct = runBatch({"--file", sampleQuotes, "--tickers", "INTC, CSCO, AMD, QQQQ", "--ticker",
+                                         "CSCO", "--days", "21", "--levels", "2", "--sizes", "4,4,0,0",
+                                         "--walk-forward", "470:5"});
+    QCOMPARE(direct.exitCode, 0);
+    QCOMPARE(contents(results + "/cells/8.txt"), (direct.lines.join('\n') + '\n').toLatin1());
+    QVERIFY(!QFileInfo::exists(results + "/cells/7.txt"));
+}
+
+void TestSweep::summaryIsTheSameHoweverTheCellsRan()
+{
+    const QString plan = writePlan(dir_, smallPlan());
+    QCOMPARE(sweep(plan, dir_.filePath("jobs1"), {"--jobs", "1"}).exitCode, 0);
+    QCOMPARE(sweep(plan, dir_.filePath("jobs2"), {"--jobs", "2"}).exitCode, 0);
+    for (int k = 1; k <= 8; ++k)
+        QCOMPARE(sweep(plan, dir_.filePath("single"), {"--cell", QString::number(k)}).exitCode, 0);
+    QCOMPARE(sweep(plan, dir_.filePath("single"), {"--collect"}).exitCode, 0);
+    const QByteArray summary = contents(dir_.filePath("jobs1/summary.csv"));
+    QCOMPARE(summary.count('\n'), 9);
+    QCOMPARE(contents(dir_.filePath("jobs2/summary.csv")), summary);
+    QCOMPARE(contents(dir_.filePath("single/summary.csv")), summary);
+    QVERIFY(QFile::remove(dir_.filePath("jobs2/cells/3.txt")) && QFile::remove(dir_.filePath("jobs2/cells/8.txt")));
+    QCOMPARE(sweep(plan, dir_.filePath("jobs2"), {"--collect"}).exitCode, 4);
+    QCOMPARE(sweep(plan, dir_.filePath("jobs2")).exitCode, 0);
+    QCOMPARE(contents(dir_.filePath("jobs2/summary.csv")), summary);
+}
+
+void TestSweep::killedSweepResumesWithCompleteCellsOnly()
+{
+    QJsonObject plan = smallPlan();
+    plan.insert("walk_forward", "300:3"); // long enough to be killed midway
+    const QString planFile = writePlan(dir_, plan, "long.json");
+    const QString results = dir_.filePath("killed");
+    QProcess running;
+    running.start(ORVENIX_BATCH, {"--sweep", planFile, "--results", results, "--jobs", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(results + "/cells/1.txt"), 60000);
+    running.kill();
+    QVERIFY(running.waitForFinished());
+    const QStringList left = QDir(results + "/cells").entryList({"*.txt"});
+    QVERIFY(left.size() < 8);
+    for (const QString &name : left)
+        QCOMPARE(CellResult::read(contents(results + "/cells/" + name)).status, CellResult::Status::done);
+    QCOMPARE(sweep(planFile, results, {"--jobs", "2"}).exitCode, 0);
+    QCOMPARE(sweep(planFile, dir_.filePath("unkilled"), {"--jobs", "2"}).exitCode, 0);
+    QCOMPARE(contents(results + "/summary.csv"), contents(dir_.filePath("unkilled/summary.csv")));
+}
+
+void TestSweep::folderOfAnotherPlanOrNotWritableIsRefused()
+{
+    QJsonObject other = smallPlan();
+    other.insert("days", QJsonArray{14});
+    const QString results = dir_.filePath("taken");
+    QCOMPARE(sweep(writePlan(dir_, smallPlan()), results, {"--cell", "1"}).exitCode, 0);
+    const BatchResult refused = sweep(writePlan(dir_, other, "other.json"), results, {"--collect"});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY(refused.errors.contains("holds another plan's results"));
+    QVERIFY(!QFileInfo::exists(results + "/summary.csv"));
+    QCOMPARE(sweep(dir_.filePath("plan.json"), "/dev/null").exitCode, 3);
+    QCOMPARE(sweep(dir_.filePath("plan.json"), sampleQuotes + "/results").exitCode, 3);
+}
+
+void TestSweep::cellThatCannotRunIsReportedAndTheRestRun()
+{
+    QJsonObject plan = smallPlan();
+    plan.insert("groups", QJsonArray{"INTC, CSCO", "NOPE"});
+    plan.remove("targets");
+    plan.insert("days", QJsonArray{7});
+    plan.insert("shapes", QJsonArray{"default"});
+    const QString results = dir_.filePath("failing");
+    const BatchResult run = sweep(writePlan(dir_, plan, "failing.json"), results, {"--jobs", "2"});
+    QCOMPARE(run.exitCode, 4);
+    QVERIFY2(run.errors.contains("cells missing or failed: 3"), qPrintable(run.errors));
+    const QList<QByteArray> rows = contents(results + "/summary.csv").split('\n');
+    QVERIFY(rows[1].endsWith(",done") && rows[2].endsWith(",done"));
+    QVERIFY2(rows[3].startsWith("3,NOPE,NOPE,7,5,") && rows[3].contains(",failed: None of the selected tickers"),
+             rows[3].constData());
+}
+
+void TestSweep::heatMapShowsTheBestRatioOfEachTargetAndHorizon()
+{
+    const SweepPlanReading reading = readSweepPlan(writePlan(dir_, smallPlan()));
+    QVERIFY(reading.plan);
+    // Cells 1-8: INTC days 7 (2 shapes), INTC days 21, CSCO days 7, CSCO days 21.
+    const double ratios[] = {1.2, 0.8, 1.1, 1.3, 0.95, 0.9, 1.0, 1.0};
+    std::vector<CellResult> results(8);
+    for (int i = 0; i < 8; ++i) {
+        results[i].status = i == 7 ? CellResult::Status::failed : CellResult::Status::done;
+        results[i].rmseRatio = ratios[i];
+    }
+    results[6].status = CellResult::Status::missing;
+    const SweepHeatMap map(*reading.plan, results);
+    const QImage image = map.image();
+    QCOMPARE(image.text("Rows"), QString("INTC\nCSCO"));
+    QCOMPARE(image.text("Columns"), QString("horizon 5 (days 7)\nhorizon 15 (days 21)"));
+    const auto colourAt = [&](int row, int column) {
+        return image.pixelColor(map.square(row, column).topLeft() + QPoint(3, 3));
+    };
+    QCOMPARE(colourAt(0, 0), SweepHeatMap::ratioColour(0.8));
+    QCOMPARE(colourAt(0, 1), SweepHeatMap::ratioColour(1.1));
+    QCOMPARE(colourAt(1, 0), SweepHeatMap::ratioColour(0.9));
+    QCOMPARE(colourAt(1, 1), SweepHeatMap::ratioColour(std::nullopt));
+    QVERIFY(colourAt(0, 0).green() > colourAt(0, 0).red());
+    QVERIFY(colourAt(0, 1).red() > colourAt(0, 1).green());
+    // The value is printed in the square: dark text in its middle.
+    const QRect middle = map.square(0, 0).adjusted(20, 10, -20, -10);
+    int dark = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            dark += image.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    }
+    QVERIFY(dark > 20);
+}
+
+void TestSweep::slurmScriptsSplitTheCellsIntoRanges()
+{
+    const QString results = dir_.filePath("slurm");
+    const BatchResult written = sweep(writePlan(dir_, smallPlan()), results,
+                                      {"--slurm", "--no-submit", "--slurm-args", "--partition debug --time=5"});
+    QCOMPARE(written.exitCode, 0);
+    const QByteArray array = contents(results + "/sweep.sbatch");
+    QVERIFY(array.contains("\n#SBATCH --partition debug\n#SBATCH --time=5\n"));
+    QVERIFY(array.contains("#SBATCH --output=" + results.toUtf8() + "/logs/"));
+    QVERIFY(array.contains("--cell-range \"$first:$last\""));
+    QVERIFY(contents(results + "/collect.sbatch").contains("--collect"));
+    // Run by hand as a task would be: task 1 of 8 takes cell 2.
+    QProcess task;
+    task.setEnvironment(QProcess::systemEnvironment() << "SLURM_ARRAY_TASK_ID=1");
+    task.start("sh", {results + "/sweep.sbatch"});
+    QVERIFY(task.waitForFinished(60000));
+    QCOMPARE(task.exitCode(), 0);
+    QCOMPARE(QDir(results + "/cells").entryList({"*.txt"}), QStringList{"2.txt"});
+}
+
+ORVENIX_TEST(TestSweep)
+
+#include "test_sweep.moc"

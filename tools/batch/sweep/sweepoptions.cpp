@@ -1,0 +1,92 @@
+#include "sweep/sweepoptions.h"
+
+#include <QStringList>
+
+#include <limits>
+
+namespace {
+
+constexpr int maxJobs = 1024;
+
+[[nodiscard]] std::optional<int> wholeNumber(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+[[nodiscard]] bool readRange(const QString &text, SweepOptions &options)
+{
+    const QStringList parts = text.split(':');
+    if (parts.size() != 2)
+        return false;
+    const auto first = wholeNumber(parts[0], 1, std::numeric_limits<int>::max());
+    const auto last = wholeNumber(parts[1], 1, std::numeric_limits<int>::max());
+    if (!first || !last || *last < *first)
+        return false;
+    options.firstCell = *first;
+    options.lastCell = *last;
+    return true;
+}
+
+} // namespace
+
+QString SweepFlags::readStep(const QCommandLineParser &parser, SweepOptions &options) const
+{
+    const int steps = int(parser.isSet(cells)) + int(parser.isSet(cell)) + int(parser.isSet(cellRange)) +
+                      int(parser.isSet(collect)) + int(parser.isSet(slurm));
+    if (steps > 1)
+        return "--cells, --cell, --cell-range, --collect and --slurm exclude each other";
+    if (parser.isSet(cells))
+        options.step = SweepOptions::Step::list;
+    if (parser.isSet(collect))
+        options.step = SweepOptions::Step::collect;
+    if (parser.isSet(slurm))
+        options.step = SweepOptions::Step::slurm;
+    if (parser.isSet(cell)) {
+        const auto k = wholeNumber(parser.value(cell), 1, std::numeric_limits<int>::max());
+        if (!k)
+            return "--cell needs a whole number of at least 1";
+        options.step = SweepOptions::Step::runCells;
+        options.firstCell = options.lastCell = *k;
+    }
+    if (parser.isSet(cellRange)) {
+        if (!readRange(parser.value(cellRange), options))
+            return "--cell-range needs A:B, whole numbers from 1 with A at most B";
+        options.step = SweepOptions::Step::runCells;
+    }
+    if ((parser.isSet(slurmArgs) || parser.isSet(noSubmit)) && !parser.isSet(slurm))
+        return "--slurm-args and --no-submit need --slurm";
+    options.slurmArguments = parser.value(slurmArgs);
+    options.submit = !parser.isSet(noSubmit);
+    return {};
+}
+
+QString SweepFlags::read(const QCommandLineParser &parser, const QCommandLineOption &jobs,
+                         std::optional<SweepOptions> &options) const
+{
+    if (!parser.isSet(sweep)) {
+        for (const QCommandLineOption &option : all()) {
+            if (parser.isSet(option))
+                return "--" + option.names().first() + " needs --sweep";
+        }
+        return {};
+    }
+    SweepOptions read;
+    read.plan = parser.value(sweep);
+    read.results = parser.value(results);
+    if (read.plan.isEmpty() || read.results.isEmpty())
+        return "--sweep needs a plan file and --results a folder";
+    if (parser.isSet(jobs)) {
+        const auto count = wholeNumber(parser.value(jobs), 1, maxJobs);
+        if (!count)
+            return "--jobs needs a whole number from 1 to " + QString::number(maxJobs);
+        read.jobs = *count;
+    }
+    if (const QString error = readStep(parser, read); !error.isEmpty())
+        return error;
+    options = read;
+    return {};
+}
