@@ -89,6 +89,34 @@ private:
     ChartPainter &painter_;
 };
 
+// A run loop drawing two tickers of 60 days on a rig, with AAA chosen.
+struct PaintedRun {
+    ChartRig rig{60, 0};
+    MarketDataStore store;
+    NeuralNet net;
+    PaintingHost host{rig.painter};
+    RunLoop loop{store, net, host};
+
+    PaintedRun()
+    {
+        host.attach(loop);
+        chartsupport::loadOutcome({"AAA", "BBB"}, 60).applyTo(store);
+    }
+
+    // Runs from the load's end until `stop` holds at a yield.
+    void runUntil(const std::function<bool()> &stop)
+    {
+        loop.finishLoad(true);
+        host.chosenTickerText = "AAA";
+        host.onYield = [&] {
+            if (stop())
+                loop.pause();
+        };
+        loop.toggleRun();
+        host.onYield = nullptr;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(RigStep)
@@ -279,24 +307,12 @@ private slots:
     void drawnTextsAreTheSameInADecimalCommaLocale()
     {
         const auto drawTwoPasses = [](bool decimalComma) {
-            ChartRig rig(60, 0);
-            MarketDataStore store;
-            NeuralNet net;
-            PaintingHost host(rig.painter);
-            RunLoop loop(store, net, host);
-            host.attach(loop);
-            chartsupport::loadOutcome({"AAA", "BBB"}, 60).applyTo(store);
+            PaintedRun run;
             std::optional<DecimalCommaLocale> locale;
             if (decimalComma)
                 locale.emplace();
-            loop.finishLoad(true);
-            host.chosenTickerText = "AAA";
-            host.onYield = [&] {
-                if (loop.net().iterationCount == 2)
-                    loop.pause();
-            };
-            loop.toggleRun();
-            return std::pair{rig.main.calls, rig.texts.calls};
+            run.runUntil([&] { return run.net.iterationCount == 2; });
+            return std::pair{run.rig.main.calls, run.rig.texts.calls};
         };
         const auto inC = drawTwoPasses(false);
         {
@@ -312,21 +328,10 @@ private slots:
     // Day 1 draws from the previous pass's values; the frame drawn at its end erases them.
     void frameAtTheEndOfDayOneErasesItsSegments()
     {
-        ChartRig rig(60, 0);
-        MarketDataStore store;
-        NeuralNet net;
-        PaintingHost host(rig.painter);
-        RunLoop loop(store, net, host);
-        host.attach(loop);
-        chartsupport::loadOutcome({"AAA", "BBB"}, 60).applyTo(store);
-        loop.finishLoad(true);
-        host.chosenTickerText = "AAA";
-        host.onYield = [&] {
-            if (host.holdSteps == 250 && loop.state().currentDay == 2)
-                loop.pause();
-        };
-        loop.toggleRun();
-        QCOMPARE(loop.state().currentDay, 2);
+        PaintedRun run;
+        ChartRig &rig = run.rig;
+        run.runUntil([&] { return run.host.holdSteps == 250 && run.loop.state().currentDay == 2; });
+        QCOMPARE(run.loop.state().currentDay, 2);
         const Lines all = rig.main.linesDrawn();
         QCOMPARE(std::count(all.begin(), all.end(), "10120,400,10120,2500"), 1);
         QVERIFY(!linesStartingAt(rig.main, 100).empty());

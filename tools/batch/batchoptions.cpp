@@ -1,5 +1,7 @@
 #include "batchoptions.h"
 
+#include "wholenumber.h"
+
 #include "orvenixversion.h"
 
 #include "net/neuralnet.h"
@@ -15,16 +17,6 @@
 #include <limits>
 
 namespace {
-
-// A whole number within [low, high], or nothing.
-[[nodiscard]] std::optional<int> wholeNumber(const QString &text, int low, int high)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
 
 // The boxes hold single-byte text: a name outside Latin-1 would become "?".
 [[nodiscard]] std::optional<std::string> latin1Text(const QString &text)

@@ -1,5 +1,7 @@
 #include "walkforwardoptions.h"
 
+#include "wholenumber.h"
+
 #include <QStringList>
 
 #include <limits>
@@ -8,22 +10,13 @@ namespace {
 
 constexpr int maxJobs = 1024;
 
-[[nodiscard]] std::optional<int> atLeast(const QString &text, int low, int high = std::numeric_limits<int>::max())
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
 [[nodiscard]] bool readDays(const QString &text, WalkForwardOptions &options)
 {
     const QStringList parts = text.split(':');
     if (parts.size() > 2)
         return false;
-    const auto first = atLeast(parts[0], 2);
-    const auto step = parts.size() == 2 ? atLeast(parts[1], 1) : std::optional<int>(1);
+    const auto first = wholeNumber(parts[0], 2);
+    const auto step = parts.size() == 2 ? wholeNumber(parts[1], 1) : std::optional<int>(1);
     if (!first || !step)
         return false;
     options.firstDay = *first;
@@ -44,7 +37,7 @@ QString WalkForwardFlags::read(const QCommandLineParser &parser, std::optional<W
     if (!readDays(parser.value(walkForward), read))
         return "--walk-forward needs FIRST[:STEP], whole numbers, FIRST at least 2 and STEP at least 1";
     if (parser.isSet(jobs)) {
-        const auto count = atLeast(parser.value(jobs), 1, maxJobs);
+        const auto count = wholeNumber(parser.value(jobs), 1, maxJobs);
         if (!count)
             return "--jobs needs a whole number from 1 to " + QString::number(maxJobs);
         read.jobs = *count;

@@ -1,5 +1,7 @@
 #include "sweep/sweepoptions.h"
 
+#include "wholenumber.h"
+
 #include <QStringList>
 
 #include <limits>
@@ -7,15 +9,6 @@
 namespace {
 
 constexpr int maxJobs = 1024;
-
-[[nodiscard]] std::optional<int> wholeNumber(const QString &text, int low, int high)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
 
 [[nodiscard]] bool readRange(const QString &text, SweepOptions &options)
 {
