@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -36,6 +37,11 @@ private slots:
         mainWindow.dataSide().dataSource().viewLoadedData();
         LoadedDataViewer &viewer = mainWindow.dataSide().viewer().window();
         QVERIFY(viewer.isVisible());
+        // Owned by the main window, so window managers keep it in front of it; not modal.
+        QVERIFY(mainWindow.windowHandle() && viewer.windowHandle());
+        QCOMPARE(viewer.windowHandle()->transientParent(), mainWindow.windowHandle());
+        QCOMPARE(viewer.windowType(), Qt::Dialog);
+        QVERIFY(!viewer.isModal());
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Contents of  quotes.txt"));
         QVERIFY(!viewer.controls().previousPageButton->isVisible());
         QVERIFY(!viewer.controls().nextPageButton->isVisible());

@@ -1,5 +1,6 @@
 #include "ui/data/downloaderwindow.h"
 
+#include "ui/platform/ownedwindow.h"
 #include "ui/platform/twips.h"
 #include "ui/widgets/controlfactory.h"
 #include "ui/widgets/pictures.h"
@@ -22,13 +23,10 @@ namespace {
 
 // The window's size, its frame included.
 constexpr QSize windowSize(356, 355);
-// A dialog to the window manager: a child window of its owner, kept above it, yet not modal.
-constexpr Qt::WindowFlags ownedWindow = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
-DownloaderWindow::DownloaderWindow(QWidget *owner) : QWidget(owner, ownedWindow)
+DownloaderWindow::DownloaderWindow(QWidget *owner) : QWidget(owner, ownedWindowFlags)
 {
     setObjectName(QStringLiteral("xForm1"));
     setWindowTitle(QStringLiteral("Dealcraft/Orvenix Quotewright"));

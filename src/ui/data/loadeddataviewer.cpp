@@ -4,6 +4,7 @@
 #include "ui/widgets/controlfactory.h"
 #include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
+#include "ui/platform/ownedwindow.h"
 #include "ui/platform/twips.h"
 
 #include <QPlainTextEdit>
@@ -17,7 +18,8 @@ constexpr double textBoxMargin = 800;
 
 } // namespace
 
-LoadedDataViewer::LoadedDataViewer(MarketDataStore &store, QWidget *owner) : QWidget(owner, Qt::Window), store_(store)
+LoadedDataViewer::LoadedDataViewer(MarketDataStore &store, QWidget *owner)
+    : QWidget(owner, ownedWindowFlags | Qt::WindowMinMaxButtonsHint), store_(store)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("View"));
