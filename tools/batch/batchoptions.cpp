@@ -14,8 +14,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 
-#include <limits>
-
 namespace {
 
 // The boxes hold single-byte text: a name outside Latin-1 would become "?".
@@ -51,7 +49,7 @@ namespace {
         if (pair.size() != 2)
             return std::nullopt;
         const auto value = wholeNumber(pair[0], 0, sensitivity::maximum);
-        const auto passes = wholeNumber(pair[1], 1, std::numeric_limits<int>::max());
+        const auto passes = wholeNumber(pair[1], 1);
         if (!value || !passes)
             return std::nullopt;
         steps.push_back(ScheduleStep{*value, *passes});

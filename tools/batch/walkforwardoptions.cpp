@@ -4,11 +4,7 @@
 
 #include <QStringList>
 
-#include <limits>
-
 namespace {
-
-constexpr int maxJobs = 1024;
 
 [[nodiscard]] bool readDays(const QString &text, WalkForwardOptions &options)
 {
@@ -37,10 +33,8 @@ QString WalkForwardFlags::read(const QCommandLineParser &parser, std::optional<W
     if (!readDays(parser.value(walkForward), read))
         return "--walk-forward needs FIRST[:STEP], whole numbers, FIRST at least 2 and STEP at least 1";
     if (parser.isSet(jobs)) {
-        const auto count = wholeNumber(parser.value(jobs), 1, maxJobs);
-        if (!count)
-            return "--jobs needs a whole number from 1 to " + QString::number(maxJobs);
-        read.jobs = *count;
+        if (const QString error = readJobs(parser.value(jobs), read.jobs); !error.isEmpty())
+            return error;
     }
     read.csvFile = parser.value(csv);
     read.plotFile = parser.value(plot);

@@ -8,3 +8,13 @@ std::optional<int> wholeNumber(const QString &text, int low, int high)
         return std::nullopt;
     return value;
 }
+
+QString readJobs(const QString &text, int &jobs)
+{
+    constexpr int maxJobs = 1024;
+    const std::optional<int> count = wholeNumber(text, 1, maxJobs);
+    if (!count)
+        return "--jobs needs a whole number from 1 to " + QString::number(maxJobs);
+    jobs = *count;
+    return {};
+}

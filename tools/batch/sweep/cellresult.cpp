@@ -31,18 +31,11 @@ class FieldReader {
 public:
     explicit FieldReader(const QByteArray &text) : lines_(summaryLines(text)) {}
 
-    double number(std::string_view line, std::string_view field)
+    // A double or an int, as the walk-forward printed it; 0 and an incomplete result when it did not.
+    template <typename Value> Value value(std::string_view line, std::string_view field)
     {
         const std::string *text = find(line, field);
-        double value = 0;
-        if (text && std::from_chars(text->data(), text->data() + text->size(), value).ec != std::errc())
-            complete_ = false;
-        return value;
-    }
-    int count(std::string_view line, std::string_view field)
-    {
-        const std::string *text = find(line, field);
-        int value = 0;
+        Value value{};
         if (text && std::from_chars(text->data(), text->data() + text->size(), value).ec != std::errc())
             complete_ = false;
         return value;
@@ -76,17 +69,17 @@ CellResult CellResult::read(const QByteArray &text)
         return result;
     }
     FieldReader fields(text);
-    result.testDays = fields.count("network", "days");
-    result.networkMae = fields.number("network", "mae");
-    result.networkRmse = fields.number("network", "rmse");
-    result.networkSameSign = fields.number("network", "same-sign");
-    result.noChangeMae = fields.number("no-change", "mae");
-    result.noChangeRmse = fields.number("no-change", "rmse");
-    result.driftMae = fields.number("drift", "mae");
-    result.driftRmse = fields.number("drift", "rmse");
-    result.rmseRatio = fields.number("rmse-ratio", "value");
-    result.greenDays = fields.count("green", "days");
-    result.greenSameSign = fields.number("green", "same-sign");
+    result.testDays = fields.value<int>("network", "days");
+    result.networkMae = fields.value<double>("network", "mae");
+    result.networkRmse = fields.value<double>("network", "rmse");
+    result.networkSameSign = fields.value<double>("network", "same-sign");
+    result.noChangeMae = fields.value<double>("no-change", "mae");
+    result.noChangeRmse = fields.value<double>("no-change", "rmse");
+    result.driftMae = fields.value<double>("drift", "mae");
+    result.driftRmse = fields.value<double>("drift", "rmse");
+    result.rmseRatio = fields.value<double>("rmse-ratio", "value");
+    result.greenDays = fields.value<int>("green", "days");
+    result.greenSameSign = fields.value<double>("green", "same-sign");
     result.status = fields.complete() ? Status::done : Status::failed;
     if (!fields.complete())
         result.error = "the result lacks summary lines";

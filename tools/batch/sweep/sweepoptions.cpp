@@ -4,19 +4,15 @@
 
 #include <QStringList>
 
-#include <limits>
-
 namespace {
-
-constexpr int maxJobs = 1024;
 
 [[nodiscard]] bool readRange(const QString &text, SweepOptions &options)
 {
     const QStringList parts = text.split(':');
     if (parts.size() != 2)
         return false;
-    const auto first = wholeNumber(parts[0], 1, std::numeric_limits<int>::max());
-    const auto last = wholeNumber(parts[1], 1, std::numeric_limits<int>::max());
+    const auto first = wholeNumber(parts[0], 1);
+    const auto last = wholeNumber(parts[1], 1);
     if (!first || !last || *last < *first)
         return false;
     options.firstCell = *first;
@@ -39,7 +35,7 @@ QString SweepFlags::readStep(const QCommandLineParser &parser, SweepOptions &opt
     if (parser.isSet(slurm))
         options.step = SweepOptions::Step::slurm;
     if (parser.isSet(cell)) {
-        const auto k = wholeNumber(parser.value(cell), 1, std::numeric_limits<int>::max());
+        const auto k = wholeNumber(parser.value(cell), 1);
         if (!k)
             return "--cell needs a whole number of at least 1";
         options.step = SweepOptions::Step::runCells;
@@ -73,10 +69,8 @@ QString SweepFlags::read(const QCommandLineParser &parser, const QCommandLineOpt
     if (read.plan.isEmpty() || read.results.isEmpty())
         return "--sweep needs a plan file and --results a folder";
     if (parser.isSet(jobs)) {
-        const auto count = wholeNumber(parser.value(jobs), 1, maxJobs);
-        if (!count)
-            return "--jobs needs a whole number from 1 to " + QString::number(maxJobs);
-        read.jobs = *count;
+        if (const QString error = readJobs(parser.value(jobs), read.jobs); !error.isEmpty())
+            return error;
     }
     if (const QString error = readStep(parser, read); !error.isEmpty())
         return error;
