@@ -5,6 +5,7 @@
 #include "support/testregistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,11 +52,12 @@ private slots:
         writeTestFile(table, "old");
         QCOMPARE(::chmod(localName(table).constData(), static_cast<mode_t>(fileMode)), 0);
         QCOMPARE(::chmod(localName(folder).constData(), static_cast<mode_t>(folderMode)), 0);
-        const QStringList arguments = {"--file",         QStringLiteral(ORVENIX_FIXTURES "/quotes.txt"),
-                                       "--tickers",      "AAA, BBB",
-                                       "--days",         "3",
-                                       "--walk-forward", "56",
-                                       "--csv",          table};
+        // The user reads the quotes from the temporary folder: the source tree may sit in a folder
+        // only its owner enters.
+        const QString quotes = dir.filePath("quotes.txt");
+        QVERIFY(QFile::copy(QStringLiteral(ORVENIX_FIXTURES "/quotes.txt"), quotes));
+        const QStringList arguments = {"--file", quotes,           "--tickers", "AAA, BBB", "--days",
+                                       "3",      "--walk-forward", "56",        "--csv",    table};
         const BatchResult result = root && !superuser ? runBatchAsNobody(arguments) : runBatch(arguments);
         QCOMPARE(result.exitCode, reason.isEmpty() ? 0 : 3);
         QCOMPARE(result.errors,
