@@ -15,12 +15,14 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/filechooser.h"
 #include "ui/platform/latin1.h"
+#include "ui/platform/repaintthrottle.h"
 #include "ui/run/windowrunhost.h"
 #include "ui/widgets/qtcanvas.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
@@ -52,10 +54,14 @@ public:
     }
 };
 
+// Events run for a few frames, so repaints the run held back (RepaintThrottle) have been made
+// and every picture is complete before it is grabbed.
 void settle()
 {
-    for (int round = 0; round < 3; ++round)
-        QApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 4 * RepaintThrottle::frameMilliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, RepaintThrottle::frameMilliseconds);
 }
 
 bool save(QWidget &window, const QDir &outDir, const QString &name)
