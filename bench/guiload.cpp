@@ -9,11 +9,13 @@
 //   over 2,000 days (48,000 lines) loaded as a group of all 24, where the status text changes at
 //   every line. The second should take at most a second longer than the first. The GUI thread's
 //   processor time is shown beside it (steadier on a busy machine; it leaves out the pauses).
+#include "display/displaypower.h"
 #include "net/runloop.h"
 #include "ui/data/dataside.h"
 #include "ui/data/datasource.h"
-#include "ui/platform/colours.h"
+#include "ui/data/loadcontroller.h"
 #include "ui/platform/latin1.h"
+#include "ui/run/windowrunhost.h"
 #include "ui/widgets/qtcanvas.h"
 
 #include "benchwindow.h"
@@ -43,10 +45,10 @@ Window *window = nullptr;
 void guiLoad(benchmark::State &state)
 {
     MainWindow &mainWindow = *window->mainWindow;
-    mainWindow.controls().quoteFileBox->setText(window->quoteFile);
-    mainWindow.controls().tickerGroupBox->setText(fromLatin1(quotegenerator::groupOf(int(state.range(0)))));
+    mainWindow.dataControls().quoteFileBox->setText(window->quoteFile);
+    mainWindow.dataControls().tickerGroupBox->setText(fromLatin1(quotegenerator::groupOf(int(state.range(0)))));
     for (auto _ : state) {
-        const bool loaded = mainWindow.dataSide().loader().load();
+        const bool loaded = mainWindow.dataSide().loader().load() == LoadController::LoadResult::loaded;
         if (!loaded || mainWindow.store().dayCount != quotegenerator::dayCount || window->messages.count != 0)
             state.SkipWithError("the load did not yield the generated data");
     }
@@ -68,7 +70,7 @@ double launchOnce(const Launch &launch)
     launched.start();
     MainWindow &mainWindow = *launched.mainWindow;
     if (!launch.tickerGroup.isEmpty())
-        mainWindow.controls().tickerGroupBox->setText(launch.tickerGroup);
+        mainWindow.dataControls().tickerGroupBox->setText(launch.tickerGroup);
     QTimer::singleShot(0, &mainWindow,
                        [&mainWindow, &launch] { mainWindow.dataSide().dataSource().openStartFile(launch.file); });
     double seconds = -1;
@@ -77,7 +79,7 @@ double launchOnce(const Launch &launch)
     watch.setInterval(1);
     // The fade ends by starting the run; it is paused at once, then the window closes.
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        const bool on = mainWindow.controls().display->backColor() == colours::white;
+        const bool on = mainWindow.runHost().power().on();
         if (on && seconds < 0)
             seconds = double(clock.nsecsElapsed()) / 1e9;
         if (on || clock.elapsed() > 60000) {

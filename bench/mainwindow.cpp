@@ -6,13 +6,14 @@
 //   the magnifier hidden and shown (then every line is drawn twice): days per second, and per
 //   second of the GUI thread's processor time (steadier on a busy machine; under X it leaves out
 //   the server's own work).
+#include "ui/mainwindow/mainwindow.h"
+#include "display/displaypower.h"
 #include "net/runloop.h"
 #include "ui/data/dataside.h"
 #include "ui/data/loadcontroller.h"
 #include "ui/display/magnifierwindow.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/platform/colours.h"
 #include "ui/platform/twips.h"
+#include "ui/run/windowrunhost.h"
 #include "ui/widgets/qtcanvas.h"
 
 #include "benchwindow.h"
@@ -77,7 +78,7 @@ void runDays(benchmark::State &state)
         days += dayMark(loop) - start;
         cpuSeconds += threadCpuSeconds() - cpuStart;
     }
-    if (mainWindow.controls().display->backColor() != colours::white || loop.net().iterationCount == 0)
+    if (!mainWindow.runHost().power().on() || loop.net().iterationCount == 0)
         state.SkipWithError("the run did not chart the sample");
     state.counters["days_per_second"] = benchmark::Counter(double(days), benchmark::Counter::kIsRate);
     state.counters["days_per_cpu_second"] = cpuSeconds > 0 ? double(days) / cpuSeconds : 0;
@@ -85,11 +86,11 @@ void runDays(benchmark::State &state)
 
 bool loadSample(MainWindow &mainWindow)
 {
-    const MainWindowControls &c = mainWindow.controls();
+    const DataControls &c = mainWindow.dataControls();
     c.quoteFileBox->setText(QStringLiteral(ORVENIX_SOURCE_DIR "/samples/quotes.txt"));
-    if (!mainWindow.dataSide().loader().load() || mainWindow.store().dayCount == 0)
+    if (mainWindow.dataSide().loader().load() != LoadController::LoadResult::loaded || mainWindow.store().dayCount == 0)
         return false;
-    c.display->setBackColor(colours::white);
+    mainWindow.runHost().power().lightAtOnce();
     c.tickerChooser->setEditText(QStringLiteral("CSCO"));
     mainWindow.runLoop().holdSpeed();
     return true;

@@ -6,9 +6,9 @@
 #include "batchoptions.h"
 #include "walkforwardrun.h"
 
-#include "net/walkforward.h"
 #include "core/loadobserver.h"
 #include "core/quoteloader.h"
+#include "net/walkforward.h"
 
 #include "tools/quotegenerator.h"
 

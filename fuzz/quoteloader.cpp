@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the whole load on text: the first five bytes choose the ticker list
 // and the four field positions, the rest is the quote text. Any crash, hang, sanitizer report or
 // broken store invariant is a finding.
-#include "core/loadobserver.h"
 #include "core/quoteloader.h"
+#include "core/loadobserver.h"
 
 #include <array>
 #include <cmath>

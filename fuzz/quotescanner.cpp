@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the quote scanner and reads every field as the loader does. Any
 // crash, hang, sanitizer report or broken scanner invariant is a finding.
-#include "core/numbertext.h"
 #include "core/quotescanner.h"
+#include "core/numbertext.h"
 
 #include <cmath>
 #include <cstdint>

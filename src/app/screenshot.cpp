@@ -137,7 +137,7 @@ std::optional<Request> request(const QStringList &arguments)
 bool runAfterLoad(MainWindow &mainWindow, const RunRequest &request)
 {
     RunLoop &loop = mainWindow.runLoop();
-    QComboBox *list = mainWindow.controls().tickerChooser;
+    QComboBox *list = mainWindow.dataControls().tickerChooser;
     bool chosen = false;
     mainWindow.runHost().setPause([&](int) {
         if (!chosen && loop.active()) {
@@ -148,7 +148,7 @@ bool runAfterLoad(MainWindow &mainWindow, const RunRequest &request)
         if (chosen && loop.net().iterationCount >= request.passes && loop.state().currentDay == loop.store().dayCount)
             loop.pause();
     });
-    mainWindow.controls().quoteFileBox->setText(request.file);
+    mainWindow.dataControls().quoteFileBox->setText(request.file);
     mainWindow.dataSide().loader().loadQuotes();
     return chosen && loop.net().iterationCount >= request.passes;
 }
@@ -157,7 +157,7 @@ bool runAfterLoad(MainWindow &mainWindow, const RunRequest &request)
 bool grabRun(MainWindow &mainWindow, const QDir &outDir)
 {
     MagnifierWindow &magnifier = mainWindow.magnifier();
-    const QWidget *display = mainWindow.controls().display;
+    const QWidget *display = mainWindow.chart().display;
     const QSize size(int(mainWindow.width() * 0.35), int(mainWindow.height() * 0.47));
     const QPoint lens = mainWindow.pos() + display->geometry().topLeft() +
                         QPoint(int(display->width() * 0.75), display->height() / 2);

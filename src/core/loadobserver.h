@@ -7,6 +7,8 @@
 class LoadObserver {
 public:
     virtual ~LoadObserver() = default;
+    // The request's positions and tickers were read: the load begins, its status "loading" next.
+    virtual void loadStarted() {}
     // "loading", "loading " + ticker, "importing" + ticker.
     virtual void statusChanged(const std::string &text) = 0;
     // After every line: the strip runs from 0 to percent (0..100) of the input read so far.

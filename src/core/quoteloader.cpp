@@ -66,6 +66,7 @@ bool beginLoad(const LoadRequest &request, LoadOutcome &outcome, LoadObserver &o
         setFailure(outcome, error, request);
     if (outcome.failed())
         return false;
+    observer.loadStarted();
     observer.statusChanged("loading");
     return true;
 }

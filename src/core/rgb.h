@@ -11,6 +11,7 @@ struct Rgb {
 
 // The entries of the classic 16-colour palette that the program uses.
 namespace palette {
+inline constexpr Rgb white{255, 255, 255};
 inline constexpr Rgb black{0, 0, 0};
 inline constexpr Rgb blue{0, 0, 128};
 inline constexpr Rgb green{0, 128, 0};
@@ -19,7 +20,5 @@ inline constexpr Rgb lightCyan{0, 255, 255};
 inline constexpr Rgb lightRed{255, 0, 0};
 } // namespace palette
 
-namespace colours {
-inline constexpr Rgb white{255, 255, 255};
-inline constexpr Rgb displayOff{0, 60, 40};
-} // namespace colours
+// The display's dark green while its power is off.
+inline constexpr Rgb displayOffColour{0, 60, 40};

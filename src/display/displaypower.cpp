@@ -40,14 +40,14 @@ DisplayPower::DisplayPower(Canvas &display, Canvas &magnifier, ChartTexts &texts
 {
 }
 
-void DisplayPower::pressHelp(int button)
+void DisplayPower::pressHelp(HelpButton button)
 {
     helpReleased = false;
     if (powerBusy) {
         againFlag(button) = true;
         return;
     }
-    helpButton = std::int16_t(button);
+    helpButton = button;
     texts_.hideMainAdvice();
     clearBoth();
     loop_.chartCleared();
@@ -64,7 +64,7 @@ void DisplayPower::releaseHelp()
 void DisplayPower::powerUp(const std::string &text)
 {
     powerBusy = true;
-    if (displayIsOn())
+    if (on())
         fadeIn(text);
     else
         switchOn(text);
@@ -80,16 +80,23 @@ void DisplayPower::powerUp(const std::string &text)
     loop_.toggleRun();
 }
 
-bool DisplayPower::displayIsOn() const
+bool DisplayPower::on() const
 {
-    return display_.backColor() == colours::white;
+    return on_;
+}
+
+void DisplayPower::lightAtOnce()
+{
+    display_.setBackColor(palette::white);
+    magnifier_.setBackColor(palette::white);
+    on_ = true;
 }
 
 // On a lit display a text written in the background colour fades in, then stays 3 seconds.
 void DisplayPower::fadeIn(const std::string &text)
 {
     texts_.hideChartTextsAndLegend();
-    if (display_.foreColor() == colours::white) {
+    if (display_.foreColor() == palette::white) {
         for (int i = 100; i >= 1; --i) {
             clearBoth();
             setForeColours(fadeInDisplay.at(i), fadeInMagnifier.at(i));
@@ -113,8 +120,9 @@ void DisplayPower::switchOn(const std::string &text)
         printBoth(text);
         step();
     }
-    display_.setBackColor(colours::white);
-    magnifier_.setBackColor(colours::white);
+    display_.setBackColor(palette::white);
+    magnifier_.setBackColor(palette::white);
+    on_ = true;
     texts_.setStripBackgrounds(display_.backColor());
     clearBoth();
     printBoth(text);
@@ -176,14 +184,7 @@ void DisplayPower::setForeColours(Rgb display, Rgb magnifier)
     magnifier_.setForeColor(magnifier);
 }
 
-bool &DisplayPower::againFlag(int button)
+bool &DisplayPower::againFlag(HelpButton button)
 {
-    switch (button) {
-    case 4:
-        return helpAgain[0];
-    case 5:
-        return helpAgain[1];
-    default:
-        return helpAgain[2];
-    }
+    return helpAgain[static_cast<std::size_t>(button)];
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "display/helppages.h"
+
 #include "core/rgb.h"
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <string>
 
 class Canvas;
@@ -20,23 +22,26 @@ class DisplayPower {
 public:
     DisplayPower(Canvas &display, Canvas &magnifier, ChartTexts &texts, RunHost &host, RunLoop &loop);
 
-    // A help button pressed: 4 sensitivityHelpButton, 5 resetHelpButton, 7 runHelpButton.
-    void pressHelp(int button);
+    void pressHelp(HelpButton button);
     // The help button released.
     void releaseHelp();
     // Switches the display on, or fades text in on a lit display; with a text, holds it until a
     // help button is released and fades it out. Then clears the display, asks for a new frame,
     // pauses the run and performs Run/Pause.
     void powerUp(const std::string &text);
+    // The display is lit: set once the switch-on fade has reached white, never cleared.
+    [[nodiscard]] bool on() const;
+    // Both pictures white and the display lit at once, without the fade or the run it starts: a
+    // window that must show the run's drawing from its first day on (the window's tests) begins so.
+    void lightAtOnce();
 
     bool powerBusy = false;
-    std::int16_t helpButton = 0;
-    std::array<bool, 3> helpAgain{}; // pressed again while busy: buttons 4, 5, 7
+    HelpButton helpButton{};                       // the one whose page is showing
+    std::array<bool, helpButtonCount> helpAgain{}; // pressed again while busy, by HelpButton
     bool helpReleased = false;
     std::string helpText;
 
 private:
-    bool displayIsOn() const;
     void fadeIn(const std::string &text);
     void switchOn(const std::string &text);
     void holdWhileDown();
@@ -45,11 +50,12 @@ private:
     void clearBoth();
     void printBoth(const std::string &text);
     void setForeColours(Rgb display, Rgb magnifier);
-    bool &againFlag(int button);
+    bool &againFlag(HelpButton button);
 
     Canvas &display_;
     Canvas &magnifier_;
     ChartTexts &texts_;
     RunHost &host_;
     RunLoop &loop_;
+    bool on_ = false;
 };

@@ -55,16 +55,15 @@ std::string runPage()
 
 } // namespace
 
-std::string helpPage(int button)
+std::string helpPage(HelpButton button)
 {
     switch (button) {
-    case 4:
+    case HelpButton::sensitivity:
         return sensitivityPage();
-    case 5:
+    case HelpButton::reset:
         return resetPage();
-    case 7:
+    case HelpButton::run:
         return runPage();
-    default:
-        return {};
     }
+    return {};
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
-// The page a help button prints into the display: button 4 (sensitivityHelpButton, the sensitivity),
-// 5 (resetHelpButton, Reset) or 7 (runHelpButton, Run/Pause). Lines are separated by line feeds; any other
-// number gives an empty page.
-std::string helpPage(int button);
+// The help buttons, each under what it explains: the sensitivity bar, Reset and Run/Pause.
+enum class HelpButton { sensitivity, reset, run };
+inline constexpr std::size_t helpButtonCount = 3;
+
+// The page a help button prints into the display. Lines are separated by line feeds.
+[[nodiscard]] std::string helpPage(HelpButton button);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/neuralnet.h"
 #include "core/marketdatastore.h"
+#include "net/neuralnet.h"
 
 // How well the chosen ticker's constructed advances over the horizon follow the actual ones.
 // The three sums cover the same days: from program start or the last pass end, across pauses,

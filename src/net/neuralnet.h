@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/marketdatastore.h"
 #include "net/kernelteam.h"
 #include "net/sharingchoice.h"
 #include "net/trainingkernel.h"
-#include "core/marketdatastore.h"
 
 #include <array>
 #include <cstdint>

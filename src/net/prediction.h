@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/neuralnet.h"
 #include "core/marketdatastore.h"
+#include "net/neuralnet.h"
 
 // Output t of the network stands for S(2t - 1, d + h) / outputScale: 10 x sqrt(N).
 double outputScaleFor(int dayCount);

@@ -84,7 +84,7 @@ std::vector<FieldColour> reshapeColours(const ShapeFields &fields)
     std::vector<FieldColour> result;
     for (ShapeField field : {ShapeField::level2SizeBox, ShapeField::level3SizeBox, ShapeField::level4SizeBox,
                              ShapeField::levelCountBox, ShapeField::level1SizeBox})
-        result.push_back({field, colours::white});
+        result.push_back({field, palette::white});
     if (fieldValue(fields.levelCountBox) == 4 && fieldValue(fields.level3SizeBox) == 0)
         result.push_back({ShapeField::level3SizeBox, shapecolours::emptyLevel});
     return result;

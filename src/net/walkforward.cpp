@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -53,6 +55,133 @@ TestDay runTestDay(const QuoteHistory &history, const MarketDataStore &loaded, c
     return test;
 }
 
+// One walk-forward on its threads. Workers take the next test day in turn, the latest first: a
+// day's run trains on every day before it, so the last ones taken are short and the workers
+// finish together. Each result has its own slot, so the order of the results never depends on
+// which thread ran which day.
+class WalkForwardRun {
+public:
+    WalkForwardRun(const QuoteHistory &history, const MarketDataStore &loaded, const WalkForwardPlan &plan,
+                   const MakeTestDayRun &makeRun, const WalkForwardProgress &progress, std::vector<int> days)
+        : history_(history), loaded_(loaded), plan_(plan), makeRun_(makeRun), progress_(progress),
+          days_(std::move(days)), results_(days_.size()), own_(makeRun)
+    {
+    }
+
+    // Runs every day on walkForwardWorkers threads, the calling one among them.
+    [[nodiscard]] std::vector<TestDay> run()
+    {
+        startHelpers(static_cast<std::size_t>(walkForwardWorkers(plan_, static_cast<int>(days_.size()))) - 1);
+        work(own_);
+        for (std::thread &helper : helpers_)
+            helper.join();
+        runGivenBack();
+        return takeResults();
+    }
+
+private:
+    // Each helper's memory is taken before its thread starts. A helper that cannot get its
+    // memory or its thread is not started, and the workers that did start share the days.
+    void startHelpers(std::size_t count)
+    {
+        try {
+            helperWorkers_.reserve(count);
+            helpers_.reserve(count);
+            while (helpers_.size() < count) {
+                helperWorkers_.push_back(std::make_unique<Worker>(makeRun_));
+                helpers_.emplace_back(&WalkForwardRun::work, this, std::ref(*helperWorkers_.back()));
+            }
+        } catch (const std::system_error &) {
+            // A thread that cannot start: the workers that did start share the days.
+        } catch (const std::bad_alloc &) {
+            // No memory for another worker: likewise.
+        } catch (...) {
+            fail();
+        }
+    }
+
+    void work(Worker &worker)
+    {
+        for (std::size_t taken; !stopped_ && (taken = next_++) < days_.size();)
+            if (!runDay(worker, days_.size() - 1 - taken))
+                return;
+    }
+
+    // False when the worker must stop. A helper that runs out of memory during a day gives the
+    // day back to the calling thread; any other failure stops every worker.
+    bool runDay(Worker &worker, std::size_t i)
+    {
+        try {
+            results_[i] = runTestDay(history_, loaded_, plan_, worker, days_[i]);
+        } catch (const std::bad_alloc &) {
+            if (&worker == &own_)
+                fail();
+            else
+                giveBack(i);
+            return false;
+        } catch (...) {
+            fail();
+            return false;
+        }
+        countDone();
+        return true;
+    }
+
+    void countDone()
+    {
+        const std::lock_guard lock(mutex_);
+        ++done_;
+        if (progress_)
+            progress_(done_, static_cast<int>(days_.size()));
+    }
+
+    void giveBack(std::size_t i)
+    {
+        const std::lock_guard lock(mutex_);
+        givenBack_.push_back(i);
+    }
+
+    // Keeps the first failure and stops every worker; called in the failure's handler.
+    void fail()
+    {
+        const std::lock_guard lock(mutex_);
+        failure_ = failure_ ? failure_ : std::current_exception();
+        stopped_ = true;
+    }
+
+    // The days helpers gave back, on the calling thread once every helper has joined.
+    void runGivenBack()
+    {
+        for (const std::size_t i : givenBack_)
+            if (stopped_ || !runDay(own_, i))
+                break;
+    }
+
+    std::vector<TestDay> takeResults()
+    {
+        if (failure_)
+            std::rethrow_exception(failure_);
+        return std::move(results_);
+    }
+
+    const QuoteHistory &history_;
+    const MarketDataStore &loaded_;
+    const WalkForwardPlan &plan_;
+    const MakeTestDayRun &makeRun_;
+    const WalkForwardProgress &progress_;
+    const std::vector<int> days_;
+    std::vector<TestDay> results_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<bool> stopped_{false};
+    std::mutex mutex_; // guards done_, givenBack_ and failure_ while helpers run, and the progress calls
+    int done_ = 0;
+    std::vector<std::size_t> givenBack_;
+    std::exception_ptr failure_;
+    Worker own_; // the calling thread's
+    std::vector<std::unique_ptr<Worker>> helperWorkers_;
+    std::vector<std::thread> helpers_;
+};
+
 } // namespace
 
 bool TestDay::green() const
@@ -79,82 +208,13 @@ int walkForwardWorkers(const WalkForwardPlan &plan, int testDayCount)
     return std::max(1, std::min({plan.jobs, testDayCount, processorCores()}));
 }
 
-// Workers take the next test day in turn, the latest first: a day's run trains on every day
-// before it, so the last ones taken are short and the workers finish together. Each result has
-// its own slot, so the order of the results never depends on which thread ran which day. Each worker's memory is taken
-// before its thread starts; a helper that runs out of memory during a day stops and leaves the day to the calling
-// thread. Any other failure stops every worker and is raised again here.
 std::vector<TestDay> walkForward(const QuoteHistory &history, const MarketDataStore &loaded,
                                  const WalkForwardPlan &plan, const MakeTestDayRun &makeRun,
                                  const WalkForwardProgress &progress)
 {
-    const std::vector<int> days = testDays(plan, history.dayCount());
+    std::vector<int> days = testDays(plan, history.dayCount());
     if (days.empty())
         return {};
-    std::vector<TestDay> results(days.size());
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> stopped{false};
-    std::mutex doneMutex;
-    int done = 0;
-    std::exception_ptr failure;
-    std::vector<std::size_t> leftOver; // days helpers gave back
-    const auto fail = [&] {
-        const std::lock_guard lock(doneMutex);
-        failure = failure ? failure : std::current_exception();
-        stopped = true;
-    };
-    Worker own(makeRun);
-    // False when the worker must stop.
-    const auto runDay = [&](Worker &worker, std::size_t i) {
-        try {
-            results[i] = runTestDay(history, loaded, plan, worker, days[i]);
-        } catch (const std::bad_alloc &) {
-            if (&worker == &own) {
-                fail();
-                return false;
-            }
-            const std::lock_guard lock(doneMutex);
-            leftOver.push_back(i);
-            return false;
-        } catch (...) {
-            fail();
-            return false;
-        }
-        const std::lock_guard lock(doneMutex);
-        ++done;
-        if (progress)
-            progress(done, static_cast<int>(days.size()));
-        return true;
-    };
-    const auto work = [&](Worker &worker) {
-        for (std::size_t taken; !stopped && (taken = next++) < days.size();)
-            if (!runDay(worker, days.size() - 1 - taken))
-                return;
-    };
-    const auto workers = static_cast<std::size_t>(walkForwardWorkers(plan, static_cast<int>(days.size())));
-    std::vector<std::unique_ptr<Worker>> helperWorkers;
-    std::vector<std::thread> helpers;
-    try {
-        helperWorkers.reserve(workers - 1);
-        helpers.reserve(workers - 1);
-        while (helpers.size() + 1 < workers) {
-            helperWorkers.push_back(std::make_unique<Worker>(makeRun));
-            helpers.emplace_back(work, std::ref(*helperWorkers.back()));
-        }
-    } catch (const std::system_error &) {
-        // A thread that cannot start: the workers that did start share the days.
-    } catch (const std::bad_alloc &) {
-        // No memory for another worker: likewise.
-    } catch (...) {
-        fail();
-    }
-    work(own);
-    for (std::thread &helper : helpers)
-        helper.join();
-    for (const std::size_t i : leftOver)
-        if (stopped || !runDay(own, i))
-            break;
-    if (failure)
-        std::rethrow_exception(failure);
-    return results;
+    WalkForwardRun run(history, loaded, plan, makeRun, progress, std::move(days));
+    return run.run();
 }

@@ -1,7 +1,7 @@
 #include "core/settingsrecord.h"
 
-#include "support/filesizelimit.h"
 #include "support/filebytes.h"
+#include "support/filesizelimit.h"
 #include "support/testregistry.h"
 
 #include <QDir>

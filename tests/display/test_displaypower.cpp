@@ -14,6 +14,8 @@
 #include <functional>
 #include <map>
 
+Q_DECLARE_METATYPE(HelpButton)
+
 namespace {
 
 constexpr Rgb white{255, 255, 255};
@@ -63,10 +65,11 @@ struct PowerRig {
         };
     }
 
+    // Switched on without a page, and the steps of that forgotten.
     void switchDisplayOn()
     {
-        display.setBackColor(white);
-        magnifier.setBackColor(white);
+        power.powerUp("");
+        steps.clear();
     }
 
     std::vector<Rgb> texts(std::size_t from, std::size_t to) const
@@ -90,7 +93,7 @@ private slots:
     {
         PowerRig rig;
         rig.script[79] = [&] { rig.power.releaseHelp(); };
-        rig.power.pressHelp(4);
+        rig.power.pressHelp(HelpButton::sensitivity);
         QCOMPARE(rig.steps.size(), std::size_t(180));
         QCOMPARE(rig.steps[0].back, (Rgb{3, 62, 42}));
         QCOMPARE(rig.steps[0].magnifierBack, (Rgb{3, 62, 42}));
@@ -109,9 +112,29 @@ private slots:
         QCOMPARE(rig.steps[179].magnifierText, (Rgb{255, 255, 46}));
         const DisplayPower &power = rig.power;
         QCOMPARE(power.powerBusy, false);
-        QCOMPARE(power.helpText, helpPage(4));
+        QCOMPARE(power.helpText, helpPage(HelpButton::sensitivity));
         QCOMPARE(rig.loop.state().frameDrawn, false);
         QCOMPARE(rig.loop.state().runMode, RunMode::stopped);
+    }
+
+    // Off until the switch-on fade reaches white, whatever the canvases showed before; on from
+    // that step for good.
+    void displayIsOnFromItsWhiteStep()
+    {
+        PowerRig rig;
+        rig.display.setBackColor(white);
+        rig.magnifier.setBackColor(white);
+        QVERIFY(!rig.power.on());
+        std::vector<bool> onAtStep;
+        for (std::size_t i = 0; i < 70; ++i)
+            rig.script[i] = [&] { onAtStep.push_back(rig.power.on()); };
+        rig.power.powerUp("");
+        QCOMPARE(rig.steps.size(), std::size_t(70));
+        for (std::size_t i = 0; i < 70; ++i)
+            QCOMPARE(onAtStep.at(i), i >= 50);
+        QVERIFY(rig.power.on());
+        rig.power.powerUp("");
+        QVERIFY(rig.power.on());
     }
 
     void pressOnALitDisplayFadesThePageIn()
@@ -119,7 +142,7 @@ private slots:
         PowerRig rig;
         rig.switchDisplayOn();
         rig.script[200] = [&] { rig.power.releaseHelp(); };
-        rig.power.pressHelp(5);
+        rig.power.pressHelp(HelpButton::reset);
         QCOMPARE(rig.steps.size(), std::size_t(301));
         QCOMPARE(rig.steps[0].text, white);
         QCOMPARE(rig.steps[0].magnifierText, (Rgb{255, 255, 116}));
@@ -133,16 +156,16 @@ private slots:
     // the page at the second step's dark colour; another button leaves the fade alone.
     void pressDuringTheFadeOut_data()
     {
-        QTest::addColumn<int>("again");
+        QTest::addColumn<HelpButton>("again");
         QTest::addColumn<std::size_t>("darkSteps");
         QTest::addColumn<std::size_t>("totalSteps");
-        QTest::newRow("same button") << 7 << std::size_t(31) << std::size_t(340);
-        QTest::newRow("other button") << 5 << std::size_t(0) << std::size_t(301);
+        QTest::newRow("same button") << HelpButton::run << std::size_t(31) << std::size_t(340);
+        QTest::newRow("other button") << HelpButton::reset << std::size_t(0) << std::size_t(301);
     }
 
     void pressDuringTheFadeOut()
     {
-        QFETCH(int, again);
+        QFETCH(HelpButton, again);
         QFETCH(std::size_t, darkSteps);
         QFETCH(std::size_t, totalSteps);
         PowerRig rig;
@@ -150,7 +173,7 @@ private slots:
         rig.script[200] = [&] { rig.power.releaseHelp(); };
         rig.script[210] = [&] { rig.power.pressHelp(again); };
         rig.script[240] = [&] { rig.power.releaseHelp(); };
-        rig.power.pressHelp(7);
+        rig.power.pressHelp(HelpButton::run);
         QCOMPARE(rig.steps.size(), totalSteps);
         QCOMPARE(rig.steps[210].text, (Rgb{26, 80, 62}));
         QCOMPARE(rig.texts(211, 211 + darkSteps), std::vector<Rgb>(darkSteps, Rgb{5, 64, 44}));
@@ -160,18 +183,18 @@ private slots:
 
     void helpPages_data()
     {
-        QTest::addColumn<int>("button");
+        QTest::addColumn<HelpButton>("button");
         QTest::addColumn<int>("lineFeeds");
         QTest::addColumn<QString>("last");
-        QTest::newRow("sensitivity") << 4 << 10
+        QTest::newRow("sensitivity") << HelpButton::sensitivity << 10
                                      << QString(28, ' ') +
                                             QStringLiteral("only; and any fit is due to the learned calculation.");
-        QTest::newRow("Reset") << 5 << 4
+        QTest::newRow("Reset") << HelpButton::reset << 4
                                << QString(29, ' ') +
                                       QStringLiteral(
                                           "Press Reset if the neural network becomes unstable, to intentionally "
                                           "erase learning.");
-        QTest::newRow("Run/Pause") << 7 << 6
+        QTest::newRow("Run/Pause") << HelpButton::run << 6
                                    << QString(26, ' ') +
                                           QStringLiteral(
                                               "continue to match when sensitivity is zero. More information is at ") +
@@ -180,7 +203,7 @@ private slots:
 
     void helpPages()
     {
-        QFETCH(int, button);
+        QFETCH(HelpButton, button);
         QFETCH(int, lineFeeds);
         QFETCH(QString, last);
         const QString page = QString::fromLatin1(helpPage(button));

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/loadobserver.h"
+#include "core/marketdatastore.h"
+#include "core/quoteloader.h"
+#include "core/quotetext.h"
 #include "net/headlesshost.h"
 #include "net/neuralnet.h"
 #include "net/runloop.h"
-#include "core/marketdatastore.h"
-#include "core/loadobserver.h"
-#include "core/quoteloader.h"
-#include "core/quotetext.h"
 
 #include <algorithm>
 #include <cmath>

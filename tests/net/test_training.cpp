@@ -1,6 +1,6 @@
 #include "referencekernel.h"
-#include "syntheticstore.h"
 #include "support/testregistry.h"
+#include "syntheticstore.h"
 
 #include "net/neuralnet.h"
 #include "net/prediction.h"

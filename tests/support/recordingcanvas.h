@@ -37,7 +37,7 @@ public:
 private:
     double lineHeight_;
     Rgb foreColor_ = palette::black;
-    Rgb backColor_ = colours::white;
+    Rgb backColor_ = palette::white;
     int drawWidth_ = 1;
     double fontSize_ = 8;
     Point position_{};

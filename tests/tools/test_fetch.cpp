@@ -1,7 +1,7 @@
 #include "batchprocess.h"
 
-#include "fetchcommand.h"
 #include "download/networkfetcher.h"
+#include "fetchcommand.h"
 #include "support/chartservice.h"
 #include "support/filebytes.h"
 #include "support/filenodes.h"

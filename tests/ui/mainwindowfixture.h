@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/messagesink.h"
-#include "ui/platform/filechooser.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/platform/filechooser.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/chartquotes.h"
+#include "windowcontrols.h"
 
 #include "net/runloop.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -20,7 +21,7 @@ inline void loadInto(MainWindow &mainWindow, const std::vector<std::string> &tic
     outcome.applyTo(mainWindow.store());
     mainWindow.store().loadState = LoadState::done;
     mainWindow.runLoop().finishLoad(outcome.yieldedData());
-    QComboBox *list = mainWindow.controls().tickerChooser;
+    QComboBox *list = windowControls(mainWindow).tickerChooser;
     list->clear();
     for (const std::string &ticker : tickers)
         list->addItem(QString::fromStdString(ticker));

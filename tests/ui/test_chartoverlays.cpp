@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "windowcontrols.h"
 
 #include "ui/display/chartoverlays.h"
 #include "ui/display/magnifierwindow.h"
@@ -16,8 +17,8 @@ namespace {
 // The overlays of a real window and its magnifier.
 struct OverlayRig {
     MainWindowFixture fixture;
-    const MainWindowControls &c = fixture.mainWindow().controls();
-    const MagnifierControls &m = fixture.mainWindow().magnifier().controls();
+    const WindowControls c = windowControls(fixture.mainWindow());
+    const ChartControls &m = fixture.mainWindow().magnifier().chart();
     ChartOverlays overlays{c, m};
 
     std::vector<QLineEdit *> priceLabels() const

@@ -1,8 +1,9 @@
 #include "test_loadsupport.h"
+#include "windowcontrols.h"
 
-#include "ui/platform/colours.h"
 #include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
+#include "ui/platform/colours.h"
 
 #include "support/testregistry.h"
 
@@ -45,7 +46,7 @@ private slots:
         QFETCH(bool, bareName);
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, name, defaultGroupQuotes);
         // Where letter case alone differs only the chosen file exists: the data folder's would not be found.
         DataSideFixture::writeFile(fixture.dataHome, (folder == "ORVENIX" ? "ORVENIX/" : "Orvenix/") + name,
@@ -75,7 +76,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         c.tickerPositionBox->setText(QStringLiteral(" 2 "));
         c.volumePositionBox->setText(QStringLiteral("0"));
         mainWindow.dataSide().dataSource().browseForFile();
@@ -90,7 +91,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         mainWindow.store().sourceKind = SourceKind::csvFolder;
         c.quoteFileBox->setText(QStringLiteral("before.txt"));
         fixture.openFileMenu();
@@ -105,7 +106,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         const std::string path = fixture.useQuoteFile("typed.txt", defaultGroupQuotes, c.tickerGroupBox->text());
         QTest::keyClick(c.quoteFileBox, Qt::Key_End);
         QCOMPARE(mainWindow.store().lastQuoteFile, path);
@@ -120,7 +121,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
         QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM from the file sp500hst.txt"));
         QCOMPARE(c.tickerGroupHint->text(), QStringLiteral("         (edit this list)"));
@@ -148,7 +149,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, position);
         DataSideFixture fixture;
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         const MarketDataStore &store = fixture.mainWindow().store();
         for (QLineEdit *box : {c.tickerPositionBox, c.datePositionBox, c.closePositionBox, c.volumePositionBox})
             box->setText(text);

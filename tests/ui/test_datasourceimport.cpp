@@ -1,4 +1,5 @@
 #include "test_loadsupport.h"
+#include "windowcontrols.h"
 
 #include "core/folderimport.h"
 #include "ui/data/dataside.h"
@@ -28,7 +29,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv", "Date,Open,High,Low,Close,Volume\n2008-01-02,1,2,3,4,5\n");
         fixture.choices.folder = fixture.files.path().toStdString();
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
@@ -53,7 +54,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv", "2008-01-02,1,2,3,4,5\n");
         c.tickerGroupBox->setText(QStringLiteral("IBM"));
         mainWindow.store().sourceKind = SourceKind::csvFolder;
@@ -85,7 +86,7 @@ private slots:
         QFETCH(QString, text);
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         fixture.choices.folder = fixture.files.path().toStdString();
         mainWindow.store().csvFolder = "/earlier/folder";
         mainWindow.findChild<QLineEdit *>(box)->setText(text);
@@ -103,7 +104,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         fixture.openFileMenu();
         mainWindow.dataSide().dataSource().importFolder();
         QCOMPARE(fixture.choices.titles.size(), std::size_t(1));
@@ -116,7 +117,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         DataSideFixture::writeFile(fixture.files, "IBM.csv", QByteArray(50, ',') + "\n");
         fixture.choices.folder = fixture.files.path().toStdString();
         c.tickerGroupBox->setText(QStringLiteral("IBM"));

@@ -1,9 +1,10 @@
 #include "test_loadsupport.h"
+#include "windowcontrols.h"
 
 #include "core/marketdatastore.h"
+#include "ui/data/datacontrols.h"
 #include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
-#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/twips.h"
 
 #include "support/chartservice.h"
@@ -70,7 +71,7 @@ private slots:
     void opensOnTheInternetFileWithTodaysDate()
     {
         DataSideFixture fixture;
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         c.quoteFileBox->setText(QStringLiteral("sp500hst.txt"));
         DataSideFixture::writeFile(fixture.dataHome, "Orvenix/Internet.txt", "old lines\n");
         DownloaderWindow &window = fixture.mainWindow().dataSide().downloader().window();
@@ -159,7 +160,7 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&window, drag ? static_cast<QEvent *>(&dragEnter) : &move);
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         for (QWidget *entry : std::initializer_list<QWidget *>{c.browseEntry, c.viewDataEntry, c.reloadEntry,
                                                                c.internetEntry, c.importFolderEntry})
             QVERIFY(entry->isHidden());
@@ -176,7 +177,7 @@ private slots:
         QPointer<DownloaderWindow> window = &openFromMenu(fixture);
         QTest::mouseClick(window->controls().loadButton, Qt::LeftButton);
         QTRY_VERIFY(window.isNull());
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         QCOMPARE(fixture.mainWindow().store().tickerCount, 2);
         QCOMPARE(c.tickerChooser->count(), 2);
         QCOMPARE(c.tickerChooser->itemText(0), QStringLiteral("INTC"));
@@ -341,7 +342,7 @@ private slots:
     void closingTheWindowStopsTheRun()
     {
         DataSideFixture fixture;
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         c.quoteFileBox->setText(QStringLiteral("sp500hst.txt"));
         DataSideFixture::writeFile(fixture.dataHome, "Orvenix/Internet.txt", "old lines\n");
         QPointer<DownloaderWindow> window;

@@ -1,8 +1,9 @@
 #include "test_loadsupport.h"
+#include "windowcontrols.h"
 
-#include "ui/platform/colours.h"
 #include "ui/data/dataside.h"
 #include "ui/data/loadeddataviewer.h"
+#include "ui/platform/colours.h"
 
 #include "support/testregistry.h"
 
@@ -21,7 +22,7 @@ constexpr Rgb highlight{80, 140, 200};
 // coordinates and released there, with the deferred drop run.
 class MenuDrag {
 public:
-    explicit MenuDrag(MainWindow &mainWindow) : mainWindow_(mainWindow), button_(mainWindow.controls().fileButton)
+    explicit MenuDrag(MainWindow &mainWindow) : mainWindow_(mainWindow), button_(windowControls(mainWindow).fileButton)
     {
         mainWindow.show();
         if (!QTest::qWaitForWindowExposed(&mainWindow))
@@ -46,7 +47,7 @@ QPoint centreOf(const MainWindow &mainWindow, const QWidget *control)
     return control->mapTo(&mainWindow, control->rect().center());
 }
 
-QStringList visibleEntries(const MainWindowControls &c)
+QStringList visibleEntries(const WindowControls &c)
 {
     QStringList names;
     for (QWidget *entry : std::initializer_list<QWidget *>{c.reloadEntry, c.viewDataEntry, c.browseEntry,
@@ -79,7 +80,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         MenuDrag drag(mainWindow);
         drag.press();
         QCOMPARE(visibleEntries(c), (QStringList{"Label27", "Label13", "Label12", "label28", "label29"}));
@@ -142,7 +143,7 @@ private slots:
         MainWindow &mainWindow = fixture.mainWindow();
         MenuDrag drag(mainWindow);
         drag.press();
-        drag.releaseAt(centreOf(mainWindow, mainWindow.controls().fileButton));
+        drag.releaseAt(centreOf(mainWindow, windowControls(mainWindow).fileButton));
         QCOMPARE(visibleEntries(fixture.controls()).size(), 5);
         const auto *control = mainWindow.findChild<QWidget *>(target);
         const QPoint point = control->mapTo(&mainWindow, QPoint(control->width() - 20, 4));
@@ -155,7 +156,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         mainWindow.dataSide().fileMenu().showFileMenu();
         mainWindow.dataSide().fileMenu().highlightEntry(c.internetEntry);
         mainWindow.dataSide().fileMenu().highlightEntry(c.viewDataEntry);
@@ -175,7 +176,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         MenuDrag drag(mainWindow);
         c.tickerGroupBox->setFocus();
         drag.press();

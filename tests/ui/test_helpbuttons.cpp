@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "windowcontrols.h"
 
 #include "display/displaypower.h"
 #include "display/helppages.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr Rgb white{255, 255, 255};
 
 // One of the help buttons among the window's controls.
-using HelpButton = QPushButton *MainWindowControls::*;
+using HelpButtonControl = QPushButton *WindowControls::*;
 
 // What the window shows at one fade step (seen at the step's pause).
 struct Step {
@@ -29,6 +30,7 @@ struct Step {
 
 } // namespace
 
+Q_DECLARE_METATYPE(HelpButtonControl)
 Q_DECLARE_METATYPE(HelpButton)
 
 class TestHelpButtons : public QObject {
@@ -40,21 +42,22 @@ private slots:
     // white steps, and the release, 10 steps into the hold, starts the 100 steps of fading out.
     void helpButtonSwitchesTheWindowsDisplayOn_data()
     {
-        QTest::addColumn<HelpButton>("button");
-        QTest::addColumn<int>("page");
-        QTest::newRow("sensitivity") << &MainWindowControls::sensitivityHelpButton << 4;
-        QTest::newRow("Reset") << &MainWindowControls::resetHelpButton << 5;
-        QTest::newRow("Run/Pause") << &MainWindowControls::runHelpButton << 7;
+        QTest::addColumn<HelpButtonControl>("button");
+        QTest::addColumn<HelpButton>("page");
+        QTest::newRow("sensitivity") << HelpButtonControl(&WindowControls::sensitivityHelpButton)
+                                     << HelpButton::sensitivity;
+        QTest::newRow("Reset") << HelpButtonControl(&WindowControls::resetHelpButton) << HelpButton::reset;
+        QTest::newRow("Run/Pause") << HelpButtonControl(&WindowControls::runHelpButton) << HelpButton::run;
     }
 
     void helpButtonSwitchesTheWindowsDisplayOn()
     {
-        QFETCH(HelpButton, button);
-        QFETCH(int, page);
+        QFETCH(HelpButtonControl, button);
+        QFETCH(HelpButton, page);
         MainWindowFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = mainWindow.controls();
-        const MagnifierControls &m = mainWindow.magnifier().controls();
+        const WindowControls c = windowControls(mainWindow);
+        const ChartControls &m = mainWindow.magnifier().chart();
         mainWindow.startUp();
         std::vector<Step> steps;
         mainWindow.runHost().setPause([&](int) {
@@ -80,9 +83,9 @@ private slots:
     void theRunButtonsPageNamesTheInstructionsAddress()
     {
         MainWindowFixture fixture;
-        const QString caption = fixture.mainWindow().controls().instructionsLabel->text();
+        const QString caption = windowControls(fixture.mainWindow()).instructionsLabel->text();
         QVERIFY(caption.startsWith(QStringLiteral("   Instructions at ")));
-        QVERIFY(QString::fromLatin1(helpPage(7)).endsWith(caption.mid(19)));
+        QVERIFY(QString::fromLatin1(helpPage(HelpButton::run)).endsWith(caption.mid(19)));
     }
 };
 

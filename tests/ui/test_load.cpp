@@ -1,8 +1,9 @@
 #include "test_loadsupport.h"
+#include "windowcontrols.h"
 
-#include "ui/platform/colours.h"
 #include "ui/data/dataside.h"
 #include "ui/data/loadeddataviewer.h"
+#include "ui/platform/colours.h"
 #include "ui/widgets/shapewidget.h"
 
 #include "support/testregistry.h"
@@ -32,7 +33,7 @@ QStringList itemsOf(const QComboBox *list)
     return items;
 }
 
-bool fileMenuHidden(const MainWindowControls &c)
+bool fileMenuHidden(const WindowControls &c)
 {
     return c.browseEntry->isHidden() && c.viewDataEntry->isHidden() && c.reloadEntry->isHidden() &&
            c.internetEntry->isHidden() && c.importFolderEntry->isHidden();
@@ -58,7 +59,7 @@ private slots:
     void missingFileFailsWithItsMessage()
     {
         DataSideFixture fixture;
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         const std::string path = fixture.files.filePath(QStringLiteral("nosuch.txt")).toStdString();
         c.quoteFileBox->setText(QString::fromStdString(path));
         fixture.openFileMenu();
@@ -106,7 +107,7 @@ private slots:
     {
         DataSideFixture fixture;
         loadWithMissingValues(fixture);
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         QCOMPARE(itemsOf(c.tickerChooser), (QStringList{"INTC", "AMD", "CSCO"}));
         QCOMPARE(c.tickerChooser->currentText(), QStringLiteral("TK"));
         QCOMPARE(c.loadedUntilBox->text(), QStringLiteral("  Loaded until date 20080103"));
@@ -146,7 +147,7 @@ private slots:
     {
         DataSideFixture fixture;
         loadWithMissingValues(fixture);
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         QCOMPARE(c.statusBox->text(), QStringLiteral(" done"));
         QCOMPARE(colours::foreColor(c.statusBox), (Rgb{0, 128, 0}));
         QCOMPARE(c.matchLamp->fillColor(), (Rgb{255, 80, 0}));
@@ -159,7 +160,7 @@ private slots:
     void loadAskedForDuringALoadDoesNotLoad()
     {
         DataSideFixture fixture;
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 5) + quoteLines("AMD", 4, 2), "INTC, AMD");
         QString statusAfterSecondRequest;
         LoadState loadStateAfterSecondRequest = LoadState::done;
@@ -179,7 +180,7 @@ private slots:
     void overCapacityTickerFailsTheLoadAfterItsMessage()
     {
         DataSideFixture fixture;
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         fixture.useQuoteFile("quotes.txt", quoteLines("INTC", 2001), "INTC");
         fixture.mainWindow().dataSide().loader().loadQuotes();
         QCOMPARE(fixture.messages.texts,
@@ -195,7 +196,7 @@ private slots:
     void viewerTextBoxIsEmptiedWhenTheFileIsFound()
     {
         DataSideFixture fixture;
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         QPlainTextEdit *viewerText = fixture.mainWindow().dataSide().viewer().window().controls().pageBox;
         viewerText->setPlainText(QStringLiteral("earlier page"));
         c.quoteFileBox->setText(fixture.files.filePath(QStringLiteral("nosuch.txt")));

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "mainwindowfixture.h"
+#include "windowcontrols.h"
 
+#include "display/displaypower.h"
 #include "net/runloop.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/colours.h"
+#include "ui/run/windowrunhost.h"
 #include "ui/widgets/qtcanvas.h"
 
 #include <QDir>
@@ -63,13 +66,13 @@ public:
     }
 
     MainWindow &mainWindow() { return *mainWindow_; }
-    const MainWindowControls &controls() const { return mainWindow_->controls(); }
+    WindowControls controls() const { return windowControls(*mainWindow_); }
 
     std::string dataFolder() const { return dataHome.filePath(QStringLiteral("Orvenix")).toStdString(); }
 
     void openFileMenu()
     {
-        const MainWindowControls &c = mainWindow_->controls();
+        const WindowControls c = windowControls(*mainWindow_);
         for (QWidget *entry : std::initializer_list<QWidget *>{c.browseEntry, c.viewDataEntry, c.reloadEntry,
                                                                c.internetEntry, c.importFolderEntry})
             entry->show();
@@ -79,8 +82,8 @@ public:
     std::string useQuoteFile(const QString &name, const QByteArray &bytes, const QString &tickers)
     {
         const std::string path = writeFile(files, name, bytes);
-        mainWindow_->controls().quoteFileBox->setText(QString::fromStdString(path));
-        mainWindow_->controls().tickerGroupBox->setText(tickers);
+        windowControls(*mainWindow_).quoteFileBox->setText(QString::fromStdString(path));
+        windowControls(*mainWindow_).tickerGroupBox->setText(tickers);
         return path;
     }
 
@@ -105,7 +108,7 @@ private:
     {
         mainWindow_ = std::make_unique<MainWindow>(messages, choices, [] {});
         mainWindow_->startUp();
-        mainWindow_->controls().display->setBackColor(colours::white);
+        mainWindow_->runHost().power().lightAtOnce();
     }
 
     std::unique_ptr<MainWindow> mainWindow_;

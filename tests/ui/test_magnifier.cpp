@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "windowcontrols.h"
 
 #include "ui/display/magnifierplace.h"
 #include "ui/display/magnifierwindow.h"
@@ -18,7 +19,7 @@ struct MagnifierRig {
     MainWindowFixture fixture;
     MainWindow &mainWindow = fixture.mainWindow();
     MagnifierWindow &magnifier = mainWindow.magnifier();
-    QLabel *button = mainWindow.controls().magnifierButton;
+    QLabel *button = windowControls(mainWindow).magnifierButton;
 
     MagnifierRig()
     {
@@ -76,7 +77,7 @@ private slots:
     {
         QFETCH(Qt::MouseButton, mouseButton);
         MagnifierRig rig;
-        const ShapeWidget *face = rig.mainWindow.controls().magnifierButtonFace;
+        const ShapeWidget *face = windowControls(rig.mainWindow).magnifierButtonFace;
         const QPoint buttonAt = rig.button->pos(), faceAt = face->pos();
         rig.magnifier.move(5, 5);
         QTest::mousePress(rig.button, mouseButton);
@@ -166,8 +167,8 @@ private slots:
     void layoutPassPlacesTheMagnifier()
     {
         MagnifierRig rig;
-        const MainWindowControls &c = rig.mainWindow.controls();
-        const MagnifierControls &m = rig.magnifier.controls();
+        const WindowControls c = windowControls(rig.mainWindow);
+        const ChartControls &m = rig.magnifier.chart();
         rig.magnifier.show();
         rig.magnifier.setGeometry(10, 10, 100, 80);
         c.adviceBox->setFont(QFont(c.adviceBox->font().family(), 9));

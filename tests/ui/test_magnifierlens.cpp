@@ -1,5 +1,7 @@
 #include "mainwindowfixture.h"
+#include "windowcontrols.h"
 
+#include "display/displaypower.h"
 #include "ui/display/magnifierlens.h"
 #include "ui/display/magnifierwindow.h"
 #include "ui/run/windowrunhost.h"
@@ -27,14 +29,15 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
         MagnifierWindow &magnifier = mainWindow.magnifier();
-        QtCanvas *display = mainWindow.controls().display;
-        display->setBackColor(displayOn ? Rgb{255, 255, 255} : Rgb{0, 60, 40});
+        QtCanvas *display = windowControls(mainWindow).display;
+        if (displayOn)
+            mainWindow.runHost().power().lightAtOnce();
         mainWindow.move(100, 50);
         magnifier.setGeometry(600, 120, 340, 200);
         mainWindow.runHost().lens().align();
         const QPoint lens = magnifier.frameGeometry().topLeft() + QPoint(170, int(200 / 1.7)) -
                             mainWindow.frameGeometry().topLeft() - display->pos();
-        const QPoint shown = magnifier.controls().display->pos() + (displayOn ? 2 * lens : QPoint());
+        const QPoint shown = magnifier.chart().display->pos() + (displayOn ? 2 * lens : QPoint());
         const QPoint expected = displayOn ? QPoint(170, 100) : QPoint(0, 0);
         QVERIFY2((shown - expected).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("shown at %1,%2").arg(shown.x()).arg(shown.y())));

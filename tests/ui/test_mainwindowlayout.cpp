@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "windowcontrols.h"
 
 #include "core/displayunits.h"
 #include "net/runloop.h"
@@ -213,8 +214,8 @@ private slots:
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
         mainWindow.placeControls(DesignScale{width, height});
-        QCOMPARE(mainWindow.controls().backgroundPlate->geometry(), QRect(QPoint(0, 0), pixels));
-        QVERIFY(!mainWindow.controls().backgroundPlate->isHidden()); // hidden only during the pass
+        QCOMPARE(windowControls(mainWindow).backgroundPlate->geometry(), QRect(QPoint(0, 0), pixels));
+        QVERIFY(!windowControls(mainWindow).backgroundPlate->isHidden()); // hidden only during the pass
     }
 
     // Whatever frame the window manager draws, the window's outer size is its client size plus the
@@ -238,7 +239,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
         mainWindow.resize(client);
         QTRY_COMPARE(mainWindow.size(), client);
-        const MainWindowControls &c = mainWindow.controls();
+        const WindowControls c = windowControls(mainWindow);
         QCOMPARE(c.backgroundPlate->geometry(), QRect(0, 0, client.width() - 5, client.height() - 6));
         QCOMPARE(c.rightBorderStrip->x(), client.width() - 5);
         QCOMPARE(c.bottomBorderStrip->y(), client.height() - 7);
@@ -278,7 +279,7 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.placeControls(scaled(widthFactor, heightFactor));
-        const MainWindowControls &c = mainWindow.controls();
+        const WindowControls c = windowControls(mainWindow);
         QVERIFY2(near(twips::widthOf(c.internetEntry), 2500), qPrintable(twipsText(c.internetEntry)));
         QVERIFY2(near(twips::widthOf(c.importFolderEntry), 1600), qPrintable(twipsText(c.importFolderEntry)));
         QVERIFY2(near(twips::heightOf(c.internetEntry), 256 * heightFactor), qPrintable(twipsText(c.internetEntry)));
@@ -293,7 +294,7 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
-        const MainWindowControls &c = mainWindow.controls();
+        const WindowControls c = windowControls(mainWindow);
         QCOMPARE(bottomEdge(c.browseEntry), c.display->y());
         QCOMPARE(bottomEdge(c.viewDataEntry), c.browseEntry->y());
         QCOMPARE(bottomEdge(c.reloadEntry), c.viewDataEntry->y() + 1);
@@ -317,7 +318,7 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.placeControls(scaled(factor, factor));
-        const MainWindowControls &c = mainWindow.controls();
+        const WindowControls c = windowControls(mainWindow);
         const QLabel *days[] = {c.dayMarkLead, c.dayMark0,  c.dayMark7,  c.dayMark14,
                                 c.dayMark21,   c.dayMark28, c.dayMark35, c.dayMark42};
         QCOMPARE(rightEdge(days[0]), days[1]->x() + 1);
@@ -332,7 +333,7 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
-        const MainWindowControls &c = mainWindow.controls();
+        const WindowControls c = windowControls(mainWindow);
         QVERIFY(qAbs(c.sensitivityHelpButton->geometry().center().x() - c.sensitivityBar->geometry().center().x()) <=
                 1);
         QCOMPARE(c.sensitivityZeroMark->y(), bottomEdge(c.sensitivityBar) - 30); // 450 twips above the scroll bar's end
@@ -344,7 +345,7 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
-        const MainWindowControls &c = mainWindow.controls();
+        const WindowControls c = windowControls(mainWindow);
         QCOMPARE(c.sliderKnob->x(), 81);                                                // 21 % of a 385-pixel track
         QVERIFY(qAbs(twips::leftOf(c.sliderKnob) - 1212.75) <= twips::perPixelX() / 2); // 21 % of 5775 twips
         QCOMPARE(c.daysSliderArea->height(), c.sliderKnob->height() + 2);
@@ -355,7 +356,7 @@ private slots:
     {
         MainWindowFixture fixture;
         fixture.mainWindow().startUp();
-        QCOMPARE(fixture.mainWindow().controls().backgroundPlate->geometry(), QRect(-1, 1, 1056, 690));
+        QCOMPARE(windowControls(fixture.mainWindow()).backgroundPlate->geometry(), QRect(-1, 1, 1056, 690));
     }
 
     void shapeFieldsAndStatusAreInFront()
@@ -363,7 +364,7 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
-        const MainWindowControls &c = mainWindow.controls();
+        const WindowControls c = windowControls(mainWindow);
         for (QWidget *front : std::initializer_list<QWidget *>{c.levelCountBox, c.level1SizeBox, c.level2SizeBox,
                                                                c.level3SizeBox, c.level4SizeBox, c.statusBox})
             QCOMPARE(mainWindow.childAt(front->geometry().center()), front);
@@ -374,7 +375,7 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
-        const MainWindowControls &c = mainWindow.controls();
+        const WindowControls c = windowControls(mainWindow);
         QCOMPARE(c.upperPriceLabel->pos(), QPoint(748, 41));
         QCOMPARE(c.lowerPriceLabel->pos(), QPoint(748, 118));
         QCOMPARE(c.adviceBox->geometry(), c.display->pixelRect(4045, 200, 6000, 330));
@@ -385,8 +386,8 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
-        const MainWindowControls &c = mainWindow.controls();
-        const MagnifierControls &m = mainWindow.magnifier().controls();
+        const WindowControls c = windowControls(mainWindow);
+        const ChartControls &m = mainWindow.magnifier().chart();
         QCOMPARE(m.display->size(), c.display->size() * 2);
         QCOMPARE(m.display->scaleWidth(), displayunits::width);
         QCOMPARE(m.upperPriceLabel->geometry(), QRect(1495, 82, 81, 33));

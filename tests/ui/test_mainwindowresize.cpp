@@ -1,7 +1,9 @@
 #include "captionfit.h"
 #include "mainwindowfixture.h"
 #include "test_chart_support.h"
+#include "windowcontrols.h"
 
+#include "display/displaypower.h"
 #include "net/runloop.h"
 #include "ui/platform/colours.h"
 #include "ui/run/windowrunhost.h"
@@ -41,7 +43,7 @@ private:
 struct ShownWindow {
     MainWindowFixture fixture;
     MainWindow &mainWindow = fixture.mainWindow();
-    QtCanvas *display = mainWindow.controls().display;
+    QtCanvas *display = windowControls(mainWindow).display;
 
     ShownWindow()
     {
@@ -49,7 +51,7 @@ struct ShownWindow {
         mainWindow.show();
         if (!QTest::qWaitForWindowExposed(&mainWindow))
             qFatal("the main window was not shown");
-        display->setBackColor(colours::white);
+        mainWindow.runHost().power().lightAtOnce();
     }
 };
 
@@ -66,7 +68,7 @@ private slots:
         MainWindow &mainWindow = window.mainWindow;
         RunLoop &loop = mainWindow.runLoop();
         chartsupport::loadInto(mainWindow, {"AAA", "BBB"}, 60);
-        mainWindow.controls().tickerChooser->setEditText(QStringLiteral("AAA"));
+        windowControls(mainWindow).tickerChooser->setEditText(QStringLiteral("AAA"));
         struct {
             bool seen = false;
             ChartState chart = ChartState::drawn;
@@ -117,7 +119,7 @@ private slots:
         window.display->drawLine(100, 100, 500, 500);
         window.mainWindow.setWindowState(to);
         QCOMPARE(window.display->textPosition(), Canvas::Point{});
-        QVERIFY(!window.mainWindow.controls().backgroundPlate->isHidden());
+        QVERIFY(!windowControls(window.mainWindow).backgroundPlate->isHidden());
     }
 
     // Made smaller, the window stops at the smallest size at which every caption shows whole
@@ -132,7 +134,7 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
         const QRect client = mainWindow.rect();
         QVERIFY(client.contains(window.display->geometry()));
-        QVERIFY(client.contains(mainWindow.controls().supportAddressLabel->geometry()));
+        QVERIFY(client.contains(windowControls(mainWindow).supportAddressLabel->geometry()));
     }
 };
 

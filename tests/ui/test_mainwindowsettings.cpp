@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "windowcontrols.h"
 
 #include "core/settingsrecord.h"
 #include "ui/data/dataside.h"
@@ -78,7 +79,7 @@ private slots:
         writeRecord(fixture.settingsPath(), record);
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
-        const MainWindowControls &c = mainWindow.controls();
+        const WindowControls c = windowControls(mainWindow);
         QCOMPARE(c.tickerGroupBox->text(), QStringLiteral("IBM,  MSFT") + QString(90, ' '));
         QCOMPARE(c.tickerPositionBox->text(), QStringLiteral("3") + QString(19, ' '));
         QCOMPARE(c.volumePositionBox->text(), QStringLiteral("7"));
@@ -111,7 +112,7 @@ private slots:
         file.close();
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
-        const MainWindowControls &c = mainWindow.controls();
+        const WindowControls c = windowControls(mainWindow);
         const QStringList columns = {c.tickerPositionBox->text(), c.volumePositionBox->text(),
                                      c.closePositionBox->text(), c.datePositionBox->text()};
         const QString pad(19, QLatin1Char(' '));
@@ -137,9 +138,9 @@ private slots:
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
         const QString list120 = QString("AAPL, ").repeated(20);
-        mainWindow.controls().tickerGroupBox->setText(list120);
-        mainWindow.controls().closePositionBox->setText(QStringLiteral("5"));
-        mainWindow.controls().quoteFileBox->setText(QStringLiteral("Internet.txt"));
+        windowControls(mainWindow).tickerGroupBox->setText(list120);
+        windowControls(mainWindow).closePositionBox->setText(QStringLiteral("5"));
+        windowControls(mainWindow).quoteFileBox->setText(QStringLiteral("Internet.txt"));
         mainWindow.close();
         QCOMPARE(QFileInfo(fixture.settingsPath()).size(), 284);
         const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString()).record;
@@ -154,7 +155,7 @@ private slots:
     {
         MainWindowFixture fixture;
         fixture.mainWindow().startUp();
-        fixture.mainWindow().controls().tickerGroupBox->setText(QString::fromLatin1("B\xc4R, \xa9"));
+        windowControls(fixture.mainWindow()).tickerGroupBox->setText(QString::fromLatin1("B\xc4R, \xa9"));
         fixture.mainWindow().close();
         const SettingsRecord saved = SettingsRecord::readFile(fixture.settingsPath().toStdString()).record;
         QCOMPARE(bytesOf(saved.tickerList.text()).left(6), QByteArray("B\xc4R, \xa9"));
@@ -183,7 +184,7 @@ private slots:
         previous.tickerList.assign("IBM");
         writeRecord(fixture.settingsPath(), previous);
         fixture.mainWindow().startUp();
-        fixture.mainWindow().controls().tickerGroupBox->setText(QStringLiteral("MSFT"));
+        windowControls(fixture.mainWindow()).tickerGroupBox->setText(QStringLiteral("MSFT"));
         const QByteArray path = fixture.settingsPath().toLocal8Bit();
         QTest::ignoreMessage(QtWarningMsg, "Orvenix: the settings could not be written to " + path);
         {

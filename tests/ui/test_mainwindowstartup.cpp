@@ -1,12 +1,13 @@
 #include "mainwindowfixture.h"
+#include "windowcontrols.h"
 
-#include "ui/platform/colours.h"
-#include "ui/display/magnifierwindow.h"
-#include "ui/widgets/qtcanvas.h"
-#include "ui/widgets/shapewidget.h"
 #include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
+#include "ui/display/magnifierwindow.h"
+#include "ui/platform/colours.h"
 #include "ui/run/daysslider.h"
+#include "ui/widgets/qtcanvas.h"
+#include "ui/widgets/shapewidget.h"
 
 #include "support/testregistry.h"
 
@@ -115,21 +116,23 @@ private slots:
             QTest::newRow(name) << colourOf << colour;
         };
         row(
-            "display", [](MainWindow &f) { return f.controls().display->backColor(); }, dark);
+            "display", [](MainWindow &f) { return windowControls(f).display->backColor(); }, dark);
         row(
-            "legend strip", [](MainWindow &f) { return f.controls().weekLegendStrip->backColor(); }, dark);
+            "legend strip", [](MainWindow &f) { return windowControls(f).weekLegendStrip->backColor(); }, dark);
         row(
-            "legend strip text", [](MainWindow &f) { return f.controls().weekLegendStrip->foreColor(); }, dark);
+            "legend strip text", [](MainWindow &f) { return windowControls(f).weekLegendStrip->foreColor(); }, dark);
         row(
-            "magnifier", [](MainWindow &f) { return f.magnifier().controls().display->backColor(); }, dark);
+            "magnifier", [](MainWindow &f) { return f.magnifier().chart().display->backColor(); }, dark);
         row(
-            "match lamp", [](MainWindow &f) { return f.controls().matchLamp->fillColor(); }, grey);
+            "match lamp", [](MainWindow &f) { return windowControls(f).matchLamp->fillColor(); }, grey);
         row(
-            "sensitivity lamp", [](MainWindow &f) { return f.controls().sensitivityLamp->fillColor(); }, grey);
+            "sensitivity lamp", [](MainWindow &f) { return windowControls(f).sensitivityLamp->fillColor(); }, grey);
         row(
-            "status text", [](MainWindow &f) { return colours::foreColor(f.controls().statusBox); }, Rgb{0, 128, 0});
+            "status text", [](MainWindow &f) { return colours::foreColor(windowControls(f).statusBox); },
+            Rgb{0, 128, 0});
         row(
-            "progress strip", [](MainWindow &f) { return f.controls().progressStrip->foreColor(); }, Rgb{0, 0, 255});
+            "progress strip", [](MainWindow &f) { return windowControls(f).progressStrip->foreColor(); },
+            Rgb{0, 0, 255});
     }
 
     void controlsStartInTheirColours()
@@ -146,10 +149,10 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
-        const MainWindowControls &c = mainWindow.controls();
+        const WindowControls c = windowControls(mainWindow);
         for (QWidget *hidden : std::initializer_list<QWidget *>{
                  c.browseEntry, c.viewDataEntry, c.reloadEntry, c.internetEntry, c.importFolderEntry, c.upperPriceLabel,
-                 c.meanPriceLabel, c.lowerPriceLabel, mainWindow.magnifier().controls().sdLegend})
+                 c.meanPriceLabel, c.lowerPriceLabel, mainWindow.magnifier().chart().sdLegend})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     }
 
@@ -158,7 +161,7 @@ private slots:
         MainWindowFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
-        const MainWindowControls &c = mainWindow.controls();
+        const WindowControls c = windowControls(mainWindow);
         QVERIFY(!c.knobTimer->isActive());
         QCOMPARE(c.sensitivityBar->value(), 20000);
         QCOMPARE(c.sensitivityBar->maximum(), 32767);
@@ -225,10 +228,10 @@ private slots:
         mainWindow.store().sourceKind = sourceKind == QLatin1String("csv") ? SourceKind::csvFolder
                                                                            : SourceKind::quoteFile;
         mainWindow.store().csvFolder = "/data/csv";
-        mainWindow.controls().tickerGroupBox->setText(QStringLiteral("  INTC, CSCO, AMD, QQQQ   "));
+        windowControls(mainWindow).tickerGroupBox->setText(QStringLiteral("  INTC, CSCO, AMD, QQQQ   "));
         mainWindow.dataSide().fileMenu().refreshCaptions();
-        QCOMPARE(mainWindow.controls().reloadEntry->text(), caption);
-        QCOMPARE(mainWindow.controls().reloadEntry->width(), caption.size() * 80 / 15);
+        QCOMPARE(windowControls(mainWindow).reloadEntry->text(), caption);
+        QCOMPARE(windowControls(mainWindow).reloadEntry->width(), caption.size() * 80 / 15);
     }
 
     void closingEndsTheProgram()

@@ -1,4 +1,5 @@
 #include "test_loadsupport.h"
+#include "windowcontrols.h"
 
 #include "ui/data/dataside.h"
 #include "ui/data/datasource.h"
@@ -36,13 +37,13 @@ private slots:
         DataSideFixture fixture;
         const QString path = fixture.files.filePath(name);
         DataSideFixture::writeFile(fixture.files, name, twoTickers);
-        fixture.mainWindow().controls().tickerGroupBox->setText(QStringLiteral("INTC, CSCO"));
+        windowControls(fixture.mainWindow()).tickerGroupBox->setText(QStringLiteral("INTC, CSCO"));
         fixture.choices.file = QFile::encodeName(path).toStdString();
         fixture.openFileMenu();
         fixture.mainWindow().dataSide().dataSource().browseForFile();
         QCOMPARE(fixture.mainWindow().store().tickerCount, 2);
         fixture.restart();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         QCOMPARE(c.quoteFileBox->text(), path);
         QCOMPARE(c.tickerGroupBox->text().trimmed(), QStringLiteral("INTC, CSCO"));
         for (const QLineEdit *box : {c.quoteFileBox, c.tickerGroupBox, c.tickerPositionBox, c.closePositionBox})
@@ -61,7 +62,7 @@ private slots:
         DataSideFixture fixture;
         const QString name = QString::fromUtf8("\u4e0a\u6d77.txt");
         DataSideFixture::writeFile(fixture.files, name, twoTickers);
-        fixture.mainWindow().controls().tickerGroupBox->setText(QStringLiteral("INTC, CSCO"));
+        windowControls(fixture.mainWindow()).tickerGroupBox->setText(QStringLiteral("INTC, CSCO"));
         fixture.choices.file = QFile::encodeName(fixture.files.filePath(name)).toStdString();
         fixture.mainWindow().dataSide().dataSource().browseForFile();
         QCOMPARE(fixture.messages.texts, std::vector<std::string>());

@@ -1,13 +1,15 @@
 #include "mainwindowfixture.h"
 #include "test_chart_support.h"
+#include "windowcontrols.h"
 
+#include "display/displaypower.h"
 #include "net/neuralnet.h"
 #include "net/runloop.h"
-#include "ui/platform/colours.h"
-#include "ui/run/windowrunhost.h"
 #include "ui/display/magnifierwindow.h"
-#include "ui/widgets/qtcanvas.h"
+#include "ui/platform/colours.h"
 #include "ui/run/runcontrols.h"
+#include "ui/run/windowrunhost.h"
+#include "ui/widgets/qtcanvas.h"
 
 #include "support/testregistry.h"
 
@@ -21,7 +23,7 @@
 
 namespace {
 
-using Act = std::function<void(const MainWindowControls &)>;
+using Act = std::function<void(const WindowControls &)>;
 using Read = std::function<int(const RunState &)>;
 
 // A started window holding two tickers over 80 days, its display on and its pauses instant;
@@ -29,15 +31,14 @@ using Read = std::function<int(const RunState &)>;
 struct RunRig {
     MainWindowFixture fixture;
     MainWindow &mainWindow = fixture.mainWindow();
-    const MainWindowControls &c = mainWindow.controls();
+    const WindowControls c = windowControls(mainWindow);
     std::function<void(int day)> atDayEnd;
 
     RunRig()
     {
         mainWindow.startUp();
         chartsupport::loadInto(mainWindow, {"AAA", "BBB"}, 80);
-        c.display->setBackColor(colours::white);
-        mainWindow.magnifier().controls().display->setBackColor(colours::white);
+        mainWindow.runHost().power().lightAtOnce();
         mainWindow.runHost().setPause([this](int) {
             if (atDayEnd)
                 atDayEnd(mainWindow.runLoop().state().currentDay);
@@ -113,7 +114,7 @@ private slots:
     void shapeFieldEditsArmTheReshape()
     {
         RunRig rig;
-        const MainWindowControls &c = rig.c;
+        const WindowControls &c = rig.c;
         c.level3SizeBox->setText(QStringLiteral(" 0"));
         c.levelCountBox->clear();
         QTest::keyClick(c.levelCountBox, Qt::Key_4);
@@ -130,7 +131,7 @@ private slots:
         QVERIFY(!c.reshapeTimer->isActive());
         QCOMPARE(colours::backColor(c.level3SizeBox), (Rgb{255, 150, 150}));
         for (QLineEdit *box : {c.level2SizeBox, c.level4SizeBox, c.levelCountBox, c.level1SizeBox})
-            QCOMPARE(colours::backColor(box), colours::white);
+            QCOMPARE(colours::backColor(box), palette::white);
         QCOMPARE(c.levelCountBox->text(), QStringLiteral(" 4"));
         QCOMPARE(c.level4SizeBox->text(), QStringLiteral(" 2"));
         QCOMPARE(rig.mainWindow.runLoop().net().levelCount, 4.0);
@@ -163,18 +164,18 @@ private slots:
         QTest::addColumn<int>("expected");
         const Read speed = [](const RunState &s) { return s.speedHeld; };
         const Read focus = [](const RunState &s) { return s.tickerListFocused; };
-        QTest::newRow("speed pressed") << Act([](const MainWindowControls &c) {
+        QTest::newRow("speed pressed") << Act([](const WindowControls &c) {
             QTest::mousePress(c.speedButton, Qt::LeftButton);
         }) << speed << 1;
-        QTest::newRow("speed released") << Act([](const MainWindowControls &c) {
+        QTest::newRow("speed released") << Act([](const WindowControls &c) {
             QTest::mousePress(c.speedButton, Qt::LeftButton);
             QTest::mouseRelease(c.speedButton, Qt::LeftButton);
         }) << speed << 0;
-        QTest::newRow("ticker group focused") << Act([](const MainWindowControls &c) {
+        QTest::newRow("ticker group focused") << Act([](const WindowControls &c) {
             QFocusEvent in(QEvent::FocusIn);
             QCoreApplication::sendEvent(c.tickerGroupBox, &in);
         }) << focus << 1;
-        QTest::newRow("ticker chosen") << Act([](const MainWindowControls &c) {
+        QTest::newRow("ticker chosen") << Act([](const WindowControls &c) {
             c.tickerChooser->setCurrentIndex(1);
             emit c.tickerChooser->activated(1);
         }) << Read([](const RunState &s) { return s.chosenTicker; })

@@ -1,9 +1,10 @@
 #include "test_chart_support.h"
 #include "test_loadsupport.h"
+#include "windowcontrols.h"
 
 #include "net/sensitivity.h"
-#include "ui/run/daysslider.h"
 #include "ui/platform/twips.h"
+#include "ui/run/daysslider.h"
 
 #include "support/testregistry.h"
 
@@ -20,7 +21,7 @@ double twipsWide(const QWidget *control)
 
 // The pointer's place, in twips from the knob's left edge, that asks for the knob's left edge at
 // the given share of the track.
-double pointerFor(const MainWindowControls &c, double percent)
+double pointerFor(const WindowControls &c, double percent)
 {
     const double target = percent * twipsWide(c.daysSliderArea) / 100;
     return target - twips::fromPixelsX(c.sliderKnob->x()) + twipsWide(c.sliderKnob) / 2;
@@ -64,7 +65,7 @@ private slots:
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
         // A run paused at its first day, with the chosen ticker's frame drawn.
@@ -108,7 +109,7 @@ private slots:
         QFETCH(double, left);
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        const MainWindowControls &c = fixture.controls();
+        const WindowControls c = fixture.controls();
         QCOMPARE(twipsWide(c.daysSliderArea), 5775.0);
         mainWindow.daysSlider().knobPressed(button, pointerFor(c, percent));
         mainWindow.daysSlider().animateKnob();
@@ -131,10 +132,10 @@ private slots:
         QFETCH(int, after);
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        mainWindow.controls().sensitivityBar->setValue(before);
+        windowControls(mainWindow).sensitivityBar->setValue(before);
         mainWindow.daysSlider().knobPressed(1, 0);
         mainWindow.daysSlider().knobReleased(1, 0);
-        QCOMPARE(mainWindow.controls().sensitivityBar->value(), after);
+        QCOMPARE(windowControls(mainWindow).sensitivityBar->value(), after);
     }
 };
 

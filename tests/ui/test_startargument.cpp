@@ -1,4 +1,5 @@
 #include "test_loadsupport.h"
+#include "windowcontrols.h"
 
 #include "ui/data/dataside.h"
 
@@ -36,7 +37,7 @@ private slots:
         QFETCH(QString, quoteFile);
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        mainWindow.controls().tickerGroupBox->setText(QStringLiteral("INTC"));
+        windowControls(mainWindow).tickerGroupBox->setText(QStringLiteral("INTC"));
         const QString folder = inDataFolder ? QString::fromStdString(fixture.dataFolder()) : fixture.files.path();
         const QString path = QString::fromStdString(
             DataSideFixture::writeFile(fixture.files, "sub/quotes.txt", quotes));
@@ -46,7 +47,7 @@ private slots:
         mainWindow.dataSide().dataSource().openStartFile(argument);
         QDir::setCurrent(startFolder);
         const QString expected = quoteFile == "<absolute>" ? path : quoteFile;
-        QCOMPARE(mainWindow.controls().quoteFileBox->text(), expected);
+        QCOMPARE(windowControls(mainWindow).quoteFileBox->text(), expected);
         QCOMPARE(mainWindow.store().loadedFileName, expected.toStdString());
         QCOMPARE(mainWindow.store().dayCount, 2);
         QCOMPARE(fixture.choices.titles, std::vector<std::string>());

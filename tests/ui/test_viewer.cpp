@@ -1,4 +1,5 @@
 #include "test_loadsupport.h"
+#include "windowcontrols.h"
 
 #include "ui/data/dataside.h"
 #include "ui/data/loadeddataviewer.h"
@@ -86,24 +87,24 @@ private slots:
         MainWindow &mainWindow = fixture.mainWindow();
         const std::string path = fixture.useQuoteFile(
             "quotes.txt", "20080102,\tINTC,\t1,\t1,\t1,\t20,\t100\r\nheader,IBM\r\n20080102,AMD,x,y\r\n",
-            mainWindow.controls().tickerGroupBox->text());
+            windowControls(mainWindow).tickerGroupBox->text());
         mainWindow.dataSide().loader().loadQuotes();
-        mainWindow.controls().viewDataEntry->show();
+        windowControls(mainWindow).viewDataEntry->show();
         mainWindow.dataSide().dataSource().viewLoadedData();
         QCOMPARE(mainWindow.dataSide().viewer().window().windowTitle(), QString::fromStdString("Contents of  " + path));
         QCOMPARE(pageOnShow(mainWindow.dataSide().viewer().window()),
                  QStringLiteral("20080102,   INTC,   1,   1,   1,   20,   100\n20080102,   AMD,   x,   y\n"));
-        QVERIFY(mainWindow.controls().viewDataEntry->isHidden());
+        QVERIFY(windowControls(mainWindow).viewDataEntry->isHidden());
     }
 
     void withoutLoadedDataSaysSo()
     {
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
-        mainWindow.controls().viewDataEntry->show();
+        windowControls(mainWindow).viewDataEntry->show();
         mainWindow.dataSide().dataSource().viewLoadedData();
         QCOMPARE(fixture.messages.texts, std::vector<std::string>{"No data has yet been loaded."});
-        QVERIFY(mainWindow.controls().viewDataEntry->isHidden());
+        QVERIFY(windowControls(mainWindow).viewDataEntry->isHidden());
         QVERIFY(!mainWindow.dataSide().viewer().window().isVisible());
     }
 };

@@ -4,11 +4,11 @@
 
 #include "orvenixversion.h"
 
-#include "net/neuralnet.h"
-#include "net/shapefields.h"
 #include "core/marketdatastore.h"
 #include "core/quotescanner.h"
 #include "core/tickerlist.h"
+#include "net/neuralnet.h"
+#include "net/shapefields.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

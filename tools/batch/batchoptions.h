@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fetchoptions.h"
-#include "walkforwardoptions.h"
 #include "sweep/sweepoptions.h"
+#include "walkforwardoptions.h"
 
 #include "net/sensitivity.h"
 

@@ -3,10 +3,10 @@
 #include "batchhost.h"
 #include "batchoptions.h"
 
-#include "net/neuralnet.h"
-#include "net/runloop.h"
 #include "core/loadoutcome.h"
 #include "core/marketdatastore.h"
+#include "net/neuralnet.h"
+#include "net/runloop.h"
 
 #include <cstdio>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "exitstatus.h"
 
+#include "core/pendingreplacements.h"
 #include "download/downloadobserver.h"
 #include "download/downloadservice.h"
 #include "download/networkfetcher.h"
-#include "core/pendingreplacements.h"
 
 #include <QFile>
 

@@ -10,15 +10,15 @@
 #include "terminaltext.h"
 #include "walkforwardrun.h"
 
+#include "core/datafolder.h"
+#include "core/loadobserver.h"
+#include "core/marketdatastore.h"
+#include "core/numberformat.h"
+#include "core/quotehistory.h"
+#include "core/quoteloader.h"
 #include "net/kernelteam.h"
 #include "net/neuralnet.h"
 #include "net/runloop.h"
-#include "core/datafolder.h"
-#include "core/numberformat.h"
-#include "core/loadobserver.h"
-#include "core/marketdatastore.h"
-#include "core/quotehistory.h"
-#include "core/quoteloader.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -4,9 +4,9 @@
 #include "batchrun.h"
 #include "outputfile.h"
 
-#include "net/walkforward.h"
 #include "core/loadoutcome.h"
 #include "core/quotehistory.h"
+#include "net/walkforward.h"
 
 #include <string>
 

@@ -1,6 +1,5 @@
 #include "ui/data/dataside.h"
 
-#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/widgets/qtcanvas.h"
 
 #include <QLabel>
@@ -14,7 +13,7 @@ DataSide::DataSide(const DataSideContext &context)
       dataSource_(context, fileMenu_, loader_, folderImport_, downloader_, viewer_),
       internetSource_(context, loader_, downloader_)
 {
-    const MainWindowControls &c = context.controls;
+    const DataControls &c = context.controls;
     DataSource &source = dataSource_;
     fileMenu_.setHandler(c.reloadEntry, [&source] { source.reloadQuotes(); });
     fileMenu_.setHandler(c.viewDataEntry, [&source] { source.viewLoadedData(); });

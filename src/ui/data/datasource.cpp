@@ -2,10 +2,11 @@
 
 #include "core/canvas.h"
 #include "core/datafolder.h"
+#include "core/marketdatastore.h"
 #include "core/messagesink.h"
 #include "core/numbertext.h"
-#include "core/marketdatastore.h"
 #include "core/textutil.h"
+#include "net/runloop.h"
 #include "ui/data/downloaderowner.h"
 #include "ui/data/downloaderwindow.h"
 #include "ui/data/filemenu.h"
@@ -13,13 +14,13 @@
 #include "ui/data/loadcontroller.h"
 #include "ui/data/loadeddataviewer.h"
 #include "ui/data/viewerowner.h"
-#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/filechooser.h"
 #include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/platform/twips.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -47,17 +48,19 @@ DataSource::DataSource(const DataSideContext &context, FileMenu &fileMenu, LoadC
     : context_(context), fileMenu_(fileMenu), loader_(loader), folderImport_(folderImport), downloader_(downloader),
       viewer_(viewer)
 {
-    const MainWindowControls &c = context.controls;
+    const DataControls &c = context.controls;
     c.quoteFileBox->installEventFilter(this);
     c.tickerGroupBox->installEventFilter(this);
     connect(c.tickerGroupBox, &QLineEdit::textChanged, this, &DataSource::tickerGroupEdited);
+    RunLoop *loop = &context.runLoop;
+    connect(c.tickerChooser, &QComboBox::activated, this, [loop] { loop->chooseTicker(); });
     connectPositionBoxes();
 }
 
 // Edits of the four position boxes: the positions follow the boxes' leading numbers.
 void DataSource::connectPositionBoxes()
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     const std::pair<QLineEdit *, double MarketDataStore::*> boxes[] = {{c.tickerPositionBox, &MarketDataStore::tickPos},
                                                                        {c.datePositionBox, &MarketDataStore::datePos},
                                                                        {c.closePositionBox, &MarketDataStore::closePos},
@@ -87,7 +90,7 @@ void DataSource::useChosenFile(const std::string &path)
 {
     // A bare name outside the data folder is looked for in the chosen file's folder.
     QDir::setCurrent(QFileInfo(fromFileName(path)).absolutePath());
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     MarketDataStore &store = context_.store;
     const std::size_t separator = path.find_last_of("\\/");
     c.quoteFileBox->setText(fromFileName(path));
@@ -144,7 +147,7 @@ void DataSource::tickerGroupEdited()
 // Typing in the list shows the red marker until the run restores the heading.
 void DataSource::tickerGroupKeyReleased()
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     downloader_.window().showTickerList(c.tickerGroupBox->text());
     fileMenu_.refreshCaptions();
     c.tickerGroupHeading->show();
@@ -156,7 +159,7 @@ void DataSource::tickerGroupKeyReleased()
 
 void DataSource::restoreAfterDownloader()
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     if (textOf(c.quoteFileBox) == "Internet.txt")
         context_.store.sourceKind = SourceKind::quoteFile;
     c.quoteFileBox->setText(fromFileName(context_.store.lastQuoteFile));
@@ -165,7 +168,7 @@ void DataSource::restoreAfterDownloader()
 
 std::string DataSource::fileDialogTitle() const
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     return "Your column settings are   tick:" + trimmedText(c.tickerPositionBox) +
            ",   date:" + trimmedText(c.datePositionBox) + " (optional),   close: " + trimmedText(c.closePositionBox) +
            ",   vol:" + trimmedText(c.volumePositionBox) + " (optional)";
@@ -173,6 +176,10 @@ std::string DataSource::fileDialogTitle() const
 
 bool DataSource::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == context_.controls.tickerGroupBox && event->type() == QEvent::FocusIn)
+        context_.runLoop.tickerGroupFocused();
+    else if (watched == context_.controls.tickerGroupBox && event->type() == QEvent::FocusOut)
+        context_.runLoop.tickerGroupUnfocused();
     if (event->type() != QEvent::KeyRelease || static_cast<QKeyEvent *>(event)->isAutoRepeat())
         return false;
     if (watched == context_.controls.quoteFileBox)

@@ -15,7 +15,8 @@ class ViewerOwner;
 // What the loader reads, as the user chooses it: the File: menu entries " Browse for new file"
 // (a file dialog), the reload entry reloadEntry, " Import from a folder" and " View loaded data", and
 // the boxes of the file name (quoteFileBox), the related group of tickers (tickerGroupBox) and the four field
-// positions (tickerPositionBox to volumePositionBox).
+// positions (tickerPositionBox to volumePositionBox). The ticker chosen in tickerChooser and the focus
+// entering or leaving tickerGroupBox go to the run.
 class DataSource : public QObject {
     Q_OBJECT
 

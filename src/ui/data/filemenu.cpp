@@ -4,7 +4,6 @@
 #include "core/textutil.h"
 #include "net/runloop.h"
 #include "ui/data/downloaderowner.h"
-#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
@@ -56,14 +55,15 @@ QString trimmedBlanks(const QString &text)
 FileMenu::FileMenu(const DataSideContext &context, DownloaderOwner &downloader)
     : context_(context), downloader_(downloader)
 {
-    const MainWindowControls &c = context.controls;
+    const DataControls &c = context.controls;
     for (QWidget *entry : std::initializer_list<QWidget *>{c.reloadEntry, c.viewDataEntry, c.browseEntry,
                                                            c.internetEntry, c.importFolderEntry}) {
         entries_.push_back({entry, {}});
         watch(entry);
     }
-    for (QWidget *control : std::initializer_list<QWidget *>{c.backgroundPlate, c.display, c.mainPanel,
-                                                             c.tickerGroupPanel, &context.window})
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             context_.surroundings.backgroundPlate, context_.surroundings.display, context_.surroundings.mainPanel,
+             context_.surroundings.tickerGroupPanel, &context.window})
         watch(control);
     c.fileButton->installEventFilter(this);
     connect(c.fileButton, &QPushButton::clicked, this, &FileMenu::fileButtonClicked);
@@ -82,7 +82,7 @@ void FileMenu::watch(QWidget *control)
 
 void FileMenu::showFileMenu()
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     for (const Entry &entry : entries_)
         entry.control->show();
     c.internetEntry->raise();
@@ -101,7 +101,7 @@ void FileMenu::hideFileMenu()
 
 void FileMenu::highlightEntry(QWidget *entry)
 {
-    const Rgb plain = colours::backColor(context_.controls.mainPanel);
+    const Rgb plain = colours::backColor(context_.surroundings.mainPanel);
     recolour(entry, highlightColour);
     for (const Entry &other : entries_)
         if (other.control != entry)
@@ -110,7 +110,7 @@ void FileMenu::highlightEntry(QWidget *entry)
 
 void FileMenu::clearHighlight()
 {
-    const Rgb plain = colours::backColor(context_.controls.mainPanel);
+    const Rgb plain = colours::backColor(context_.surroundings.mainPanel);
     for (const Entry &entry : entries_)
         recolour(entry.control, plain);
 }
@@ -154,7 +154,7 @@ void FileMenu::recolour(QWidget *entry, Rgb colour)
 
 void FileMenu::refreshCaptions()
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     const QString list = fromLatin1(trimBlanks(toLatin1(c.tickerGroupBox->text())));
     const QString caption = context_.store.sourceKind == SourceKind::quoteFile
                                 ? " Load the tickers " + list + " from the file " +

@@ -2,7 +2,6 @@
 // pointer moves that close the menu.
 #include "ui/data/filemenu.h"
 
-#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/widgets/qtcanvas.h"
 
 #include <QApplication>
@@ -75,10 +74,10 @@ bool FileMenu::entryEvent(Entry &entry, QEvent *event)
 
 bool FileMenu::pointerMoved(QObject *watched)
 {
-    const MainWindowControls &c = context_.controls;
-    if (watched == c.backgroundPlate) {
+    const DataControls &c = context_.controls;
+    if (watched == context_.surroundings.backgroundPlate) {
         hideFileMenu();
-    } else if (watched == c.display) {
+    } else if (watched == context_.surroundings.display) {
         raiseDownloader();
         hideFileMenu();
     } else {
@@ -89,27 +88,27 @@ bool FileMenu::pointerMoved(QObject *watched)
 
 void FileMenu::dragOver(QWidget *control)
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     if (entryOf(control) != nullptr) {
         highlightEntry(control);
     } else if (control == c.fileButton) {
         raiseDownloader();
         clearHighlight();
-    } else if (control == c.backgroundPlate) {
+    } else if (control == context_.surroundings.backgroundPlate) {
         clearHighlight();
     }
 }
 
 void FileMenu::drop(QWidget *control)
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     if (Entry *entry = entryOf(control)) {
         if (entry->handler)
             entry->handler();
-    } else if (control == &context_.window || control == c.backgroundPlate || control == c.display ||
-               control == c.statusBox) {
+    } else if (control == &context_.window || control == context_.surroundings.backgroundPlate ||
+               control == context_.surroundings.display || control == c.statusBox) {
         hideFileMenu();
-    } else if (control == c.mainPanel) {
+    } else if (control == context_.surroundings.mainPanel) {
         c.browseEntry->hide();
         c.viewDataEntry->hide();
     }

@@ -7,7 +7,6 @@
 #include "ui/data/filemenu.h"
 #include "ui/data/loadcontroller.h"
 #include "ui/data/progressobserver.h"
-#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/filechooser.h"
 #include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
@@ -38,7 +37,7 @@ void FolderImportWindow::runFolderImport()
     }
     if (!importFiles())
         return;
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     store.lastQuoteFile = toFileName(c.quoteFileBox->text());
     c.quoteFileBox->setText(combinedFile);
     store.sourceKind = SourceKind::csvFolder;
@@ -47,7 +46,7 @@ void FolderImportWindow::runFolderImport()
 
 void FolderImportWindow::askForFolder()
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     MarketDataStore &store = context_.store;
     const std::string tickerPosition = toLatin1(c.tickerPositionBox->text()),
                       datePosition = toLatin1(c.datePositionBox->text());
@@ -66,7 +65,7 @@ void FolderImportWindow::askForFolder()
 // Combined.txt from the folder's files; false when the import failed and has said why.
 bool FolderImportWindow::importFiles()
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     c.quoteFileBox->setText(combinedFile);
     ProgressObserver progress(c.statusBox, c.progressStrip);
     const ImportOutcome outcome = FolderImport::runFolderImport(

@@ -8,7 +8,6 @@
 #include "ui/data/downloaderowner.h"
 #include "ui/data/downloaderwindow.h"
 #include "ui/data/loadcontroller.h"
-#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/eventpump.h"
 #include "ui/platform/latin1.h"
@@ -103,7 +102,7 @@ void InternetSource::openDownloader()
         downloader_.window().activateWindow();
         return;
     }
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     if (c.quoteFileBox->text() != internetFile)
         context_.store.lastQuoteFile = toLatin1(c.quoteFileBox->text());
     c.tickerPositionBox->setText(QStringLiteral("2"));

@@ -4,21 +4,20 @@
 #include "core/datafolder.h"
 #include "core/fileaccess.h"
 #include "core/messagesink.h"
+#include "display/charttexts.h"
 #include "net/advice.h"
+#include "net/runhost.h"
 #include "net/runloop.h"
 #include "ui/data/downloaderowner.h"
 #include "ui/data/filemenu.h"
 #include "ui/data/loadeddataviewer.h"
 #include "ui/data/progressobserver.h"
 #include "ui/data/viewerowner.h"
-#include "ui/display/magnifierwindow.h"
-#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/eventpump.h"
 #include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/widgets/qtcanvas.h"
-#include "ui/widgets/shapewidget.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,7 +31,7 @@ constexpr int endPauseMilliseconds = 500;
 // The load's progress: "loading" in red, and the viewer emptied once the file is found.
 class LoadProgress : public ProgressObserver {
 public:
-    LoadProgress(const MainWindowControls &controls, ViewerOwner &viewer, std::string path)
+    LoadProgress(const DataControls &controls, ViewerOwner &viewer, std::string path)
         : ProgressObserver(controls.statusBox, controls.progressStrip), statusBox_(controls.statusBox), viewer_(viewer),
           path_(std::move(path))
     {
@@ -64,19 +63,20 @@ LoadController::LoadController(const DataSideContext &context, FileMenu &fileMen
 
 void LoadController::loadQuotes()
 {
-    if (load())
-        endRequest();
+    const LoadResult result = load();
+    if (result != LoadResult::failed)
+        endRequest(result);
 }
 
-bool LoadController::load()
+LoadController::LoadResult LoadController::load()
 {
     context_.runLoop.pause();
     MarketDataStore &store = context_.store;
     if (store.loadState != LoadState::done)
-        return true;
+        return LoadResult::anotherRunning;
     store.loadState = LoadState::loading;
-    context_.controls.matchLamp->setFillColor(lampColour::grey);
-    context_.controls.sensitivityLamp->setFillColor(lampColour::grey);
+    context_.runHost.setMatchLamp(lampColour::grey);
+    context_.runHost.setSensitivityLamp(lampColour::grey);
     const LoadRequest request = this->request();
     LoadProgress progress(context_.controls, viewer_,
                           QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder));
@@ -84,17 +84,17 @@ bool LoadController::load()
     showOutcome(outcome);
     if (outcome.failed()) {
         failLoad(outcome);
-        return false;
+        return LoadResult::failed;
     }
     outcome.applyTo(store);
     context_.runLoop.finishLoad(outcome.yieldedData());
     finishLoad();
-    return true;
+    return LoadResult::loaded;
 }
 
 LoadRequest LoadController::request() const
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     const MarketDataStore &store = context_.store;
     return {toFileName(c.quoteFileBox->text()),
             toLatin1(c.tickerGroupBox->text()),
@@ -122,7 +122,7 @@ void LoadController::showOutcome(const LoadOutcome &outcome)
 
 void LoadController::showTickerList(const LoadOutcome &outcome)
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     if (outcome.dropDown) {
         c.tickerChooser->clear();
         c.tickerChooser->setEditText(QStringLiteral("TK"));
@@ -138,7 +138,7 @@ void LoadController::showTickerList(const LoadOutcome &outcome)
 // failure message cannot be overwritten by this one.
 void LoadController::failLoad(LoadOutcome &outcome)
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     outcome.applyTo(context_.store);
     c.progressStrip->clear();
     context_.store.loadState = LoadState::done;
@@ -151,7 +151,7 @@ void LoadController::failLoad(LoadOutcome &outcome)
 // run loop's finishLoad; this is the window's.
 void LoadController::finishLoad()
 {
-    const MainWindowControls &c = context_.controls;
+    const DataControls &c = context_.controls;
     RunLoop &run = context_.runLoop;
     c.statusBox->setText(QStringLiteral(" done"));
     colours::setForeColor(c.statusBox, palette::green);
@@ -161,19 +161,14 @@ void LoadController::finishLoad()
     context_.store.loadState = LoadState::done;
     context_.chart.clear();
     run.chartCleared();
-    const MagnifierControls &magnified = context_.magnifier;
-    for (QWidget *overlay : std::initializer_list<QWidget *>{
-             c.upperPriceLabel, c.meanPriceLabel, c.lowerPriceLabel, c.adviceBox, c.weekLegendStrip,
-             magnified.upperPriceLabel, magnified.meanPriceLabel, magnified.lowerPriceLabel, magnified.adviceBox,
-             magnified.weekLegendStrip, magnified.sdLegend})
-        overlay->hide();
+    context_.chartTexts.hideChartTextsAndLegend();
 }
 
-void LoadController::endRequest()
+void LoadController::endRequest(LoadResult result)
 {
     pauseMilliseconds(endPauseMilliseconds);
     downloader_.close();
     fileMenu_.hideFileMenu();
-    if (context_.controls.statusBox->text() == QStringLiteral(" done"))
+    if (result == LoadResult::loaded)
         context_.runLoop.toggleRun();
 }

@@ -18,11 +18,17 @@ public:
     LoadController(const DataSideContext &context, FileMenu &fileMenu, DownloaderOwner &downloader,
                    ViewerOwner &viewer);
 
+    enum class LoadResult {
+        loaded,
+        failed,         // the failure shown; the request ends there
+        anotherRunning, // nothing loaded: the request only ends as a load ends
+    };
+
     // Loads, then closes the downloader window and the File: menu and performs Run/Pause on the
     // new data.
     void loadQuotes();
-    // The load itself, up to its " done"; false when it failed, which ends the request.
-    bool load();
+    // The load itself, up to its " done".
+    LoadResult load();
 
 private:
     LoadRequest request() const;
@@ -30,7 +36,7 @@ private:
     void showTickerList(const LoadOutcome &outcome);
     void failLoad(LoadOutcome &outcome);
     void finishLoad();
-    void endRequest();
+    void endRequest(LoadResult result);
 
     DataSideContext context_;
     FileMenu &fileMenu_;

@@ -1,11 +1,11 @@
 #include "ui/data/loadeddataviewer.h"
 
 #include "core/marketdatastore.h"
-#include "ui/widgets/controlfactory.h"
 #include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/platform/ownedwindow.h"
 #include "ui/platform/twips.h"
+#include "ui/widgets/controlfactory.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,8 +1,6 @@
 #include "ui/display/chartoverlays.h"
 
 #include "ui/platform/colours.h"
-#include "ui/mainwindow/mainwindowcontrols.h"
-#include "ui/display/magnifierwindow.h"
 #include "ui/platform/latin1.h"
 #include "ui/widgets/qtcanvas.h"
 
@@ -33,18 +31,14 @@ void setPointSize(QWidget *control, double points)
 
 } // namespace
 
-ChartOverlays::ChartOverlays(const MainWindowControls &main, const MagnifierControls &magnifier)
-    : main_{main.display,         main.upperPriceLabel, main.meanPriceLabel,
-            main.lowerPriceLabel, main.adviceBox,       main.weekLegendStrip},
-      magnifier_{magnifier.display,         magnifier.upperPriceLabel, magnifier.meanPriceLabel,
-                 magnifier.lowerPriceLabel, magnifier.adviceBox,       magnifier.weekLegendStrip},
-      legend_(magnifier.sdLegend)
+ChartOverlays::ChartOverlays(const ChartControls &main, const ChartControls &magnifier)
+    : main_(main), magnifier_(magnifier)
 {
 }
 
 void ChartOverlays::hideChartTexts()
 {
-    for (const Window &w : {main_, magnifier_})
+    for (const ChartControls &w : {main_, magnifier_})
         for (QWidget *child : std::initializer_list<QWidget *>{w.weekLegendStrip, w.upperPriceLabel, w.meanPriceLabel,
                                                                w.lowerPriceLabel, w.adviceBox})
             child->hide();
@@ -53,28 +47,28 @@ void ChartOverlays::hideChartTexts()
 void ChartOverlays::hideChartTextsAndLegend()
 {
     hideChartTexts();
-    legend_->hide();
+    magnifier_.sdLegend->hide();
 }
 
 void ChartOverlays::showPriceLabels()
 {
-    for (const Window &w : {main_, magnifier_})
+    for (const ChartControls &w : {main_, magnifier_})
         for (QWidget *label : std::initializer_list<QWidget *>{w.upperPriceLabel, w.meanPriceLabel, w.lowerPriceLabel})
             label->show();
-    legend_->show();
+    magnifier_.sdLegend->show();
 }
 
 void ChartOverlays::placePriceLabels(double left)
 {
-    for (const Window &w : {main_, magnifier_})
+    for (const ChartControls &w : {main_, magnifier_})
         for (QWidget *label : std::initializer_list<QWidget *>{w.upperPriceLabel, w.meanPriceLabel, w.lowerPriceLabel})
-            moveLeft(label, w.picture, left);
-    moveLeft(legend_, magnifier_.picture, left - legendOffset);
+            moveLeft(label, w.display, left);
+    moveLeft(magnifier_.sdLegend, magnifier_.display, left - legendOffset);
 }
 
 void ChartOverlays::setPriceTexts(const std::string &top, const std::string &middle, const std::string &bottom)
 {
-    for (const Window &w : {main_, magnifier_}) {
+    for (const ChartControls &w : {main_, magnifier_}) {
         w.meanPriceLabel->setText(fromLatin1(middle));
         w.upperPriceLabel->setText(fromLatin1(top));
         w.lowerPriceLabel->setText(fromLatin1(bottom));
@@ -83,7 +77,7 @@ void ChartOverlays::setPriceTexts(const std::string &top, const std::string &mid
 
 void ChartOverlays::renewWeekLegends()
 {
-    for (const Window &w : {main_, magnifier_}) {
+    for (const ChartControls &w : {main_, magnifier_}) {
         w.weekLegendStrip->hide();
         w.weekLegendStrip->show();
         writeWeekLegend(w.weekLegendStrip);
@@ -109,7 +103,7 @@ void ChartOverlays::writeWeekLegend(QtCanvas *legend)
 
 void ChartOverlays::copyFontSizes(double zoomFactor)
 {
-    magnifier_.picture->setFontSize(zoomFactor * main_.picture->fontSize());
+    magnifier_.display->setFontSize(zoomFactor * main_.display->fontSize());
     magnifier_.weekLegendStrip->setFontSize(zoomFactor * main_.weekLegendStrip->fontSize());
     const std::pair<QLineEdit *, QLineEdit *> texts[] = {{main_.upperPriceLabel, magnifier_.upperPriceLabel},
                                                          {main_.meanPriceLabel, magnifier_.meanPriceLabel},

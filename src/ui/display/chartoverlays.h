@@ -1,17 +1,10 @@
 #pragma once
 
-#include "display/charttexts.h"
-
 #include "core/rgb.h"
+#include "display/charttexts.h"
+#include "ui/display/chartcontrols.h"
 
 #include <string>
-
-class QLabel;
-class QLineEdit;
-class QtCanvas;
-class QWidget;
-struct MainWindowControls;
-struct MagnifierControls;
 
 // The child elements of the display and of the magnifier's picture, the Qt side of ChartTexts:
 // the price labels upperPriceLabel to lowerPriceLabel, the advice text adviceBox, the week legend
@@ -19,7 +12,7 @@ struct MagnifierControls;
 // unless its name says otherwise.
 class ChartOverlays : public ChartTexts {
 public:
-    ChartOverlays(const MainWindowControls &main, const MagnifierControls &magnifier);
+    ChartOverlays(const ChartControls &main, const ChartControls &magnifier);
 
     void hideChartTexts() override;
     void hideChartTextsAndLegend() override;
@@ -42,15 +35,8 @@ public:
     void setAdviceColour(Rgb colour);
 
 private:
-    struct Window {
-        QtCanvas *picture;
-        QLineEdit *upperPriceLabel, *meanPriceLabel, *lowerPriceLabel, *adviceBox;
-        QtCanvas *weekLegendStrip;
-    };
-
     static void writeWeekLegend(QtCanvas *legend);
 
-    Window main_;
-    Window magnifier_;
-    QLabel *legend_; // the magnifier's sdLegend
+    ChartControls main_;
+    ChartControls magnifier_;
 };

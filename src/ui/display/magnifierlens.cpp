@@ -5,15 +5,16 @@
 #include "ui/widgets/qtcanvas.h"
 
 MagnifierLens::MagnifierLens(const QWidget &window, const QtCanvas &display, MagnifierWindow &magnifier,
-                             const double &zoomFactor)
-    : window_(window), display_(display), magnifier_(magnifier), zoomFactor_(zoomFactor)
+                             const double &zoomFactor, std::function<bool()> displayOn)
+    : window_(window), display_(display), magnifier_(magnifier), zoomFactor_(zoomFactor),
+      displayOn_(std::move(displayOn))
 {
 }
 
 void MagnifierLens::align() const
 {
-    QtCanvas *picture = magnifier_.controls().display;
-    if (display_.backColor() != colours::white) {
+    QtCanvas *picture = magnifier_.chart().display;
+    if (!displayOn_()) {
         picture->move(0, 0);
         return;
     }

@@ -1,7 +1,7 @@
 #include "ui/display/magnifiertoggle.h"
 
 #include "ui/display/magnifierwindow.h"
-#include "ui/mainwindow/designscale.h"
+#include "ui/platform/designscale.h"
 #include "ui/platform/twips.h"
 #include "ui/widgets/shapewidget.h"
 

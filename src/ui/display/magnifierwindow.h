@@ -1,19 +1,8 @@
 #pragma once
 
+#include "ui/display/chartcontrols.h"
+
 #include <QWidget>
-
-class QLabel;
-class QLineEdit;
-class QtCanvas;
-
-// The magnifier window's controls: its picture and the overlays inside it.
-struct MagnifierControls {
-    QtCanvas *display = nullptr; // the display at zoomFactor times its size, same 12015 x 2775 units
-    QLineEdit *upperPriceLabel = nullptr, *meanPriceLabel = nullptr, *lowerPriceLabel = nullptr; // price labels
-    QLineEdit *adviceBox = nullptr;                                                              // advice text
-    QtCanvas *weekLegendStrip = nullptr;                                                         // status strip
-    QLabel *sdLegend = nullptr;                                                                  // "(mean  +/-  1 sd)"
-};
 
 // The magnifier: a movable, resizable tool window owned by the main window (so it stays in front
 // of it), without minimise and maximise buttons, showing the display enlarged. It draws nothing
@@ -25,7 +14,8 @@ class MagnifierWindow : public QWidget {
 public:
     explicit MagnifierWindow(QWidget *owner);
 
-    MagnifierControls &controls() { return controls_; }
+    // The display at zoomFactor times its size, in the same display units, with its sdLegend.
+    const ChartControls &chart() const { return chart_; }
 
     // The picture at zoomFactor times the display's size, at the window's top-left corner, and
     // the overlays at their places in its units; adviceBoxHeight and weekStripHeight are in
@@ -35,8 +25,7 @@ public:
     void placeOver(const QWidget &mainWindow);
 
 private:
-    void createPicture();
-    void createOverlays();
+    void createChart();
 
-    MagnifierControls controls_;
+    ChartControls chart_;
 };

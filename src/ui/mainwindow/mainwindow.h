@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/marketdatastore.h"
-#include "core/settingsrecord.h"
 #include "net/neuralnet.h"
-#include "ui/mainwindow/designscale.h"
-#include "ui/mainwindow/mainwindowcontrols.h"
+#include "ui/data/datacontrols.h"
+#include "ui/data/tickercontrols.h"
+#include "ui/display/chartcontrols.h"
+#include "ui/mainwindow/framesandcaptions.h"
+#include "ui/platform/designscale.h"
+#include "ui/run/runpanel.h"
 #include "ui/run/sliderstate.h"
 
 #include <QPixmap>
@@ -20,6 +23,7 @@ class DaysSlider;
 class FileChooser;
 class MagnifierToggle;
 class MagnifierWindow;
+class DataSettings;
 class MessageSink;
 class MirroringCanvas;
 class RunLoop;
@@ -35,8 +39,12 @@ public:
     MainWindow(MessageSink &messages, FileChooser &chooser, std::function<void()> endProgram);
     ~MainWindow() override;
 
-    // The window's parts, for the program's start and for tests.
-    const MainWindowControls &controls() const { return controls_; }
+    // The window's controls by the part that works with them, and its parts, for the program's
+    // start and for tests.
+    const FramesAndCaptions &frames() const { return frames_; }
+    const ChartControls &chart() const { return chartControls_; }
+    const DataControls &dataControls() const { return data_; }
+    const RunPanel &runPanel() const { return runPanel_; }
     MagnifierWindow &magnifier() { return *magnifier_; }
     DataSide &dataSide() { return *dataSide_; }
     DaysSlider &daysSlider() { return *daysSlider_; }
@@ -99,24 +107,21 @@ private:
     void prepareDisplay();
     void placeKnob();
     void moveKnobToSliderDays();
-    void readSettings();
-    void restoreSettings();
-    void rememberQuoteFile();
-
     MessageSink &messages_;
     FileChooser &chooser_;
     MarketDataStore store_;
     NeuralNet net_;
-    SettingsRecord settings_;
-    std::string appDataPath_;         // the user's data folder; the program's files are in its "Orvenix" subfolder
-    std::string settingsPath_;        // "orvenix.ini" in that subfolder
-    bool settingsMayBeSaved_ = false; // a data folder exists and the record read, or was missing
-    std::string settingsUnreadable_;  // why a record that exists could not be read, else empty
+    std::string appDataPath_; // the user's data folder; the program's files are in its "Orvenix" subfolder
     bool formLoaded_ = false;
     SliderState slider_;
     double zoomFactor_ = 2;
     QSize laidOutFrameSize_; // the frame's size in pixels at the last layout pass or window manager's move
-    MainWindowControls controls_;
+    FramesAndCaptions frames_;
+    ChartControls chartControls_;
+    DataControls data_;
+    RunPanel runPanel_;
+    TickerControls tickers_{data_};
+    std::unique_ptr<DataSettings> settings_;
     MagnifierWindow *magnifier_ = nullptr;
     std::unique_ptr<MirroringCanvas> chart_;
     std::function<void()> endProgram_;

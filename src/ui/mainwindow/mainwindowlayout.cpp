@@ -37,7 +37,7 @@ void MainWindow::placeControls(const DesignScale &scale)
     // Hidden while the controls move, the plate is repainted once rather than under each of them.
     const bool plateHidden = !isMinimized() && formLoaded_;
     if (plateHidden)
-        controls_.backgroundPlate->hide();
+        frames_.backgroundPlate->hide();
     setFontSizes();
     placeBorderStrips(scale);
     chart_->clear();
@@ -54,11 +54,11 @@ void MainWindow::placeControls(const DesignScale &scale)
     placeLines();
     placeSlider(scale);
     placeLabels(scale);
-    controls_.backgroundPlate->move(0, 0);
+    frames_.backgroundPlate->move(0, 0);
     placeDependents(scale);
     runHost_->overlays().copyFontSizes(zoomFactor_);
     if (plateHidden)
-        controls_.backgroundPlate->show();
+        frames_.backgroundPlate->show();
 }
 
 void MainWindow::layOut()
@@ -106,32 +106,31 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::setFontSizes()
 {
-    MainWindowControls &c = controls_;
     QFont large = font();
     large.setPointSizeF(12);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             c.runPauseButton, c.resetButton, c.sensitivityHelpButton, c.resetHelpButton, c.runHelpButton,
-             c.tickerChooser, c.quoteFileBox, c.loadedUntilBox, c.level2SizeBox, c.level3SizeBox, c.level4SizeBox,
-             c.levelCountBox, c.level1SizeBox, c.tickerGroupBox, c.tickerPositionBox, c.datePositionBox,
-             c.closePositionBox, c.volumePositionBox, c.adviceBox})
+             runPanel_.runPauseButton, runPanel_.resetButton, runPanel_.sensitivityHelpButton,
+             runPanel_.resetHelpButton, runPanel_.runHelpButton, data_.tickerChooser, data_.quoteFileBox,
+             data_.loadedUntilBox, runPanel_.level2SizeBox, runPanel_.level3SizeBox, runPanel_.level4SizeBox,
+             runPanel_.levelCountBox, runPanel_.level1SizeBox, data_.tickerGroupBox, data_.tickerPositionBox,
+             data_.datePositionBox, data_.closePositionBox, data_.volumePositionBox, chartControls_.adviceBox})
         control->setFont(large);
     QFont status = font();
     status.setPointSizeF(24);
-    c.statusBox->setFont(status);
+    data_.statusBox->setFont(status);
 }
 
 // Black strips cover the window's right and bottom edges, behind every other control; the
 // slider's track comes to the front of the slider.
 void MainWindow::placeBorderStrips(const DesignScale &scale)
 {
-    MainWindowControls &c = controls_;
     const double w = scale.width, h = scale.height;
     const double px = twips::perPixelX(), py = twips::perPixelY();
-    place(c.rightBorderStrip, w - 13 * px, -5 * py, 4000 * px, h + 10 * py);
-    place(c.bottomBorderStrip, -5 * px, h - 41 * py, w + 10 * px, 40 * py + 10000);
-    c.bottomBorderStrip->lower();
-    c.rightBorderStrip->lower();
-    c.sliderTrack->raise();
+    place(frames_.rightBorderStrip, w - 13 * px, -5 * py, 4000 * px, h + 10 * py);
+    place(frames_.bottomBorderStrip, -5 * px, h - 41 * py, w + 10 * px, 40 * py + 10000);
+    frames_.bottomBorderStrip->lower();
+    frames_.rightBorderStrip->lower();
+    runPanel_.sliderTrack->raise();
 }
 
 // The plate covers the window but for the border strips; a window too small for that keeps the
@@ -141,16 +140,15 @@ void MainWindow::sizePlate(const DesignScale &scale)
     const double px = twips::perPixelX(), py = twips::perPixelY();
     const double width = scale.width - 13 * px > 100 ? scale.width - 13 * px : 1056 * px;
     const double height = scale.height - 40 * py > 100 ? scale.height - 40 * py : 690 * py;
-    controls_.backgroundPlate->resize(twips::toPixelsX(width), twips::toPixelsY(height));
+    frames_.backgroundPlate->resize(twips::toPixelsX(width), twips::toPixelsY(height));
 }
 
 void MainWindow::setColours()
 {
-    MainWindowControls &c = controls_;
-    colours::setBackColor(c.mainPanel, mainPanelColour);
-    colours::setBackColor(c.tickerGroupPanel, tickerPanelColour);
-    colours::setBackColor(c.statusBox, colours::backColor(c.tickerGroupPanel));
-    c.progressStrip->setBackColor(tickerPanelColour);
-    colours::setBackColor(c.loadedUntilBox, colours::backColor(c.mainPanel));
-    colours::setBackColor(c.tickerChooser, colours::backColor(c.mainPanel));
+    colours::setBackColor(frames_.mainPanel, mainPanelColour);
+    colours::setBackColor(frames_.tickerGroupPanel, tickerPanelColour);
+    colours::setBackColor(data_.statusBox, colours::backColor(frames_.tickerGroupPanel));
+    data_.progressStrip->setBackColor(tickerPanelColour);
+    colours::setBackColor(data_.loadedUntilBox, colours::backColor(frames_.mainPanel));
+    colours::setBackColor(data_.tickerChooser, colours::backColor(frames_.mainPanel));
 }

@@ -1,6 +1,5 @@
 #include "ui/mainwindow/mainwindow.h"
 
-#include "core/displayunits.h"
 #include "net/advice.h"
 #include "ui/platform/colours.h"
 #include "ui/widgets/controlfactory.h"
@@ -11,12 +10,10 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 
 using controlfactory::named;
 using controlfactory::newPictureBox;
-using controlfactory::newTextBox;
 
 namespace {
 
@@ -54,73 +51,56 @@ QLabel *newPicture(QWidget *parent, const char *name, const QImage &image, bool 
     return picture;
 }
 
-QLineEdit *newOverlay(QtCanvas *display, const char *name)
-{
-    QLineEdit *overlay = newTextBox(display, name, "");
-    overlay->setFrame(false);
-    return overlay;
-}
-
 } // namespace
 
 void MainWindow::createBackground()
 {
-    controls_.backgroundPlate = newPicture(this, "Image1", pictures::metalPlate(plateSize), true);
-    controls_.rightBorderStrip = newStrip(this, "Picture3");
-    controls_.bottomBorderStrip = newStrip(this, "Picture4");
+    frames_.backgroundPlate = newPicture(this, "Image1", pictures::metalPlate(plateSize), true);
+    frames_.rightBorderStrip = newStrip(this, "Picture3");
+    frames_.bottomBorderStrip = newStrip(this, "Picture4");
 }
 
 void MainWindow::createFrames()
 {
-    controls_.mainPanel = newFrame(this, "Frame1", {238, 236, 213});
-    controls_.panelEdgeLine = new LineWidget({100, 100, 90}, lineWidth, controls_.mainPanel);
-    controls_.panelEdgeLine->setObjectName(QStringLiteral("Line1"));
-    controls_.tickerGroupPanel = newFrame(this, "Frame2", {236, 233, 216});
-    controls_.panelHighlightLine = new LineWidget({255, 255, 230}, lineWidth, this);
-    controls_.panelHighlightLine->setObjectName(QStringLiteral("Line2"));
+    frames_.mainPanel = newFrame(this, "Frame1", {238, 236, 213});
+    frames_.panelEdgeLine = new LineWidget({100, 100, 90}, lineWidth, frames_.mainPanel);
+    frames_.panelEdgeLine->setObjectName(QStringLiteral("Line1"));
+    frames_.tickerGroupPanel = newFrame(this, "Frame2", {236, 233, 216});
+    frames_.panelHighlightLine = new LineWidget({255, 255, 230}, lineWidth, this);
+    frames_.panelHighlightLine->setObjectName(QStringLiteral("Line2"));
 }
 
 void MainWindow::createDisplay()
 {
-    MainWindowControls &c = controls_;
-    c.display = newPictureBox(this, "Picture1");
-    c.display->setScale(displayunits::width, displayunits::height);
-    c.adviceBox = newOverlay(c.display, "Text17");
-    c.adviceBox->hide();
-    c.lowerPriceLabel = newOverlay(c.display, "Text16");
-    c.meanPriceLabel = newOverlay(c.display, "Text15");
-    c.upperPriceLabel = newOverlay(c.display, "Text14");
-    c.weekLegendStrip = newPictureBox(c.display, "label16");
-    c.internetEntry = newPictureBox(c.display, "label28");
-    c.importFolderEntry = newPictureBox(c.display, "label29");
-    for (QtCanvas *entry : {c.internetEntry, c.importFolderEntry})
+    chartControls_ = chartcontrols::create(this);
+    data_.internetEntry = newPictureBox(chartControls_.display, "label28");
+    data_.importFolderEntry = newPictureBox(chartControls_.display, "label29");
+    for (QtCanvas *entry : {data_.internetEntry, data_.importFolderEntry})
         entry->setBackColor(menuPictureColour);
 }
 
 void MainWindow::createProgressStrip()
 {
-    controls_.progressStrip = newPictureBox(this, "Picture2");
-    controls_.progressStrip->setScale(100, 100);
-    controls_.progressStrip->setBackColor({236, 233, 216});
+    data_.progressStrip = newPictureBox(this, "Picture2");
+    data_.progressStrip->setScale(100, 100);
+    data_.progressStrip->setBackColor({236, 233, 216});
 }
 
 void MainWindow::createLamps()
 {
     using Kind = ShapeWidget::Kind;
-    MainWindowControls &c = controls_;
-    c.matchLamp = newShape(this, "Shape1", Kind::circle, lampColour::grey, true);
-    c.sensitivityLamp = newShape(this, "Shape4", Kind::circle, lampColour::grey, true);
-    c.matchLampGlint = newShape(this, "Shape2", Kind::oval, colours::white, false);
-    c.sensitivityLampGlint = newShape(this, "Shape3", Kind::oval, colours::white, false);
-    c.magnifierButtonRim = newShape(this, "Shape5", Kind::circle, {90, 92, 96}, true);
-    c.magnifierButtonFace = newShape(this, "Shape6", Kind::circle, {214, 216, 220}, false);
+    runPanel_.matchLamp = newShape(this, "Shape1", Kind::circle, lampColour::grey, true);
+    runPanel_.sensitivityLamp = newShape(this, "Shape4", Kind::circle, lampColour::grey, true);
+    runPanel_.matchLampGlint = newShape(this, "Shape2", Kind::oval, palette::white, false);
+    runPanel_.sensitivityLampGlint = newShape(this, "Shape3", Kind::oval, palette::white, false);
+    frames_.magnifierButtonRim = newShape(this, "Shape5", Kind::circle, {90, 92, 96}, true);
+    frames_.magnifierButtonFace = newShape(this, "Shape6", Kind::circle, {214, 216, 220}, false);
 }
 
 void MainWindow::createSlider()
 {
-    MainWindowControls &c = controls_;
-    c.daysSliderArea = new QWidget(this);
-    c.daysSliderArea->setObjectName(QStringLiteral("Slider1"));
-    c.sliderTrack = newPicture(c.daysSliderArea, "Image3", pictures::sliderTrack(), true);
-    c.sliderKnob = newPicture(c.daysSliderArea, "Image2", pictures::sliderKnob(), false);
+    runPanel_.daysSliderArea = new QWidget(this);
+    runPanel_.daysSliderArea->setObjectName(QStringLiteral("Slider1"));
+    runPanel_.sliderTrack = newPicture(runPanel_.daysSliderArea, "Image3", pictures::sliderTrack(), true);
+    runPanel_.sliderKnob = newPicture(runPanel_.daysSliderArea, "Image2", pictures::sliderKnob(), false);
 }

@@ -3,11 +3,11 @@
 #include "core/displayunits.h"
 #include "ui/display/chartoverlays.h"
 #include "ui/display/magnifierwindow.h"
+#include "ui/platform/twips.h"
 #include "ui/run/windowrunhost.h"
 #include "ui/widgets/linewidget.h"
 #include "ui/widgets/qtcanvas.h"
 #include "ui/widgets/shapewidget.h"
-#include "ui/platform/twips.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -32,6 +32,8 @@ constexpr double labelHeight = 255;
 constexpr double adviceHeight = 330;
 // The week legend's height in design twips of the window, taken as display units.
 constexpr double weekStripHeight = 200;
+constexpr double priceLabelWidth = 855;
+constexpr double weekLegendWidth = 735;
 
 double px()
 {
@@ -49,146 +51,139 @@ double py()
 // the overlays of both at their places in those units, the week legends written anew.
 void MainWindow::placeDisplay(const DesignScale &scale)
 {
-    MainWindowControls &c = controls_;
-    QtCanvas *display = c.display;
+    QtCanvas *display = chartControls_.display;
     place(display, scale.X(1560), scale.Y(1200), scale.X(displayunits::width), scale.Y(displayunits::height));
     display->setScale(displayunits::width, displayunits::height);
     magnifier_->placePicture(display->size(), zoomFactor_, adviceHeight, scale.Y(weekStripHeight));
-    c.progressStrip->setScale(100, 100);
-    c.adviceBox->setGeometry(display->pixelRect(4045, 200, 6000, adviceHeight));
-    display->placeChild(c.lowerPriceLabel, 11216, 1767, 855, labelHeight);
-    display->placeChild(c.meanPriceLabel, 11216, 1192, 855, labelHeight);
-    display->placeChild(c.upperPriceLabel, 11216, 617, 855, labelHeight);
-    const QRect strip = display->pixelRect(1500, displayunits::height - 320, 1, scale.Y(weekStripHeight));
-    c.weekLegendStrip->setGeometry(QRect(strip.topLeft(), QSize(twips::toPixelsX(735), strip.height())));
+    data_.progressStrip->setScale(100, 100);
+    chartcontrols::placeOverlays(
+        chartControls_, {priceLabelWidth, labelHeight, adviceHeight, scale.Y(weekStripHeight), weekLegendWidth});
     runHost_->overlays().rewriteWeekLegends();
 }
 
 // The File: button, and its entries stacked directly above the display, continuing inside it.
 void MainWindow::placeFileMenu(const DesignScale &scale)
 {
-    MainWindowControls &c = controls_;
-    place(c.fileButton, scale.X(1701), scale.Y(190), scale.X(650), scale.Y(270));
+    place(data_.fileButton, scale.X(1701), scale.Y(190), scale.X(650), scale.Y(270));
     const double entryHeight = scale.Y(256);
-    const double displayTop = topOf(c.display);
-    place(c.browseEntry, scale.X(1700), displayTop - entryHeight, scale.X(1600), entryHeight);
-    place(c.viewDataEntry, scale.X(1700), topOf(c.browseEntry) - entryHeight, scale.X(1600), entryHeight);
-    place(c.reloadEntry, scale.X(1700), topOf(c.viewDataEntry) - entryHeight + py(), widthOf(c.reloadEntry),
+    const double displayTop = topOf(chartControls_.display);
+    place(data_.browseEntry, scale.X(1700), displayTop - entryHeight, scale.X(1600), entryHeight);
+    place(data_.viewDataEntry, scale.X(1700), topOf(data_.browseEntry) - entryHeight, scale.X(1600), entryHeight);
+    place(data_.reloadEntry, scale.X(1700), topOf(data_.viewDataEntry) - entryHeight + py(), widthOf(data_.reloadEntry),
           entryHeight);
-    const double unitsPerTwipY = displayunits::height / heightOf(c.display);
-    c.display->placeChild(c.internetEntry, 100, 0, 2500, scale.Y(256));
-    c.display->placeChild(c.importFolderEntry, 100, heightOf(c.internetEntry) * unitsPerTwipY, 1600, scale.Y(265));
+    const double unitsPerTwipY = displayunits::height / heightOf(chartControls_.display);
+    chartControls_.display->placeChild(data_.internetEntry, 100, 0, 2500, scale.Y(256));
+    chartControls_.display->placeChild(data_.importFolderEntry, 100, heightOf(data_.internetEntry) * unitsPerTwipY,
+                                       1600, scale.Y(265));
 }
 
 void MainWindow::placeLampsAndMagnifierButton(const DesignScale &scale)
 {
-    MainWindowControls &c = controls_;
-    place(c.matchLamp, scale.X(11800), scale.Y(5000), 255, 195);
-    place(c.sensitivityLamp, scale.X(12280), scale.Y(5000), 255, 195);
-    place(c.matchLampGlint, leftOf(c.matchLamp) + 6 * px(), topOf(c.matchLamp) + 3 * py(), 45, 60);
-    place(c.sensitivityLampGlint, leftOf(c.sensitivityLamp) + 6 * px(), topOf(c.sensitivityLamp) + 3 * py(), 45, 60);
-    place(c.instructionsLabel, scale.X(6480), scale.Y(200), 5000.0 / 15 * px(), 252);
-    place(c.magnifierButton, scale.X(6240), scale.Y(652), scale.X(255), scale.Y(295));
+    place(runPanel_.matchLamp, scale.X(11800), scale.Y(5000), 255, 195);
+    place(runPanel_.sensitivityLamp, scale.X(12280), scale.Y(5000), 255, 195);
+    place(runPanel_.matchLampGlint, leftOf(runPanel_.matchLamp) + 6 * px(), topOf(runPanel_.matchLamp) + 3 * py(), 45,
+          60);
+    place(runPanel_.sensitivityLampGlint, leftOf(runPanel_.sensitivityLamp) + 6 * px(),
+          topOf(runPanel_.sensitivityLamp) + 3 * py(), 45, 60);
+    place(frames_.instructionsLabel, scale.X(6480), scale.Y(200), 5000.0 / 15 * px(), 252);
+    place(frames_.magnifierButton, scale.X(6240), scale.Y(652), scale.X(255), scale.Y(295));
     QFont plus = font();
     plus.setPointSizeF(scale.width * 14 / DesignScale::designWidth);
-    c.magnifierButton->setFont(plus);
-    place(c.magnifierCaption, scale.X(6640), scale.Y(720), 855, labelHeight);
-    place(c.magnifierButtonFace, scale.X(6200), scale.Y(720), scale.X(245), scale.Y(245));
-    place(c.magnifierButtonRim, scale.X(6172), scale.Y(698), scale.X(310), scale.Y(310));
+    frames_.magnifierButton->setFont(plus);
+    place(frames_.magnifierCaption, scale.X(6640), scale.Y(720), 855, labelHeight);
+    place(frames_.magnifierButtonFace, scale.X(6200), scale.Y(720), scale.X(245), scale.Y(245));
+    place(frames_.magnifierButtonRim, scale.X(6172), scale.Y(698), scale.X(310), scale.Y(310));
 }
 
 void MainWindow::placeButtons(const DesignScale &scale)
 {
-    MainWindowControls &c = controls_;
-    place(c.speedButton, scale.X(7980), scale.Y(720), 855, scale.Y(250));
-    place(c.sensitivityBar, scale.X(860), scale.Y(960), scale.X(300), scale.Y(3255));
-    place(c.runHelpButton, scale.X(6000), scale.Y(4920), scale.X(1455), scale.Y(375));
-    place(c.resetHelpButton, scale.X(4680), scale.Y(7080), scale.X(1815), scale.Y(375));
+    place(runPanel_.speedButton, scale.X(7980), scale.Y(720), 855, scale.Y(250));
+    place(runPanel_.sensitivityBar, scale.X(860), scale.Y(960), scale.X(300), scale.Y(3255));
+    place(runPanel_.runHelpButton, scale.X(6000), scale.Y(4920), scale.X(1455), scale.Y(375));
+    place(runPanel_.resetHelpButton, scale.X(4680), scale.Y(7080), scale.X(1815), scale.Y(375));
     const double helpWidth = scale.X(855);
-    place(c.sensitivityHelpButton, leftOf(c.sensitivityBar) - (helpWidth - widthOf(c.sensitivityBar)) / 2,
-          scale.Y(4800), helpWidth, scale.Y(375));
-    place(c.resetButton, scale.X(4680), scale.Y(6360), scale.X(1815), scale.Y(728));
-    place(c.runPauseButton, scale.X(6000), scale.Y(4440), scale.X(1455), scale.Y(495));
+    place(runPanel_.sensitivityHelpButton,
+          leftOf(runPanel_.sensitivityBar) - (helpWidth - widthOf(runPanel_.sensitivityBar)) / 2, scale.Y(4800),
+          helpWidth, scale.Y(375));
+    place(runPanel_.resetButton, scale.X(4680), scale.Y(6360), scale.X(1815), scale.Y(728));
+    place(runPanel_.runPauseButton, scale.X(6000), scale.Y(4440), scale.X(1455), scale.Y(495));
 }
 
 void MainWindow::placeTextBoxes(const DesignScale &scale)
 {
-    MainWindowControls &c = controls_;
-    const std::pair<QLineEdit *, double> columns[] = {{c.volumePositionBox, 14040},
-                                                      {c.closePositionBox, 13560},
-                                                      {c.datePositionBox, 13080},
-                                                      {c.tickerPositionBox, 12600}};
+    const std::pair<QLineEdit *, double> columns[] = {{data_.volumePositionBox, 14040},
+                                                      {data_.closePositionBox, 13560},
+                                                      {data_.datePositionBox, 13080},
+                                                      {data_.tickerPositionBox, 12600}};
     for (const auto &[box, left] : columns)
         place(box, scale.X(left), scale.Y(8000), scale.X(495), scale.Y(375));
-    place(c.statusBox, scale.X(10000), scale.Y(7200), scale.X(3600), scale.Y(600));
-    place(c.loadedUntilBox, scale.X(9500), scale.Y(680), 3495, 285);
-    place(c.tickerChooser, scale.X(14000), scale.Y(2280), scale.X(1100), c.tickerChooser->sizeHint().height() * py());
-    place(c.tickerGroupBox, scale.X(9720), scale.Y(6400), scale.X(4695), 420);
-    const std::pair<QLineEdit *, double> shape[] = {{c.level1SizeBox, 6640},
-                                                    {c.levelCountBox, 6280},
-                                                    {c.level4SizeBox, 7720},
-                                                    {c.level3SizeBox, 7360},
-                                                    {c.level2SizeBox, 7000}};
+    place(data_.statusBox, scale.X(10000), scale.Y(7200), scale.X(3600), scale.Y(600));
+    place(data_.loadedUntilBox, scale.X(9500), scale.Y(680), 3495, 285);
+    place(data_.tickerChooser, scale.X(14000), scale.Y(2280), scale.X(1100),
+          data_.tickerChooser->sizeHint().height() * py());
+    place(data_.tickerGroupBox, scale.X(9720), scale.Y(6400), scale.X(4695), 420);
+    const std::pair<QLineEdit *, double> shape[] = {{runPanel_.level1SizeBox, 6640},
+                                                    {runPanel_.levelCountBox, 6280},
+                                                    {runPanel_.level4SizeBox, 7720},
+                                                    {runPanel_.level3SizeBox, 7360},
+                                                    {runPanel_.level2SizeBox, 7000}};
     for (const auto &[box, top] : shape)
         place(box, scale.X(1920), scale.Y(top), 615, scale.Y(375));
-    place(c.quoteFileBox, scale.X(11040), scale.Y(7200), scale.X(1600), 375);
+    place(data_.quoteFileBox, scale.X(11040), scale.Y(7200), scale.X(1600), 375);
 }
 
 void MainWindow::placeFrames(const DesignScale &scale)
 {
-    MainWindowControls &c = controls_;
-    place(c.tickerGroupPanel, scale.X(9480), scale.Y(5640), scale.X(5175), scale.Y(2775));
-    place(c.tickerGroupHeading, scale.X(1920), scale.Y(180), 2055, labelHeight);
-    place(c.tickerGroupHint, scale.X(1920), scale.Y(480), 2055, labelHeight);
-    place(c.mainPanel, scale.X(1920), scale.Y(5640), scale.X(6975), scale.Y(2535));
+    place(frames_.tickerGroupPanel, scale.X(9480), scale.Y(5640), scale.X(5175), scale.Y(2775));
+    place(data_.tickerGroupHeading, scale.X(1920), scale.Y(180), 2055, labelHeight);
+    place(data_.tickerGroupHint, scale.X(1920), scale.Y(480), 2055, labelHeight);
+    place(frames_.mainPanel, scale.X(1920), scale.Y(5640), scale.X(6975), scale.Y(2535));
 }
 
 // The two lines of the main panel, from the panels' new places.
 void MainWindow::placeLines()
 {
-    MainWindowControls &c = controls_;
     // The border width, a pixel count, enters these sums as if it were twips.
-    const double line1X = widthOf(c.mainPanel) - c.panelEdgeLine->borderWidth() - 60;
-    c.panelEdgeLine->setEnds(QPointF(line1X / px(), (c.panelEdgeLine->borderWidth() + 104) / py()),
-                             QPointF(line1X / px(), heightOf(c.mainPanel) / py()));
-    const double line2X = leftOf(c.mainPanel) - c.panelHighlightLine->borderWidth() + 20;
-    c.panelHighlightLine->setEnds(
-        QPointF(line2X / px(), (topOf(c.mainPanel) + 60) / py()),
-        QPointF(line2X / px(), (heightOf(c.tickerGroupPanel) * 0.24 + topOf(c.mainPanel)) / py()));
+    const double line1X = widthOf(frames_.mainPanel) - frames_.panelEdgeLine->borderWidth() - 60;
+    frames_.panelEdgeLine->setEnds(QPointF(line1X / px(), (frames_.panelEdgeLine->borderWidth() + 104) / py()),
+                                   QPointF(line1X / px(), heightOf(frames_.mainPanel) / py()));
+    const double line2X = leftOf(frames_.mainPanel) - frames_.panelHighlightLine->borderWidth() + 20;
+    frames_.panelHighlightLine->setEnds(
+        QPointF(line2X / px(), (topOf(frames_.mainPanel) + 60) / py()),
+        QPointF(line2X / px(), (heightOf(frames_.tickerGroupPanel) * 0.24 + topOf(frames_.mainPanel)) / py()));
 }
 
 void MainWindow::placeSlider(const DesignScale &scale)
 {
-    MainWindowControls &c = controls_;
-    c.sliderKnob->resize(c.sliderKnob->pixmap().width(), twips::toPixelsY(scale.Y(495)));
-    place(c.daysSliderArea, scale.X(3120), scale.Y(8160), scale.X(5775), slider_.knobMargin + heightOf(c.sliderKnob));
-    c.sliderTrack->setGeometry(0, 0, c.daysSliderArea->width(), c.daysSliderArea->height());
-    c.sliderKnob->raise();
+    runPanel_.sliderKnob->resize(runPanel_.sliderKnob->pixmap().width(), twips::toPixelsY(scale.Y(495)));
+    place(runPanel_.daysSliderArea, scale.X(3120), scale.Y(8160), scale.X(5775),
+          slider_.knobMargin + heightOf(runPanel_.sliderKnob));
+    runPanel_.sliderTrack->setGeometry(0, 0, runPanel_.daysSliderArea->width(), runPanel_.daysSliderArea->height());
+    runPanel_.sliderKnob->raise();
 }
 
 void MainWindow::placeLabels(const DesignScale &scale)
 {
-    MainWindowControls &c = controls_;
-    place(c.supportAddressLabel, scale.X(11160), scale.Y(9120), 2295, labelHeight);
-    place(c.daysCaption, scale.X(6720), scale.Y(8880), 495, labelHeight);
-    place(c.sensitivityCaption, leftOf(c.sensitivityHelpButton) + (widthOf(c.sensitivityHelpButton) - 855) / 2,
-          scale.Y(4440), 855, labelHeight);
-    const std::pair<QLabel *, double> shapeCaptions[] = {{c.level4SizeCaption, 7800},
-                                                         {c.levelCountCaption, 6360},
-                                                         {c.level1SizeCaption, 6720},
-                                                         {c.level2SizeCaption, 7080},
-                                                         {c.level3SizeCaption, 7440}};
+    place(frames_.supportAddressLabel, scale.X(11160), scale.Y(9120), 2295, labelHeight);
+    place(frames_.daysCaption, scale.X(6720), scale.Y(8880), 495, labelHeight);
+    place(frames_.sensitivityCaption,
+          leftOf(runPanel_.sensitivityHelpButton) + (widthOf(runPanel_.sensitivityHelpButton) - 855) / 2, scale.Y(4440),
+          855, labelHeight);
+    const std::pair<QLabel *, double> shapeCaptions[] = {{frames_.level4SizeCaption, 7800},
+                                                         {frames_.levelCountCaption, 6360},
+                                                         {frames_.level1SizeCaption, 6720},
+                                                         {frames_.level2SizeCaption, 7080},
+                                                         {frames_.level3SizeCaption, 7440}};
     for (const auto &[label, top] : shapeCaptions)
         place(label, scale.X(550), scale.Y(top), 1335, labelHeight);
     placeScaleLabels(scale);
-    place(c.meaningfulNote, leftOf(c.tickerGroupPanel) + widthOf(c.tickerGroupPanel) / 2 - 4695.0 / 2, scale.Y(4540),
-          4695, labelHeight);
+    place(frames_.meaningfulNote, leftOf(frames_.tickerGroupPanel) + widthOf(frames_.tickerGroupPanel) / 2 - 4695.0 / 2,
+          scale.Y(4540), 4695, labelHeight);
 }
 
 // Each strip of labels is continuous: every width reaches the next label's new left edge.
 void MainWindow::placeScaleLabels(const DesignScale &scale)
 {
-    MainWindowControls &c = controls_;
     struct Cell {
         QLabel *label;
         double left;
@@ -204,33 +199,33 @@ void MainWindow::placeScaleLabels(const DesignScale &scale)
             place(cell->label, leftOf(cell->label), topOf(cell->label), width, labelHeight);
         }
     };
-    placeStrip({{c.dayMarkLead, 3000, 1},
-                {c.dayMark0, 3240, 0},
-                {c.dayMark7, 3600, 0},
-                {c.dayMark14, 4000, 0},
-                {c.dayMark21, 4400, 0},
-                {c.dayMark28, 4750, 0},
-                {c.dayMark35, 5130, 0},
-                {c.dayMark42, 5500, 0}},
+    placeStrip({{frames_.dayMarkLead, 3000, 1},
+                {frames_.dayMark0, 3240, 0},
+                {frames_.dayMark7, 3600, 0},
+                {frames_.dayMark14, 4000, 0},
+                {frames_.dayMark21, 4400, 0},
+                {frames_.dayMark28, 4750, 0},
+                {frames_.dayMark35, 5130, 0},
+                {frames_.dayMark42, 5500, 0}},
                8760, 735);
-    placeStrip({{c.positionsHeading, 10320, 0},
-                {c.tickerPositionCaption, 12600, 0},
-                {c.datePositionCaption, 13200, 1},
-                {c.closePositionCaption, 13680, 0},
-                {c.volumePositionCaption, 14160, 0}},
+    placeStrip({{frames_.positionsHeading, 10320, 0},
+                {frames_.tickerPositionCaption, 12600, 0},
+                {frames_.datePositionCaption, 13200, 1},
+                {frames_.closePositionCaption, 13680, 0},
+                {frames_.volumePositionCaption, 14160, 0}},
                8640, 495);
 }
 
 // Controls placed from their neighbours' new places, and the z-order of the shape fields.
 void MainWindow::placeDependents(const DesignScale &scale)
 {
-    MainWindowControls &c = controls_;
-    for (QLineEdit *box : {c.levelCountBox, c.level1SizeBox, c.level2SizeBox, c.level3SizeBox, c.level4SizeBox})
+    for (QLineEdit *box : {runPanel_.levelCountBox, runPanel_.level1SizeBox, runPanel_.level2SizeBox,
+                           runPanel_.level3SizeBox, runPanel_.level4SizeBox})
         box->raise();
-    place(c.sensitivityZeroMark, leftOf(c.sensitivityBar) - 255 - 50,
-          topOf(c.sensitivityBar) + heightOf(c.sensitivityBar) - 450, 255, 255);
-    const double stripWidth = widthOf(c.tickerGroupBox) * 0.8;
-    place(c.progressStrip, leftOf(c.tickerGroupBox) + widthOf(c.tickerGroupBox) / 2 - stripWidth / 2,
-          topOf(c.tickerGroupBox) + heightOf(c.tickerGroupBox), stripWidth, scale.Y(200));
+    place(frames_.sensitivityZeroMark, leftOf(runPanel_.sensitivityBar) - 255 - 50,
+          topOf(runPanel_.sensitivityBar) + heightOf(runPanel_.sensitivityBar) - 450, 255, 255);
+    const double stripWidth = widthOf(data_.tickerGroupBox) * 0.8;
+    place(data_.progressStrip, leftOf(data_.tickerGroupBox) + widthOf(data_.tickerGroupBox) / 2 - stripWidth / 2,
+          topOf(data_.tickerGroupBox) + heightOf(data_.tickerGroupBox), stripWidth, scale.Y(200));
     moveKnobToSliderDays();
 }

@@ -32,102 +32,99 @@ QTimer *newTimer(QObject *parent, const char *name, int milliseconds)
 
 void MainWindow::createButtons()
 {
-    MainWindowControls &c = controls_;
-    c.fileButton = newButton(this, "Command6", "File:");
-    c.runPauseButton = newButton(this, "Command1", "Run/Pause");
-    c.speedButton = newButton(this, "Command2", "speed");
-    c.resetButton = newButton(this, "Command3", "Reset");
-    c.sensitivityHelpButton = newButton(this, "Command4", "help");
-    c.resetHelpButton = newButton(this, "Command5", "help");
-    c.runHelpButton = newButton(this, "Command7", "help");
+    data_.fileButton = newButton(this, "Command6", "File:");
+    runPanel_.runPauseButton = newButton(this, "Command1", "Run/Pause");
+    runPanel_.speedButton = newButton(this, "Command2", "speed");
+    runPanel_.resetButton = newButton(this, "Command3", "Reset");
+    runPanel_.sensitivityHelpButton = newButton(this, "Command4", "help");
+    runPanel_.resetHelpButton = newButton(this, "Command5", "help");
+    runPanel_.runHelpButton = newButton(this, "Command7", "help");
 }
 
 void MainWindow::createLabels()
 {
-    MainWindowControls &c = controls_;
-    c.reloadEntry = newLabel(this, "Label27", "");
-    c.viewDataEntry = newLabel(this, "Label13", " View loaded data");
-    c.browseEntry = newLabel(this, "Label12", " Browse for new file");
-    for (QLabel *entry : {c.reloadEntry, c.viewDataEntry, c.browseEntry})
+    data_.reloadEntry = newLabel(this, "Label27", "");
+    data_.viewDataEntry = newLabel(this, "Label13", " View loaded data");
+    data_.browseEntry = newLabel(this, "Label12", " Browse for new file");
+    for (QLabel *entry : {data_.reloadEntry, data_.viewDataEntry, data_.browseEntry})
         colours::setBackColor(entry, menuLabelColour);
-    c.levelCountCaption = newLabel(this, "Label7", " Number of levels");
-    c.level1SizeCaption = newLabel(this, "Label6", " neurons in level 1");
-    c.level2SizeCaption = newLabel(this, "Label1", " neurons in level 2");
-    c.level3SizeCaption = newLabel(this, "Label5", " neurons in level 3");
-    c.level4SizeCaption = newLabel(this, "Label8", " neurons in level 4");
-    c.sensitivityCaption = newLabel(this, "Label9", "  sensitivity");
-    c.sensitivityZeroMark = newLabel(this, "Label32", " 0 -");
-    c.tickerGroupHeading = newLabel(c.tickerGroupPanel, "Label14", "  Related Group of Tickers");
-    c.tickerGroupHint = newLabel(c.tickerGroupPanel, "Label15", "         (edit this list)");
-    c.meaningfulNote = newLabel(this, "Label30", "  Prediction is not meaningful unless both indicators remain green");
-    c.magnifierButton = newLabel(this, "Label33", "+");
-    c.magnifierButton->setAlignment(Qt::AlignCenter);
-    c.magnifierCaption = newLabel(this, "Label34", "  magnifier");
-    c.instructionsLabel = newLabel(this, "Label31", ("   Instructions at " + std::string(productAddress)).c_str());
-    c.supportAddressLabel = newLabel(this, "Label4", " support@orvenix.example ");
+    frames_.levelCountCaption = newLabel(this, "Label7", " Number of levels");
+    frames_.level1SizeCaption = newLabel(this, "Label6", " neurons in level 1");
+    frames_.level2SizeCaption = newLabel(this, "Label1", " neurons in level 2");
+    frames_.level3SizeCaption = newLabel(this, "Label5", " neurons in level 3");
+    frames_.level4SizeCaption = newLabel(this, "Label8", " neurons in level 4");
+    frames_.sensitivityCaption = newLabel(this, "Label9", "  sensitivity");
+    frames_.sensitivityZeroMark = newLabel(this, "Label32", " 0 -");
+    data_.tickerGroupHeading = newLabel(frames_.tickerGroupPanel, "Label14", "  Related Group of Tickers");
+    data_.tickerGroupHint = newLabel(frames_.tickerGroupPanel, "Label15", "         (edit this list)");
+    frames_.meaningfulNote = newLabel(this, "Label30",
+                                      "  Prediction is not meaningful unless both indicators remain green");
+    frames_.magnifierButton = newLabel(this, "Label33", "+");
+    frames_.magnifierButton->setAlignment(Qt::AlignCenter);
+    frames_.magnifierCaption = newLabel(this, "Label34", "  magnifier");
+    frames_.instructionsLabel = newLabel(this, "Label31",
+                                         ("   Instructions at " + std::string(productAddress)).c_str());
+    frames_.supportAddressLabel = newLabel(this, "Label4", " support@orvenix.example ");
 }
 
 // The days slider's scale and the headings of the four column boxes.
 void MainWindow::createScaleLabels()
 {
-    MainWindowControls &c = controls_;
-    c.dayMarkLead = newLabel(this, "Label17", "");
-    c.dayMark0 = newLabel(this, "Label2", "0");
-    c.dayMark7 = newLabel(this, "Label18", "7");
-    c.dayMark14 = newLabel(this, "Label19", "14");
-    c.dayMark21 = newLabel(this, "Label20", "21");
-    c.dayMark28 = newLabel(this, "Label21", "28");
-    c.dayMark35 = newLabel(this, "Label22", "35");
-    c.dayMark42 = newLabel(this, "Label23", "42");
-    c.daysCaption = newLabel(this, "Label3", "DAYS");
-    c.positionsHeading = newLabel(this, "Label11", "   Position in line of ascii text:");
-    c.tickerPositionCaption = newLabel(this, "Label10", "  tick");
-    c.datePositionCaption = newLabel(this, "Label24", "date");
-    c.closePositionCaption = newLabel(this, "Label25", "close");
-    c.volumePositionCaption = newLabel(this, "Label26", "vol");
+    frames_.dayMarkLead = newLabel(this, "Label17", "");
+    frames_.dayMark0 = newLabel(this, "Label2", "0");
+    frames_.dayMark7 = newLabel(this, "Label18", "7");
+    frames_.dayMark14 = newLabel(this, "Label19", "14");
+    frames_.dayMark21 = newLabel(this, "Label20", "21");
+    frames_.dayMark28 = newLabel(this, "Label21", "28");
+    frames_.dayMark35 = newLabel(this, "Label22", "35");
+    frames_.dayMark42 = newLabel(this, "Label23", "42");
+    frames_.daysCaption = newLabel(this, "Label3", "DAYS");
+    frames_.positionsHeading = newLabel(this, "Label11", "   Position in line of ascii text:");
+    frames_.tickerPositionCaption = newLabel(this, "Label10", "  tick");
+    frames_.datePositionCaption = newLabel(this, "Label24", "date");
+    frames_.closePositionCaption = newLabel(this, "Label25", "close");
+    frames_.volumePositionCaption = newLabel(this, "Label26", "vol");
 }
 
 void MainWindow::createTextBoxes()
 {
-    MainWindowControls &c = controls_;
-    c.levelCountBox = newTextBox(this, "Text7", "3");
-    c.level1SizeBox = newTextBox(this, "Text8", "128");
-    c.level2SizeBox = newTextBox(this, "Text4", "128");
-    c.level3SizeBox = newTextBox(this, "Text5", "128");
-    c.level4SizeBox = newTextBox(this, "Text6", "128");
-    c.tickerPositionBox = newTextBox(this, "Text10", "2");
-    c.datePositionBox = newTextBox(this, "Text11", "1");
-    c.closePositionBox = newTextBox(this, "Text12", "6");
-    c.volumePositionBox = newTextBox(this, "Text13", "7");
-    c.tickerGroupBox = newTextBox(this, "Text9", "INTC, CSCO, AMD, QQQQ");
-    c.loadedUntilBox = newTextBox(this, "Text3", "");
-    c.quoteFileBox = newTextBox(this, "Text2", "sp500hst.txt");
-    c.statusBox = newTextBox(this, "Text1", "");
-    colours::setBackColor(c.statusBox, colours::backColor(c.tickerGroupPanel));
-    colours::setBackColor(c.loadedUntilBox, colours::backColor(c.mainPanel));
+    runPanel_.levelCountBox = newTextBox(this, "Text7", "3");
+    runPanel_.level1SizeBox = newTextBox(this, "Text8", "128");
+    runPanel_.level2SizeBox = newTextBox(this, "Text4", "128");
+    runPanel_.level3SizeBox = newTextBox(this, "Text5", "128");
+    runPanel_.level4SizeBox = newTextBox(this, "Text6", "128");
+    data_.tickerPositionBox = newTextBox(this, "Text10", "2");
+    data_.datePositionBox = newTextBox(this, "Text11", "1");
+    data_.closePositionBox = newTextBox(this, "Text12", "6");
+    data_.volumePositionBox = newTextBox(this, "Text13", "7");
+    data_.tickerGroupBox = newTextBox(this, "Text9", "INTC, CSCO, AMD, QQQQ");
+    data_.loadedUntilBox = newTextBox(this, "Text3", "");
+    data_.quoteFileBox = newTextBox(this, "Text2", "sp500hst.txt");
+    data_.statusBox = newTextBox(this, "Text1", "");
+    colours::setBackColor(data_.statusBox, colours::backColor(frames_.tickerGroupPanel));
+    colours::setBackColor(data_.loadedUntilBox, colours::backColor(frames_.mainPanel));
 }
 
 void MainWindow::createInputs()
 {
-    MainWindowControls &c = controls_;
-    c.tickerChooser = new QComboBox(this);
-    c.tickerChooser->setObjectName(QStringLiteral("Combo2"));
-    c.tickerChooser->setEditable(true);
+    data_.tickerChooser = new QComboBox(this);
+    data_.tickerChooser->setObjectName(QStringLiteral("Combo2"));
+    data_.tickerChooser->setEditable(true);
     // Its text can show "TK", but its entries are the loaded names only: Enter adds nothing.
-    c.tickerChooser->setInsertPolicy(QComboBox::NoInsert);
-    c.tickerChooser->setEditText(QStringLiteral("TK"));
-    colours::setBackColor(c.tickerChooser, colours::backColor(c.mainPanel));
-    c.sensitivityBar = new QScrollBar(Qt::Vertical, this);
-    c.sensitivityBar->setObjectName(QStringLiteral("VScroll1"));
-    c.sensitivityBar->setRange(0, sensitivity::maximum);
-    c.sensitivityBar->setSingleStep(sensitivity::snapStep);
-    c.sensitivityBar->setPageStep(160);
-    c.sensitivityBar->setValue(sensitivity::design);
+    data_.tickerChooser->setInsertPolicy(QComboBox::NoInsert);
+    data_.tickerChooser->setEditText(QStringLiteral("TK"));
+    colours::setBackColor(data_.tickerChooser, colours::backColor(frames_.mainPanel));
+    runPanel_.sensitivityBar = new QScrollBar(Qt::Vertical, this);
+    runPanel_.sensitivityBar->setObjectName(QStringLiteral("VScroll1"));
+    runPanel_.sensitivityBar->setRange(0, sensitivity::maximum);
+    runPanel_.sensitivityBar->setSingleStep(sensitivity::snapStep);
+    runPanel_.sensitivityBar->setPageStep(160);
+    runPanel_.sensitivityBar->setValue(sensitivity::design);
 }
 
 void MainWindow::createTimers()
 {
-    controls_.knobTimer = newTimer(this, "Timer1", 10);
-    controls_.lensTimer = newTimer(this, "Timer2", 10);
-    controls_.reshapeTimer = newTimer(this, "Timer3", 3000);
+    runPanel_.knobTimer = newTimer(this, "Timer1", 10);
+    frames_.lensTimer = newTimer(this, "Timer2", 10);
+    runPanel_.reshapeTimer = newTimer(this, "Timer3", 3000);
 }

@@ -2,11 +2,11 @@
 
 #include "net/runloop.h"
 #include "net/sensitivity.h"
-#include "ui/mainwindow/mainwindowcontrols.h"
 #include "ui/platform/twips.h"
+#include "ui/run/runpanel.h"
 #include "ui/run/sliderstate.h"
+#include "ui/run/tickerchoice.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -36,18 +36,18 @@ int buttonCode(Qt::MouseButtons buttons)
 
 } // namespace
 
-DaysSlider::DaysSlider(const MainWindowControls &controls, SliderState &slider, RunLoop &loop)
-    : controls_(controls), slider_(slider), loop_(loop)
+DaysSlider::DaysSlider(const RunPanel &panel, SliderState &slider, RunLoop &loop, TickerChoice &tickers)
+    : panel_(panel), slider_(slider), loop_(loop), tickers_(tickers)
 {
     // The track has no handlers; presses reach the knob wherever the two overlap.
-    controls.sliderTrack->setAttribute(Qt::WA_TransparentForMouseEvents);
-    controls.sliderKnob->installEventFilter(this);
-    connect(controls.knobTimer, &QTimer::timeout, this, &DaysSlider::animateKnob);
+    panel.sliderTrack->setAttribute(Qt::WA_TransparentForMouseEvents);
+    panel.sliderKnob->installEventFilter(this);
+    connect(panel.knobTimer, &QTimer::timeout, this, &DaysSlider::animateKnob);
 }
 
 void DaysSlider::trackKnob(int button, double x)
 {
-    const MainWindowControls &c = controls_;
+    const RunPanel &c = panel_;
     slider_.knobButton = std::int16_t(button);
     slider_.knobTarget = float(twips::leftOf(c.sliderKnob) - twips::widthOf(c.sliderKnob) / 2 + x);
     slider_.sliderDays = roundToInt32(double(slider_.knobTarget) * 100 / twips::widthOf(c.daysSliderArea));
@@ -56,7 +56,7 @@ void DaysSlider::trackKnob(int button, double x)
 
 void DaysSlider::knobPressed(int button, double x)
 {
-    controls_.knobTimer->start();
+    panel_.knobTimer->start();
     trackKnob(button, x);
     slider_.drawEnabled = false;
 }
@@ -67,12 +67,12 @@ void DaysSlider::knobMoved(int button, double x)
         return;
     trackKnob(button, x);
     if (!loop_.state().speedHeld)
-        controls_.tickerChooser->setFocus();
+        tickers_.focusChooser();
 }
 
 void DaysSlider::knobReleased(int button, double x)
 {
-    const MainWindowControls &c = controls_;
+    const RunPanel &c = panel_;
     c.knobTimer->stop();
     trackKnob(button, x);
     // A sensitivity whose learning rate is zero is lifted to the design value.
@@ -84,7 +84,7 @@ void DaysSlider::knobReleased(int button, double x)
 
 void DaysSlider::animateKnob()
 {
-    const MainWindowControls &c = controls_;
+    const RunPanel &c = panel_;
     int position = 0;
     if (slider_.knobButton == 1) {
         const double trackWidth = twips::widthOf(c.daysSliderArea);

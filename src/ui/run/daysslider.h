@@ -5,7 +5,8 @@
 #include <cstdint>
 
 class RunLoop;
-struct MainWindowControls;
+class TickerChoice;
+struct RunPanel;
 struct SliderState;
 
 // The days slider: the knob sliderKnob dragged along the track sliderTrack inside daysSliderArea. While the knob
@@ -18,8 +19,9 @@ class DaysSlider : public QObject {
     Q_OBJECT
 
 public:
-    // slider: the values, which the window and the run host read too.
-    DaysSlider(const MainWindowControls &controls, SliderState &slider, RunLoop &loop);
+    // slider: the values, which the window and the run host read too; tickers: the focus goes
+    // to the ticker chooser while the knob is dragged.
+    DaysSlider(const RunPanel &panel, SliderState &slider, RunLoop &loop, TickerChoice &tickers);
 
     const SliderState &state() const { return slider_; }
 
@@ -37,7 +39,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    const MainWindowControls &controls_;
+    const RunPanel &panel_;
     SliderState &slider_;
     RunLoop &loop_;
+    TickerChoice &tickers_;
 };

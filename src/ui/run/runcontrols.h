@@ -8,16 +8,15 @@ class DisplayPower;
 class QLineEdit;
 class RunHost;
 class RunLoop;
-struct MainWindowControls;
+struct RunPanel;
 
 // The handlers of the main window's run controls: Run/Pause, speed, Reset, the three help
-// buttons, the sensitivity scroll bar, the ticker list tickerChooser, the focus of the ticker group
-// tickerGroupBox, and the shape fields with their delayed reshape reshapeTimer.
+// buttons, the sensitivity scroll bar, and the shape fields with their delayed reshape reshapeTimer.
 class RunControls : public QObject {
     Q_OBJECT
 
 public:
-    RunControls(const MainWindowControls &controls, RunLoop &loop, RunHost &host, DisplayPower &power);
+    RunControls(const RunPanel &panel, RunLoop &loop, RunHost &host, DisplayPower &power);
 
     // Reset: no pass counted, the run paused, the sensitivity back at sensitivity::design, the
     // advice hidden, the shape the fields ask for with new weights and a new frame, the focus on
@@ -39,7 +38,7 @@ private:
     QLineEdit *fieldBox(ShapeField field) const;
     void applyColours(const std::vector<FieldColour> &changes);
 
-    const MainWindowControls &controls_;
+    const RunPanel &panel_;
     RunLoop &loop_;
     RunHost &host_;
     DisplayPower &power_;

@@ -2,28 +2,27 @@
 
 #include "display/displaypower.h"
 #include "ui/display/magnifierwindow.h"
-#include "ui/mainwindow/mainwindowcontrols.h"
-#include "ui/platform/colours.h"
 #include "ui/platform/eventpump.h"
 #include "ui/platform/latin1.h"
 #include "ui/run/runcontrols.h"
+#include "ui/run/runpanel.h"
 #include "ui/run/sliderstate.h"
+#include "ui/run/tickerchoice.h"
 #include "ui/widgets/qtcanvas.h"
 #include "ui/widgets/shapewidget.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
-WindowRunHost::WindowRunHost(const QWidget &window, const MainWindowControls &controls, MagnifierWindow &magnifier,
-                             SliderState &slider, const double &zoomFactor)
-    : controls_(controls), magnifier_(magnifier), slider_(slider), zoomFactor_(zoomFactor),
-      lens_(window, *controls.display, magnifier, zoomFactor), overlays_(controls, magnifier.controls()),
-      painter_(*controls.display, *magnifier.controls().display, zoomFactor, overlays_),
-      screens_(*controls.display, *magnifier.controls().display, zoomFactor, overlays_, *this),
-      displayRepaints_(controls.display), magnifierRepaints_(magnifier.controls().display), pause_(pauseMilliseconds)
+WindowRunHost::WindowRunHost(const QWidget &window, const RunPanel &panel, const ChartControls &chart,
+                             MagnifierWindow &magnifier, TickerChoice &tickers, SliderState &slider,
+                             const double &zoomFactor)
+    : panel_(panel), chart_(chart), magnifier_(magnifier), tickers_(tickers), slider_(slider), zoomFactor_(zoomFactor),
+      lens_(window, *chart.display, magnifier, zoomFactor, [this] { return displayOn(); }),
+      overlays_(chart, magnifier.chart()), painter_(*chart.display, *magnifier.chart().display, zoomFactor, overlays_),
+      screens_(*chart.display, *magnifier.chart().display, zoomFactor, overlays_, *this),
+      displayRepaints_(chart.display), magnifierRepaints_(magnifier.chart().display), pause_(pauseMilliseconds)
 {
 }
 
@@ -31,8 +30,8 @@ WindowRunHost::~WindowRunHost() = default;
 
 void WindowRunHost::attach(RunLoop &loop)
 {
-    power_ = std::make_unique<DisplayPower>(*controls_.display, *magnifier_.controls().display, overlays_, *this, loop);
-    runControls_ = std::make_unique<RunControls>(controls_, loop, *this, *power_);
+    power_ = std::make_unique<DisplayPower>(*chart_.display, *magnifier_.chart().display, overlays_, *this, loop);
+    runControls_ = std::make_unique<RunControls>(panel_, loop, *this, *power_);
 }
 
 void WindowRunHost::yield()
@@ -47,12 +46,12 @@ void WindowRunHost::pause(int milliseconds)
 
 int WindowRunHost::sensitivity() const
 {
-    return controls_.sensitivityBar->value();
+    return panel_.sensitivityBar->value();
 }
 
 void WindowRunHost::setSensitivity(int value)
 {
-    controls_.sensitivityBar->setValue(value);
+    panel_.sensitivityBar->setValue(value);
 }
 
 int WindowRunHost::horizonDays() const
@@ -77,12 +76,12 @@ bool WindowRunHost::drawEnabled() const
 
 std::string WindowRunHost::tickerText() const
 {
-    return toLatin1(controls_.tickerChooser->currentText());
+    return tickers_.chosenTicker();
 }
 
 bool WindowRunHost::displayOn() const
 {
-    return controls_.display->backColor() == colours::white;
+    return power_ && power_->on();
 }
 
 void WindowRunHost::powerUp()
@@ -92,22 +91,22 @@ void WindowRunHost::powerUp()
 
 void WindowRunHost::focusTickerList()
 {
-    controls_.tickerChooser->setFocus();
+    tickers_.focusChooser();
 }
 
 void WindowRunHost::focusSensitivity()
 {
-    controls_.sensitivityBar->setFocus();
+    panel_.sensitivityBar->setFocus();
 }
 
 void WindowRunHost::focusRunButton()
 {
-    controls_.runPauseButton->setFocus();
+    panel_.runPauseButton->setFocus();
 }
 
 void WindowRunHost::writeShapeFields(const ShapeFields &fields)
 {
-    const MainWindowControls &c = controls_;
+    const RunPanel &c = panel_;
     c.levelCountBox->setText(fromLatin1(fields.levelCountBox));
     c.level1SizeBox->setText(fromLatin1(fields.level1SizeBox));
     c.level2SizeBox->setText(fromLatin1(fields.level2SizeBox));
@@ -117,17 +116,14 @@ void WindowRunHost::writeShapeFields(const ShapeFields &fields)
 
 ShapeFields WindowRunHost::shapeFields() const
 {
-    const MainWindowControls &c = controls_;
+    const RunPanel &c = panel_;
     return {toLatin1(c.levelCountBox->text()), toLatin1(c.level1SizeBox->text()), toLatin1(c.level2SizeBox->text()),
             toLatin1(c.level3SizeBox->text()), toLatin1(c.level4SizeBox->text())};
 }
 
 void WindowRunHost::restoreTickerHeading()
 {
-    const MainWindowControls &c = controls_;
-    c.tickerGroupHeading->hide();
-    colours::setBackColor(c.tickerGroupHint, colours::backColor(c.tickerGroupHeading));
-    c.tickerGroupHint->setText(QStringLiteral("  Related group of tickers"));
+    tickers_.restoreGroupHeading();
 }
 
 void WindowRunHost::holdStep()
@@ -139,12 +135,12 @@ void WindowRunHost::holdStep()
 
 void WindowRunHost::setMatchLamp(Rgb colour)
 {
-    controls_.matchLamp->setFillColor(colour);
+    panel_.matchLamp->setFillColor(colour);
 }
 
 void WindowRunHost::setSensitivityLamp(Rgb colour)
 {
-    controls_.sensitivityLamp->setFillColor(colour);
+    panel_.sensitivityLamp->setFillColor(colour);
 }
 
 void WindowRunHost::drawScaleAndLabels(const RunLoop &loop)

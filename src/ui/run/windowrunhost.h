@@ -13,7 +13,9 @@
 class DisplayPower;
 class MagnifierWindow;
 class RunControls;
-struct MainWindowControls;
+class TickerChoice;
+struct ChartControls;
+struct RunPanel;
 struct SliderState;
 
 // The main window as the run loop sees it: the event pump and pauses, the controls the loop
@@ -22,10 +24,10 @@ struct SliderState;
 // the run controls.
 class WindowRunHost : public RunHost {
 public:
-    // window: the main window holding controls; slider: the days slider's values; zoomFactor:
-    // the magnifier's, read at each use.
-    WindowRunHost(const QWidget &window, const MainWindowControls &controls, MagnifierWindow &magnifier,
-                  SliderState &slider, const double &zoomFactor);
+    // window: the main window holding the panel and the chart; tickers: the data side's ticker
+    // controls; slider: the days slider's values; zoomFactor: the magnifier's, read at each use.
+    WindowRunHost(const QWidget &window, const RunPanel &panel, const ChartControls &chart, MagnifierWindow &magnifier,
+                  TickerChoice &tickers, SliderState &slider, const double &zoomFactor);
     ~WindowRunHost() override;
 
     // Creates the parts that act on the loop and connects the window's run controls to it.
@@ -83,8 +85,10 @@ private:
     // latest day at most once a frame.
     void throttleChartRepaints();
 
-    const MainWindowControls &controls_;
+    const RunPanel &panel_;
+    const ChartControls &chart_;
     MagnifierWindow &magnifier_;
+    TickerChoice &tickers_;
     SliderState &slider_;
     const double &zoomFactor_;
     MagnifierLens lens_;

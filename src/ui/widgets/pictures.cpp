@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <utility>
 #include <random>
+#include <utility>
 
 namespace pictures {
 

@@ -77,7 +77,7 @@ private:
     mutable std::uint64_t changes_ = 0;
     std::optional<QSizeF> scale_;
     Rgb foreColor_ = palette::black;
-    Rgb backColor_ = colours::white;
+    Rgb backColor_ = palette::white;
     int drawWidth_ = 1;
     double fontSize_ = 8;
     Point position_{};

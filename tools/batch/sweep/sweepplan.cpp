@@ -2,8 +2,8 @@
 
 #include "batchoptions.h"
 
-#include "net/shapefields.h"
 #include "core/tickerlist.h"
+#include "net/shapefields.h"
 
 #include <QCryptographicHash>
 #include <QDir>
