@@ -61,9 +61,9 @@ FileMenu::FileMenu(const DataSideContext &context, DownloaderOwner &downloader)
         entries_.push_back({entry, {}});
         watch(entry);
     }
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             context_.surroundings.backgroundPlate, context_.surroundings.display, context_.surroundings.mainPanel,
-             context_.surroundings.tickerGroupPanel, &context.window})
+    const MenuSurroundings &around = context.surroundings;
+    for (QWidget *control : std::initializer_list<QWidget *>{around.backgroundPlate, around.display, around.mainPanel,
+                                                             around.tickerGroupPanel, &context.window})
         watch(control);
     c.fileButton->installEventFilter(this);
     connect(c.fileButton, &QPushButton::clicked, this, &FileMenu::fileButtonClicked);

@@ -74,7 +74,6 @@ bool FileMenu::entryEvent(Entry &entry, QEvent *event)
 
 bool FileMenu::pointerMoved(QObject *watched)
 {
-    const DataControls &c = context_.controls;
     if (watched == context_.surroundings.backgroundPlate) {
         hideFileMenu();
     } else if (watched == context_.surroundings.display) {
@@ -102,13 +101,14 @@ void FileMenu::dragOver(QWidget *control)
 void FileMenu::drop(QWidget *control)
 {
     const DataControls &c = context_.controls;
+    const MenuSurroundings &around = context_.surroundings;
     if (Entry *entry = entryOf(control)) {
         if (entry->handler)
             entry->handler();
-    } else if (control == &context_.window || control == context_.surroundings.backgroundPlate ||
-               control == context_.surroundings.display || control == c.statusBox) {
+    } else if (control == &context_.window || control == around.backgroundPlate || control == around.display ||
+               control == c.statusBox) {
         hideFileMenu();
-    } else if (control == context_.surroundings.mainPanel) {
+    } else if (control == around.mainPanel) {
         c.browseEntry->hide();
         c.viewDataEntry->hide();
     }
