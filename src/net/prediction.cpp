@@ -14,3 +14,10 @@ double predictedChange(const MarketDataStore &store, const NeuralNet &net, int c
     return store.columnNorms[k] / lastDay *
            (outputScale * static_cast<double>(net.output(chosenTicker)) - store.series(k, lastDay));
 }
+
+double lastClose(const MarketDataStore &store, int chosenTicker)
+{
+    const int k = 2 * chosenTicker - 1;
+    const int lastDay = store.dayCount;
+    return store.series(k, lastDay) * store.columnNorms[k] / lastDay + store.columnMeans[k];
+}

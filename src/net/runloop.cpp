@@ -173,7 +173,10 @@ void RunLoop::drawDay(int day, int dayCount, int h)
     if (day <= dayCount - h)
         checkDivergence(dayCount);
     if (day == dayCount) {
-        advice_.showPrediction(host_, h, predictedChange());
+        const double change = predictedChange();
+        if (advice_.adviceState == AdviceState::prediction)
+            shownPrediction_ = ShownPrediction{state_.chosenTicker, h, change};
+        advice_.showPrediction(host_, h, change);
         advice_.evaluate(sensitivity_, match_.matchQuality, net_.learningRate, net_.iterationCount, store_.tickerCount);
     }
 }

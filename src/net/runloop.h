@@ -3,12 +3,14 @@
 #include "net/advice.h"
 #include "net/matchstatistics.h"
 #include "net/neuralnet.h"
+#include "net/prediction.h"
 #include "net/runhost.h"
 #include "net/runstate.h"
 #include "net/shapefields.h"
 
 #include "core/marketdatastore.h"
 
+#include <optional>
 #include <string>
 
 // The Run/Pause loop: walks through the loaded days again and again, trains the network on each
@@ -71,6 +73,8 @@ public:
     const NeuralNet &net() const { return net_; }
     const Advice &advice() const { return advice_; }
     const MatchStatistics &match() const { return match_; }
+    // The prediction the advice text was last given, if a pass end ever gave one.
+    const std::optional<ShownPrediction> &shownPrediction() const { return shownPrediction_; }
     // h as the loop read it for the day in progress.
     int horizon() const { return horizon_; }
     bool active() const { return active_; }
@@ -95,6 +99,7 @@ private:
     RunState state_;
     Advice advice_;
     MatchStatistics match_;
+    std::optional<ShownPrediction> shownPrediction_;
     int horizon_ = 0;
     int sensitivity_ = 0; // sensitivityBar as read for the day in progress
     bool active_ = false;

@@ -11,7 +11,7 @@ DataSide::DataSide(const DataSideContext &context)
       viewer_(context.store, context.window), fileMenu_(context, downloader_),
       loader_(context, fileMenu_, downloader_, viewer_), folderImport_(context, fileMenu_, loader_),
       dataSource_(context, fileMenu_, loader_, folderImport_, downloader_, viewer_),
-      internetSource_(context, loader_, downloader_)
+      internetSource_(context, loader_, downloader_), drops_(context.window, dataSource_, folderImport_)
 {
     const DataControls &c = context.controls;
     DataSource &source = dataSource_;

@@ -7,10 +7,12 @@
 #include "ui/data/folderimportwindow.h"
 #include "ui/data/internetsource.h"
 #include "ui/data/loadcontroller.h"
+#include "ui/data/quotefiledrops.h"
 #include "ui/data/viewerowner.h"
 
 // The parts of the main window that choose, load and show the quote data, built in the order
-// in which they use each other; the File: menu's entries run the data source's handlers.
+// in which they use each other; the File: menu's entries run the data source's handlers. Built
+// once the window's controls exist, since file drops watch its boxes.
 class DataSide {
 public:
     explicit DataSide(const DataSideContext &context);
@@ -22,6 +24,7 @@ public:
     FolderImportWindow &folderImport() { return folderImport_; }
     DataSource &dataSource() { return dataSource_; }
     InternetSource &internetSource() { return internetSource_; }
+    QuoteFileDrops &drops() { return drops_; }
 
 private:
     DownloaderOwner downloader_;
@@ -31,4 +34,5 @@ private:
     FolderImportWindow folderImport_;
     DataSource dataSource_;
     InternetSource internetSource_;
+    QuoteFileDrops drops_;
 };

@@ -44,21 +44,37 @@ void FolderImportWindow::runFolderImport()
     loader_.loadQuotes();
 }
 
+void FolderImportWindow::importFolder(const std::string &folder)
+{
+    MarketDataStore &store = context_.store;
+    if (!positionsAllowImport())
+        return;
+    store.csvFolder = folder;
+    store.promptForFolder = false;
+    runFolderImport();
+    store.promptForFolder = true;
+}
+
+bool FolderImportWindow::positionsAllowImport()
+{
+    const DataControls &c = context_.controls;
+    if (FolderImport::positionsAllowImport(toLatin1(c.tickerPositionBox->text()), toLatin1(c.datePositionBox->text()),
+                                           toLatin1(c.closePositionBox->text()), toLatin1(c.volumePositionBox->text())))
+        return true;
+    context_.messages.showMessage(FolderImport::positionMessage);
+    context_.store.csvFolder.clear();
+    return false;
+}
+
 void FolderImportWindow::askForFolder()
 {
     const DataControls &c = context_.controls;
     MarketDataStore &store = context_.store;
-    const std::string tickerPosition = toLatin1(c.tickerPositionBox->text()),
-                      datePosition = toLatin1(c.datePositionBox->text());
-    const std::string closePosition = toLatin1(c.closePositionBox->text()),
-                      volumePosition = toLatin1(c.volumePositionBox->text());
-    if (!FolderImport::positionsAllowImport(tickerPosition, datePosition, closePosition, volumePosition)) {
-        context_.messages.showMessage(FolderImport::positionMessage);
-        store.csvFolder.clear();
+    if (!positionsAllowImport())
         return;
-    }
     store.csvFolder = browseFolder(
-        FolderImport::dialogTitle(tickerPosition, datePosition, closePosition, volumePosition));
+        FolderImport::dialogTitle(toLatin1(c.tickerPositionBox->text()), toLatin1(c.datePositionBox->text()),
+                                  toLatin1(c.closePositionBox->text()), toLatin1(c.volumePositionBox->text())));
     store.promptForFolder = true;
 }
 

@@ -17,9 +17,14 @@ public:
     FolderImportWindow(const DataSideContext &context, FileMenu &fileMenu, LoadController &loader);
 
     void runFolderImport();
+    // The import of a folder the user has already chosen (dropped on the window): the positions
+    // are checked as before asking for one.
+    void importFolder(const std::string &folder);
 
 private:
     void askForFolder();
+    // False, with the message shown, when the positions do not allow an import.
+    bool positionsAllowImport();
     bool importFiles();
     // The folder the user picks, or empty text when the browser is cancelled.
     std::string browseFolder(const std::string &title);

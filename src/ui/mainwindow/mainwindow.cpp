@@ -10,6 +10,7 @@
 #include "ui/data/downloaderwindow.h"
 #include "ui/display/magnifiertoggle.h"
 #include "ui/display/magnifierwindow.h"
+#include "ui/mainwindow/windowkeys.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/twips.h"
 #include "ui/run/daysslider.h"
@@ -100,6 +101,8 @@ void MainWindow::createParts()
     magnifierToggle_ = std::make_unique<MagnifierToggle>(*this, *frames_.magnifierButton, *frames_.magnifierButtonFace,
                                                          *magnifier_);
     connect(frames_.lensTimer, &QTimer::timeout, this, [this] { runHost_->lens().align(); });
+    keys_ = std::make_unique<WindowKeys>(*this, data_, runPanel_, chartControls_, dataSide_->dataSource(),
+                                         runHost_->power());
 }
 
 void MainWindow::startUp()

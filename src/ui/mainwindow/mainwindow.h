@@ -27,6 +27,7 @@ class DataSettings;
 class MessageSink;
 class MirroringCanvas;
 class RunLoop;
+class WindowKeys;
 class WindowRunHost;
 
 // The main window, which is the program: it owns every long-lived value for the whole run and
@@ -131,4 +132,5 @@ private:
     std::unique_ptr<DataSide> dataSide_;
     std::unique_ptr<DaysSlider> daysSlider_;
     std::unique_ptr<MagnifierToggle> magnifierToggle_;
+    std::unique_ptr<WindowKeys> keys_;
 };

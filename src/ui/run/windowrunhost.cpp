@@ -6,6 +6,7 @@
 #include "ui/platform/latin1.h"
 #include "ui/run/runcontrols.h"
 #include "ui/run/runpanel.h"
+#include "ui/run/runtooltips.h"
 #include "ui/run/sliderstate.h"
 #include "ui/run/tickerchoice.h"
 #include "ui/widgets/qtcanvas.h"
@@ -32,6 +33,7 @@ void WindowRunHost::attach(RunLoop &loop)
 {
     power_ = std::make_unique<DisplayPower>(*chart_.display, *magnifier_.chart().display, overlays_, *this, loop);
     runControls_ = std::make_unique<RunControls>(panel_, loop, *this, *power_);
+    toolTips_ = std::make_unique<RunToolTips>(panel_, chart_, slider_, loop);
 }
 
 void WindowRunHost::yield()

@@ -13,6 +13,7 @@
 class DisplayPower;
 class MagnifierWindow;
 class RunControls;
+class RunToolTips;
 class TickerChoice;
 struct ChartControls;
 struct RunPanel;
@@ -30,10 +31,12 @@ public:
                   TickerChoice &tickers, SliderState &slider, const double &zoomFactor);
     ~WindowRunHost() override;
 
-    // Creates the parts that act on the loop and connects the window's run controls to it.
+    // Creates the parts that act on the loop and connects the window's run controls to it; the
+    // run controls' tooltips read the loop.
     void attach(RunLoop &loop);
     DisplayPower &power() { return *power_; }
     RunControls &runControls() { return *runControls_; }
+    const RunToolTips &toolTips() const { return *toolTips_; }
     const MagnifierLens &lens() const { return lens_; }
     ChartOverlays &overlays() { return overlays_; }
     // Replaces the pause (a sleep of the GUI thread); tests make it instant and watch each step.
@@ -99,5 +102,6 @@ private:
     RepaintThrottle magnifierRepaints_;
     std::unique_ptr<DisplayPower> power_;
     std::unique_ptr<RunControls> runControls_;
+    std::unique_ptr<RunToolTips> toolTips_;
     std::function<void(int)> pause_;
 };

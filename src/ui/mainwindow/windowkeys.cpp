@@ -1,0 +1,86 @@
+#include "ui/mainwindow/windowkeys.h"
+
+#include "display/displaypower.h"
+#include "ui/data/datacontrols.h"
+#include "ui/data/datasource.h"
+#include "ui/display/chartcontrols.h"
+#include "ui/run/runpanel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+WindowKeys::WindowKeys(QWidget &window, const DataControls &data, const RunPanel &run, const ChartControls &chart,
+                       DataSource &source, DisplayPower &power)
+    : window_(window), run_(run), power_(power)
+{
+    addShortcuts(source);
+    orderTabs(data, chart);
+    run.runPauseButton->installEventFilter(this);
+}
+
+void WindowKeys::addShortcuts(DataSource &source)
+{
+    const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), [&source] { source.browseForFile(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), [&source] { source.reloadQuotes(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { window_.close(); }},
+        {QKeySequence(Qt::Key_F1), [this] { holdHelp(); }},
+    };
+    for (const auto &[keys, action] : shortcuts) {
+        auto *shortcut = new QShortcut(keys, &window_);
+        // A held key presses once, as a held mouse button does.
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, action);
+    }
+}
+
+// The page shows until F1 is released, wherever the release goes (a box may keep it), or the
+// window loses the keyboard and would never hear it.
+void WindowKeys::holdHelp()
+{
+    helpHeld_ = true;
+    qApp->installEventFilter(this);
+    power_.pressHelp(HelpButton::run);
+}
+
+void WindowKeys::orderTabs(const DataControls &data, const ChartControls &chart)
+{
+    const RunPanel &r = run_;
+    QWidget *const chain[] = {data.quoteFileBox,    data.tickerGroupBox,   data.tickerPositionBox,
+                              data.datePositionBox, data.closePositionBox, data.volumePositionBox,
+                              data.tickerChooser,   r.levelCountBox,       r.level1SizeBox,
+                              r.level2SizeBox,      r.level3SizeBox,       r.level4SizeBox,
+                              r.runPauseButton,     r.resetButton,         r.speedButton,
+                              r.runHelpButton,      r.resetHelpButton,     r.sensitivityHelpButton};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    for (QWidget *shown :
+         std::initializer_list<QWidget *>{data.statusBox, data.loadedUntilBox, chart.upperPriceLabel,
+                                          chart.meanPriceLabel, chart.lowerPriceLabel, chart.adviceBox})
+        shown->setFocusPolicy(Qt::ClickFocus);
+}
+
+bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto *key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+                          ? static_cast<QKeyEvent *>(event)
+                          : nullptr;
+    if (helpHeld_ &&
+        ((key != nullptr && event->type() == QEvent::KeyRelease && key->key() == Qt::Key_F1 && !key->isAutoRepeat()) ||
+         (watched == &window_ && event->type() == QEvent::WindowDeactivate))) {
+        helpHeld_ = false;
+        qApp->removeEventFilter(this);
+        power_.releaseHelp();
+        return false;
+    }
+    if (watched == run_.runPauseButton && key != nullptr && event->type() == QEvent::KeyPress && !key->isAutoRepeat() &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        run_.runPauseButton->click();
+        return true;
+    }
+    return false;
+}
