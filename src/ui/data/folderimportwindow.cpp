@@ -58,7 +58,7 @@ void FolderImportWindow::askForFolder()
         return;
     }
     store.csvFolder = browseFolder(
-        FolderImport::dialogTitle(tickerPosition, datePosition, closePosition, volumePosition));
+        FolderImport::folderPrompt(tickerPosition, datePosition, closePosition, volumePosition));
     store.promptForFolder = true;
 }
 
@@ -79,8 +79,8 @@ bool FolderImportWindow::importFiles()
     return false;
 }
 
-std::string FolderImportWindow::browseFolder(const std::string &title)
+std::string FolderImportWindow::browseFolder(const std::string &prompt)
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return context_.chooser.chooseFolder(&context_.window, title, toFileName(desktop)).value_or(std::string());
+    return context_.chooser.chooseFolder(&context_.window, prompt, toFileName(desktop)).value_or(std::string());
 }
