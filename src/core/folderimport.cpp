@@ -99,8 +99,8 @@ bool FolderImport::positionsAllowImport(const std::string &tickerPosition, const
            boxValue(volumePosition) != 2;
 }
 
-std::string FolderImport::dialogTitle(const std::string &tickerPosition, const std::string &datePosition,
-                                      const std::string &closePosition, const std::string &volumePosition)
+std::string FolderImport::folderPrompt(const std::string &tickerPosition, const std::string &datePosition,
+                                       const std::string &closePosition, const std::string &volumePosition)
 {
     return "Looking for:    date:" + fileColumn(boxValue(datePosition), true) +
            "(optional), close:" + fileColumn(boxValue(closePosition), false) +

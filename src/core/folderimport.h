@@ -37,10 +37,10 @@ public:
     static bool positionsAllowImport(const std::string &tickerPosition, const std::string &datePosition,
                                      const std::string &closePosition, const std::string &volumePosition);
 
-    // The title of the folder dialog: the columns looked for in the per-ticker files, then the
+    // The prompt above the folder browser's tree: the columns looked for in the per-ticker files, then the
     // positions they get in Combined.txt.
-    static std::string dialogTitle(const std::string &tickerPosition, const std::string &datePosition,
-                                   const std::string &closePosition, const std::string &volumePosition);
+    static std::string folderPrompt(const std::string &tickerPosition, const std::string &datePosition,
+                                    const std::string &closePosition, const std::string &volumePosition);
 
     [[nodiscard]] static ImportOutcome runFolderImport(const ImportRequest &request, LoadObserver &observer);
 };

@@ -195,10 +195,10 @@ private slots:
                  "position should be set to 2");
     }
 
-    void dialogTitle_data()
+    void folderPrompt_data()
     {
         QTest::addColumn<QStringList>("boxes");
-        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("prompt");
         QTest::newRow("defaults") << QStringList{"2", "1", "6", "7"}
                                   << "Looking for:    date:1(optional), close:5, vol:6 (optional)\n"
                                      "Create tick:2, date:1(optional), close: 6, vol: 7 (optional)";
@@ -214,13 +214,13 @@ private slots:
                                        "Create tick:2, date:1(optional), close: 0, vol: 7 (optional)";
     }
 
-    void dialogTitle()
+    void folderPrompt()
     {
         QFETCH(QStringList, boxes);
-        QFETCH(QString, title);
-        QCOMPARE(QString::fromStdString(FolderImport::dialogTitle(boxes[0].toStdString(), boxes[1].toStdString(),
-                                                                  boxes[2].toStdString(), boxes[3].toStdString())),
-                 title);
+        QFETCH(QString, prompt);
+        QCOMPARE(QString::fromStdString(FolderImport::folderPrompt(boxes[0].toStdString(), boxes[1].toStdString(),
+                                                                   boxes[2].toStdString(), boxes[3].toStdString())),
+                 prompt);
     }
 };
 

@@ -73,8 +73,8 @@ void FolderImportWindow::askForFolder()
     if (!positionsAllowImport())
         return;
     store.csvFolder = browseFolder(
-        FolderImport::dialogTitle(toLatin1(c.tickerPositionBox->text()), toLatin1(c.datePositionBox->text()),
-                                  toLatin1(c.closePositionBox->text()), toLatin1(c.volumePositionBox->text())));
+        FolderImport::folderPrompt(toLatin1(c.tickerPositionBox->text()), toLatin1(c.datePositionBox->text()),
+                                   toLatin1(c.closePositionBox->text()), toLatin1(c.volumePositionBox->text())));
     store.promptForFolder = true;
 }
 
@@ -95,8 +95,8 @@ bool FolderImportWindow::importFiles()
     return false;
 }
 
-std::string FolderImportWindow::browseFolder(const std::string &title)
+std::string FolderImportWindow::browseFolder(const std::string &prompt)
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return context_.chooser.chooseFolder(&context_.window, title, toFileName(desktop)).value_or(std::string());
+    return context_.chooser.chooseFolder(&context_.window, prompt, toFileName(desktop)).value_or(std::string());
 }

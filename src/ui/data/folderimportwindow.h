@@ -26,8 +26,8 @@ private:
     // False, with the message shown, when the positions do not allow an import.
     bool positionsAllowImport();
     bool importFiles();
-    // The folder the user picks, or empty text when the browser is cancelled.
-    std::string browseFolder(const std::string &title);
+    // The folder (or file) the user picks below the prompt, or empty text when the browser is cancelled.
+    std::string browseFolder(const std::string &prompt);
 
     DataSideContext context_;
     FileMenu &fileMenu_;

@@ -6,7 +6,8 @@
 class QWidget;
 
 // The file-open dialog and the folder browser. Each answers the chosen path, or nothing when the
-// user cancels. Titles and filters are single-byte (Latin-1) texts; paths are in the file
+// user cancels. Titles, the folder browser's prompt (shown whole above its tree, line feeds
+// included) and filters are single-byte (Latin-1) texts; paths are in the file
 // system's encoding (QFile::encodeName).
 class FileChooser {
 public:
@@ -15,6 +16,6 @@ public:
     // filters: as QFileDialog takes them, e.g. "Text files (*.txt);;All files (*)".
     virtual std::optional<std::string> chooseFile(QWidget *owner, const std::string &title,
                                                   const std::string &startFolder, const std::string &filters) = 0;
-    virtual std::optional<std::string> chooseFolder(QWidget *owner, const std::string &title,
+    virtual std::optional<std::string> chooseFolder(QWidget *owner, const std::string &prompt,
                                                     const std::string &startFolder) = 0;
 };

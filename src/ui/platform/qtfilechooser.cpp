@@ -1,6 +1,7 @@
 #include "ui/platform/qtfilechooser.h"
 
 #include "ui/platform/filenames.h"
+#include "ui/platform/folderbrowser.h"
 #include "ui/platform/latin1.h"
 
 #include <QFileDialog>
@@ -29,8 +30,11 @@ std::optional<std::string> QtFileChooser::chooseFile(QWidget *owner, const std::
     return answer(dialog.selectedFiles().constFirst());
 }
 
-std::optional<std::string> QtFileChooser::chooseFolder(QWidget *owner, const std::string &title,
+std::optional<std::string> QtFileChooser::chooseFolder(QWidget *owner, const std::string &prompt,
                                                        const std::string &startFolder)
 {
-    return answer(QFileDialog::getExistingDirectory(owner, fromLatin1(title), fromFileName(startFolder)));
+    FolderBrowser browser(owner, fromLatin1(prompt), fromFileName(startFolder));
+    if (browser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return answer(browser.pickedPath());
 }

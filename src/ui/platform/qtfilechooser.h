@@ -15,7 +15,7 @@ public:
 
     std::optional<std::string> chooseFile(QWidget *owner, const std::string &title, const std::string &startFolder,
                                           const std::string &filters) override;
-    std::optional<std::string> chooseFolder(QWidget *owner, const std::string &title,
+    std::optional<std::string> chooseFolder(QWidget *owner, const std::string &prompt,
                                             const std::string &startFolder) override;
 
 private:
