@@ -33,10 +33,10 @@ namespace {
 
 // The start-up size, its frame included.
 constexpr QSize windowSize(1062, 719);
-// The smallest outer size, in twips, at which every caption shows whole and no control covers
-// one, measured with the window's fonts (997 x 540 pixels at 96 dpi). Narrower, the shape fields
-// cover the ends of their captions; lower, "speed" is cut.
-constexpr QSizeF minimumOuterSize(14955, 8100);
+// The smallest outer size, in twips, at which every caption shows whole, with two pixels of
+// background between it and any control over it, measured with the window's fonts (1022 x 584
+// pixels at 96 dpi). Narrower, the shape fields come too close to the ends of their captions.
+constexpr QSizeF minimumOuterSize(15330, 8760);
 constexpr QSize backgroundPictureSize(1058, 1004);
 constexpr Rgb windowColour{64, 64, 64};
 
