@@ -11,6 +11,7 @@
 #include "ui/display/magnifiertoggle.h"
 #include "ui/display/magnifierwindow.h"
 #include "ui/platform/colours.h"
+#include "ui/platform/screenfit.h"
 #include "ui/platform/twips.h"
 #include "ui/run/daysslider.h"
 #include "ui/run/windowrunhost.h"
@@ -25,13 +26,14 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
 
 namespace {
 
-// The start-up size, its frame included.
+// The start-up size, its frame included, on a screen with room for it.
 constexpr QSize windowSize(1062, 719);
 // The smallest outer size, in twips, at which every caption shows whole, with two pixels of
 // background between it and any control over it, measured with the window's fonts (1022 x 584
@@ -60,7 +62,8 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
     plate.setColor(QPalette::Window, colours::toQColor(windowColour));
     setPalette(plate);
     backgroundPicture_ = QPixmap::fromImage(pictures::metalPlate(backgroundPictureSize));
-    resize(twips::clientPixelsForOuterPixels(windowSize));
+    fitSizesToScreen();
+    resize(twips::clientPixelsForOuterPixels(sizes_.start));
     createBackground();
     createFrames();
     createDisplay();
@@ -78,7 +81,16 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
     chart_ = std::make_unique<MirroringCanvas>(*chartControls_.display, *magnifier_->chart().display, zoomFactor_);
     createParts();
     placeControls(DesignScale{});
-    setMinimumSize(twips::clientPixelsFor(minimumOuterSize));
+    setMinimumSize(twips::clientPixelsForOuterPixels(sizes_.minimum));
+}
+
+// A screen with too little room for the design's sizes (a small one, or one scaled up) gets
+// them shrunk in proportion, so the whole window can be seen and reached.
+void MainWindow::fitSizesToScreen()
+{
+    const QSize minimumPixels(twips::toPixelsX(minimumOuterSize.width()), twips::toPixelsY(minimumOuterSize.height()));
+    const QScreen *where = screen();
+    sizes_ = screenfit::fit(windowSize, minimumPixels, where != nullptr ? where->availableGeometry().size() : QSize());
 }
 
 MainWindow::~MainWindow() = default;
@@ -142,7 +154,7 @@ void MainWindow::prepareDisplay()
     colours::setForeColor(data_.statusBox, palette::green);
     data_.statusBox->setText(QStringLiteral(" status: OK"));
     frames_.backgroundPlate->setGeometry(-1, 1, 1056, 690);
-    resize(twips::clientPixelsForOuterPixels(windowSize));
+    resize(twips::clientPixelsForOuterPixels(sizes_.start));
     const ChartControls &magnified = magnifier_->chart();
     chartControls_.display->setBackColor(displayOffColour);
     magnified.display->setBackColor(displayOffColour);
