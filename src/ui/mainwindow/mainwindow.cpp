@@ -10,6 +10,7 @@
 #include "ui/data/downloaderwindow.h"
 #include "ui/display/magnifiertoggle.h"
 #include "ui/display/magnifierwindow.h"
+#include "ui/mainwindow/windowstate.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/screenfit.h"
 #include "ui/platform/twips.h"
@@ -121,6 +122,10 @@ void MainWindow::startUp()
     appDataPath_ = datafolder::basePath().value_or(std::string());
     datafolder::removeStaleReplacements(appDataPath_);
     settings_->restore(appDataPath_);
+    const windowstate::Remembered remembered = windowstate::read(appDataPath_);
+    if (remembered.geometry)
+        setGeometry(*remembered.geometry);
+    magnifierAtFirstShow_ = remembered.magnifierShown;
     dataSide_->downloader().window().showTickerList(data_.tickerGroupBox->text());
     dataSide_->fileMenu().refreshCaptions();
     frames_.lensTimer->start();
@@ -190,6 +195,9 @@ void MainWindow::shutDown()
 {
     formLoaded_ = false;
     settings_->save();
+    if (!appDataPath_.empty() && !windowstate::write(appDataPath_, {geometry(), magnifier_->isVisible()}))
+        qWarning("Orvenix: the window's place and size could not be remembered in the data folder %s",
+                 datafolder::folderPath(appDataPath_).c_str());
     runLoop_->pause();
     endProgram_();
 }

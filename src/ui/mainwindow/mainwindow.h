@@ -115,6 +115,7 @@ private:
     NeuralNet net_;
     std::string appDataPath_; // the user's data folder; the program's files are in its "Orvenix" subfolder
     bool formLoaded_ = false;
+    bool magnifierAtFirstShow_ = false; // the magnifier was shown when the program last ended
     SliderState slider_;
     double zoomFactor_ = 2;
     screenfit::WindowSizes sizes_; // the start-up and smallest outer sizes on the window's screen
