@@ -4,7 +4,11 @@
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The offscreen platform's own screen (800 x 800) is smaller than the main window's design
+    // size, which would shrink the window; tests get a common desktop's screen instead.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVENIX_OFFSCREEN_SCREEN);
     QApplication app(argc, argv);
     return testsupport::runRegisteredTests(argc, argv);
 }

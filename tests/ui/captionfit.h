@@ -13,8 +13,12 @@
 
 // Whether every caption a window shows is seen whole: the ink of each shown label's, button's and
 // text box's text must lie inside the part of its control that draws text, inside the window, and
-// under no other shown control stacked above it.
+// under no other shown control stacked above it, nor touch one.
 namespace captionfit {
+
+// The pixels of background kept between a caption's ink and a control stacked above it; ink
+// that touches a box reads as part of it.
+constexpr int clearance = 2;
 
 namespace detail {
 
@@ -124,6 +128,10 @@ inline QStringList cutCaptions(const QWidget &window)
             cut << name + QStringLiteral(" (beyond the window)");
         if (std::any_of(above.begin(), above.end(), [&ink](const QRect &over) { return over.intersects(ink); }))
             cut << name + QStringLiteral(" (under another control)");
+        else if (std::any_of(above.begin(), above.end(), [&ink](const QRect &over) {
+                     return over.intersects(ink.adjusted(-clearance, -clearance, clearance, clearance));
+                 }))
+            cut << name + QStringLiteral(" (touching another control)");
     }
     return cut;
 }

@@ -123,7 +123,7 @@ private slots:
             {"Shape1", {11800, 5000, unscaled, unscaled}},
             {"Shape4", {12280, 5000, unscaled, unscaled}},
             {"Label31", {6480, 200, unscaled, unscaled}},
-            {"Label33", {6240, 652, 255, 295}},
+            {"Label33", {6172, 698, 310, 310}},
             {"Label34", {6640, 720, unscaled, unscaled}},
             {"Shape6", {6200, 720, 245, 245}},
             {"Shape5", {6172, 698, 310, 310}},
@@ -225,7 +225,7 @@ private slots:
     {
         QTest::addColumn<QSize>("client");
         QTest::newRow("start-up size") << QSize(1054, 685);
-        QTest::newRow("smallest") << QSize(989, 506);
+        QTest::newRow("smallest") << QSize(1014, 550);
         QTest::newRow("large") << QSize(1600, 1000);
     }
 

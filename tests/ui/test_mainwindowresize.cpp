@@ -123,13 +123,13 @@ private slots:
     }
 
     // Made smaller, the window stops at the smallest size at which every caption shows whole
-    // (997 x 540 pixels, the frame allowance included).
+    // (1022 x 584 pixels, the frame allowance included).
     void windowKeepsAMinimumSize()
     {
         ShownWindow window;
         MainWindow &mainWindow = window.mainWindow;
         mainWindow.resize(200, 100);
-        QTRY_COMPARE(mainWindow.size(), QSize(989, 506));
+        QTRY_COMPARE(mainWindow.size(), QSize(1014, 550));
         const QStringList cut = captionfit::cutCaptions(mainWindow);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
         const QRect client = mainWindow.rect();

@@ -6,7 +6,11 @@
 #include "ui/widgets/shapewidget.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
+
+#include <algorithm>
+#include <cmath>
 
 MagnifierToggle::MagnifierToggle(const QWidget &window, QLabel &button, ShapeWidget &face, MagnifierWindow &magnifier)
     : window_(window), button_(button), face_(face), magnifier_(magnifier)
@@ -16,13 +20,13 @@ MagnifierToggle::MagnifierToggle(const QWidget &window, QLabel &button, ShapeWid
 
 void MagnifierToggle::press()
 {
-    placeButton(6248, 660, 6208, 728);
+    placeFace(6208, 728);
     magnifier_.placeOver(window_);
 }
 
 void MagnifierToggle::release()
 {
-    placeButton(6240, 652, 6200, 720);
+    placeFace(6200, 720);
     magnifier_.setVisible(!magnifier_.isVisible());
 }
 
@@ -35,10 +39,29 @@ bool MagnifierToggle::eventFilter(QObject *, QEvent *event)
     return false;
 }
 
-void MagnifierToggle::placeButton(double left, double top, double faceLeft, double faceTop)
+// The button moves with the face, pixel for pixel, so its "+" stays centred on it.
+void MagnifierToggle::placeFace(double left, double top)
 {
     const QRectF outer = twips::outerRectOf(window_);
     const DesignScale scale{outer.width(), outer.height()};
-    button_.move(twips::toPixelsX(scale.X(left)), twips::toPixelsY(scale.Y(top)));
-    face_.move(twips::toPixelsX(scale.X(faceLeft)), twips::toPixelsY(scale.Y(faceTop)));
+    const QPoint faceAt(twips::toPixelsX(scale.X(left)), twips::toPixelsY(scale.Y(top)));
+    button_.move(button_.pos() + faceAt - face_.pos());
+    face_.move(faceAt);
+}
+
+// The label centres the line of its text (its advance wide, ascent and descent high) in its
+// contents; margins on one side move that centre, by half their width, so the ink's centre meets
+// the face's.
+void MagnifierToggle::centreGlyph()
+{
+    const QFontMetricsF metrics(button_.font());
+    const QString text = button_.text();
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const QPointF faceCentre = QRectF(face_.geometry()).center() - QPointF(button_.pos());
+    const QPointF inkCentreInLine(ink.center().x(), metrics.ascent() + ink.center().y());
+    const QPointF shift = 2 * (faceCentre - inkCentreInLine) +
+                          QPointF(metrics.horizontalAdvance(text), metrics.height()) -
+                          QPointF(button_.width(), button_.height());
+    const int dx = int(std::lround(shift.x())), dy = int(std::lround(shift.y()));
+    button_.setContentsMargins(std::max(dx, 0), std::max(dy, 0), std::max(-dx, 0), std::max(-dy, 0));
 }

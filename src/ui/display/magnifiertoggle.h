@@ -10,7 +10,7 @@ class ShapeWidget;
 // The "+" button over its two circles: while any mouse button is held on it the button and the
 // inner circle sit 8 design twips lower and further right, and the press puts the magnifier back
 // at its standard place; the release shows the magnifier when it is hidden and hides it when it
-// is shown.
+// is shown. The button covers the outer circle, its "+" centred on the inner one.
 class MagnifierToggle : public QObject {
     Q_OBJECT
 
@@ -20,13 +20,16 @@ public:
 
     void press();
     void release();
+    // Shifts the "+" within the button so the middle of its ink lies on the inner circle's
+    // centre, after the layout pass has placed both and set the button's font.
+    void centreGlyph();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The button's and the face's top-left corners, in design twips.
-    void placeButton(double left, double top, double faceLeft, double faceTop);
+    // The face's top-left corner, in design twips, and the button with it.
+    void placeFace(double left, double top);
 
     const QWidget &window_;
     QLabel &button_;

@@ -11,7 +11,9 @@
 #include "ui/display/magnifiertoggle.h"
 #include "ui/display/magnifierwindow.h"
 #include "ui/mainwindow/windowkeys.h"
+#include "ui/mainwindow/windowstate.h"
 #include "ui/platform/colours.h"
+#include "ui/platform/screenfit.h"
 #include "ui/platform/twips.h"
 #include "ui/run/daysslider.h"
 #include "ui/run/windowrunhost.h"
@@ -26,18 +28,19 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
 
 namespace {
 
-// The start-up size, its frame included.
+// The start-up size, its frame included, on a screen with room for it.
 constexpr QSize windowSize(1062, 719);
-// The smallest outer size, in twips, at which every caption shows whole and no control covers
-// one, measured with the window's fonts (997 x 540 pixels at 96 dpi). Narrower, the shape fields
-// cover the ends of their captions; lower, "speed" is cut.
-constexpr QSizeF minimumOuterSize(14955, 8100);
+// The smallest outer size, in twips, at which every caption shows whole, with two pixels of
+// background between it and any control over it, measured with the window's fonts (1022 x 584
+// pixels at 96 dpi). Narrower, the shape fields come too close to the ends of their captions.
+constexpr QSizeF minimumOuterSize(15330, 8760);
 constexpr QSize backgroundPictureSize(1058, 1004);
 constexpr Rgb windowColour{64, 64, 64};
 
@@ -61,7 +64,8 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
     plate.setColor(QPalette::Window, colours::toQColor(windowColour));
     setPalette(plate);
     backgroundPicture_ = QPixmap::fromImage(pictures::metalPlate(backgroundPictureSize));
-    resize(twips::clientPixelsForOuterPixels(windowSize));
+    fitSizesToScreen();
+    resize(twips::clientPixelsForOuterPixels(sizes_.start));
     createBackground();
     createFrames();
     createDisplay();
@@ -79,7 +83,16 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
     chart_ = std::make_unique<MirroringCanvas>(*chartControls_.display, *magnifier_->chart().display, zoomFactor_);
     createParts();
     placeControls(DesignScale{});
-    setMinimumSize(twips::clientPixelsFor(minimumOuterSize));
+    setMinimumSize(twips::clientPixelsForOuterPixels(sizes_.minimum));
+}
+
+// A screen with too little room for the design's sizes (a small one, or one scaled up) gets
+// them shrunk in proportion, so the whole window can be seen and reached.
+void MainWindow::fitSizesToScreen()
+{
+    const QSize minimumPixels(twips::toPixelsX(minimumOuterSize.width()), twips::toPixelsY(minimumOuterSize.height()));
+    const QScreen *where = screen();
+    sizes_ = screenfit::fit(windowSize, minimumPixels, where != nullptr ? where->availableGeometry().size() : QSize());
 }
 
 MainWindow::~MainWindow() = default;
@@ -112,6 +125,10 @@ void MainWindow::startUp()
     appDataPath_ = datafolder::basePath().value_or(std::string());
     datafolder::removeStaleReplacements(appDataPath_);
     settings_->restore(appDataPath_);
+    const windowstate::Remembered remembered = windowstate::read(appDataPath_);
+    if (remembered.geometry)
+        setGeometry(*remembered.geometry);
+    magnifierAtFirstShow_ = remembered.magnifierShown;
     dataSide_->downloader().window().showTickerList(data_.tickerGroupBox->text());
     dataSide_->fileMenu().refreshCaptions();
     frames_.lensTimer->start();
@@ -145,7 +162,7 @@ void MainWindow::prepareDisplay()
     colours::setForeColor(data_.statusBox, palette::green);
     data_.statusBox->setText(QStringLiteral(" status: OK"));
     frames_.backgroundPlate->setGeometry(-1, 1, 1056, 690);
-    resize(twips::clientPixelsForOuterPixels(windowSize));
+    resize(twips::clientPixelsForOuterPixels(sizes_.start));
     const ChartControls &magnified = magnifier_->chart();
     chartControls_.display->setBackColor(displayOffColour);
     magnified.display->setBackColor(displayOffColour);
@@ -181,6 +198,9 @@ void MainWindow::shutDown()
 {
     formLoaded_ = false;
     settings_->save();
+    if (!appDataPath_.empty() && !windowstate::write(appDataPath_, {geometry(), magnifier_->isVisible()}))
+        qWarning("Orvenix: the window's place and size could not be remembered in the data folder %s",
+                 datafolder::folderPath(appDataPath_).c_str());
     runLoop_->pause();
     endProgram_();
 }

@@ -7,6 +7,7 @@
 #include "ui/display/chartcontrols.h"
 #include "ui/mainwindow/framesandcaptions.h"
 #include "ui/platform/designscale.h"
+#include "ui/platform/screenfit.h"
 #include "ui/run/runpanel.h"
 #include "ui/run/sliderstate.h"
 
@@ -104,6 +105,7 @@ private:
     void placeScaleLabels(const DesignScale &scale);
     void placeDependents(const DesignScale &scale);
 
+    void fitSizesToScreen();
     void initialiseMembers();
     void prepareDisplay();
     void placeKnob();
@@ -114,9 +116,11 @@ private:
     NeuralNet net_;
     std::string appDataPath_; // the user's data folder; the program's files are in its "Orvenix" subfolder
     bool formLoaded_ = false;
+    bool magnifierAtFirstShow_ = false; // the magnifier was shown when the program last ended
     SliderState slider_;
     double zoomFactor_ = 2;
-    QSize laidOutFrameSize_; // the frame's size in pixels at the last layout pass or window manager's move
+    screenfit::WindowSizes sizes_; // the start-up and smallest outer sizes on the window's screen
+    QSize laidOutFrameSize_;       // the frame's size in pixels at the last layout pass or window manager's move
     FramesAndCaptions frames_;
     ChartControls chartControls_;
     DataControls data_;

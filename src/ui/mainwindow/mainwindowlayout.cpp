@@ -21,6 +21,7 @@
 #include <QShowEvent>
 
 #include <initializer_list>
+#include <utility>
 
 using twips::place;
 
@@ -89,11 +90,15 @@ void MainWindow::moveEvent(QMoveEvent *event)
     }
 }
 
+// The magnifier shown when the program last ended comes back with the window's first show.
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        layOut();
+    if (event->spontaneous())
+        return;
+    layOut();
+    if (std::exchange(magnifierAtFirstShow_, false))
+        magnifier_->show();
 }
 
 // Minimising and restoring lay the window out too.

@@ -2,6 +2,7 @@
 
 #include "core/displayunits.h"
 #include "ui/display/chartoverlays.h"
+#include "ui/display/magnifiertoggle.h"
 #include "ui/display/magnifierwindow.h"
 #include "ui/platform/twips.h"
 #include "ui/run/windowrunhost.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -86,13 +88,17 @@ void MainWindow::placeLampsAndMagnifierButton(const DesignScale &scale)
     place(runPanel_.sensitivityLampGlint, leftOf(runPanel_.sensitivityLamp) + 6 * px(),
           topOf(runPanel_.sensitivityLamp) + 3 * py(), 45, 60);
     place(frames_.instructionsLabel, scale.X(6480), scale.Y(200), 5000.0 / 15 * px(), 252);
-    place(frames_.magnifierButton, scale.X(6240), scale.Y(652), scale.X(255), scale.Y(295));
-    QFont plus = font();
-    plus.setPointSizeF(scale.width * 14 / DesignScale::designWidth);
-    frames_.magnifierButton->setFont(plus);
     place(frames_.magnifierCaption, scale.X(6640), scale.Y(720), 855, labelHeight);
     place(frames_.magnifierButtonFace, scale.X(6200), scale.Y(720), scale.X(245), scale.Y(245));
     place(frames_.magnifierButtonRim, scale.X(6172), scale.Y(698), scale.X(310), scale.Y(310));
+    place(frames_.magnifierButton, scale.X(6172), scale.Y(698), scale.X(310), scale.Y(310));
+    // The "+" shrinks with the nearer of the two directions, so it stays inside the face, and is
+    // not narrowed like the captions: its arms stay equal.
+    QFont plus = font();
+    plus.setPointSizeF(14 * std::min(scale.width / DesignScale::designWidth, scale.height / DesignScale::designHeight));
+    plus.setStretch(QFont::Unstretched);
+    frames_.magnifierButton->setFont(plus);
+    magnifierToggle_->centreGlyph();
 }
 
 void MainWindow::placeButtons(const DesignScale &scale)
