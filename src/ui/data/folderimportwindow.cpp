@@ -55,11 +55,17 @@ void FolderImportWindow::importFolder(const std::string &folder)
     store.promptForFolder = true;
 }
 
-bool FolderImportWindow::positionsAllowImport()
+std::array<std::string, 4> FolderImportWindow::positionTexts() const
 {
     const DataControls &c = context_.controls;
-    if (FolderImport::positionsAllowImport(toLatin1(c.tickerPositionBox->text()), toLatin1(c.datePositionBox->text()),
-                                           toLatin1(c.closePositionBox->text()), toLatin1(c.volumePositionBox->text())))
+    return {toLatin1(c.tickerPositionBox->text()), toLatin1(c.datePositionBox->text()),
+            toLatin1(c.closePositionBox->text()), toLatin1(c.volumePositionBox->text())};
+}
+
+bool FolderImportWindow::positionsAllowImport()
+{
+    const auto [ticker, date, close, volume] = positionTexts();
+    if (FolderImport::positionsAllowImport(ticker, date, close, volume))
         return true;
     context_.messages.showMessage(FolderImport::positionMessage);
     context_.store.csvFolder.clear();
@@ -68,13 +74,11 @@ bool FolderImportWindow::positionsAllowImport()
 
 void FolderImportWindow::askForFolder()
 {
-    const DataControls &c = context_.controls;
     MarketDataStore &store = context_.store;
     if (!positionsAllowImport())
         return;
-    store.csvFolder = browseFolder(
-        FolderImport::folderPrompt(toLatin1(c.tickerPositionBox->text()), toLatin1(c.datePositionBox->text()),
-                                   toLatin1(c.closePositionBox->text()), toLatin1(c.volumePositionBox->text())));
+    const auto [ticker, date, close, volume] = positionTexts();
+    store.csvFolder = browseFolder(FolderImport::folderPrompt(ticker, date, close, volume));
     store.promptForFolder = true;
 }
 

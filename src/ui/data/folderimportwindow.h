@@ -2,6 +2,7 @@
 
 #include "ui/data/datasidecontext.h"
 
+#include <array>
 #include <string>
 
 class FileMenu;
@@ -23,6 +24,8 @@ public:
 
 private:
     void askForFolder();
+    // The position boxes' texts: ticker, date, close, volume.
+    std::array<std::string, 4> positionTexts() const;
     // False, with the message shown, when the positions do not allow an import.
     bool positionsAllowImport();
     bool importFiles();

@@ -1,22 +1,16 @@
 #include "ui/platform/screenfit.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace screenfit {
 
 namespace {
 
-// size shrunk by one factor for both directions, rounded down, until it fits within room; an
-// empty room leaves it as it is.
+// size shrunk in proportion, rounded down, until it fits within room; an empty room leaves it as
+// it is.
 QSize shrunkToFit(QSize size, QSize room)
 {
-    if (room.isEmpty() || size.isEmpty())
+    if (room.isEmpty() || size.isEmpty() || (size.width() <= room.width() && size.height() <= room.height()))
         return size;
-    const double factor = std::min({1.0, double(room.width()) / size.width(), double(room.height()) / size.height()});
-    // The tolerance keeps the side that sets the factor at the room's length exactly.
-    const auto shrink = [factor](int length) { return int(std::floor(length * factor + 1e-9)); };
-    return {shrink(size.width()), shrink(size.height())};
+    return size.scaled(room, Qt::KeepAspectRatio);
 }
 
 } // namespace
