@@ -13,6 +13,21 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+
+namespace {
+
+// A first press or last release of one of the keys: held keys repeat both.
+bool isKey(const QEvent *event, QEvent::Type type, std::initializer_list<int> keys)
+{
+    if (event->type() != type)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return !key->isAutoRepeat() && std::find(keys.begin(), keys.end(), key->key()) != keys.end();
+}
+
+} // namespace
+
 WindowKeys::WindowKeys(QWidget &window, const DataControls &data, const RunPanel &run, const ChartControls &chart,
                        DataSource &source, DisplayPower &power)
     : window_(window), run_(run), power_(power)
@@ -66,19 +81,14 @@ void WindowKeys::orderTabs(const DataControls &data, const ChartControls &chart)
 
 bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto *key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
-                          ? static_cast<QKeyEvent *>(event)
-                          : nullptr;
-    if (helpHeld_ &&
-        ((key != nullptr && event->type() == QEvent::KeyRelease && key->key() == Qt::Key_F1 && !key->isAutoRepeat()) ||
-         (watched == &window_ && event->type() == QEvent::WindowDeactivate))) {
+    if (helpHeld_ && (isKey(event, QEvent::KeyRelease, {Qt::Key_F1}) ||
+                      (watched == &window_ && event->type() == QEvent::WindowDeactivate))) {
         helpHeld_ = false;
         qApp->removeEventFilter(this);
         power_.releaseHelp();
         return false;
     }
-    if (watched == run_.runPauseButton && key != nullptr && event->type() == QEvent::KeyPress && !key->isAutoRepeat() &&
-        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    if (watched == run_.runPauseButton && isKey(event, QEvent::KeyPress, {Qt::Key_Return, Qt::Key_Enter})) {
         run_.runPauseButton->click();
         return true;
     }
