@@ -4,7 +4,7 @@
 #include "sweep/sweepoptions.h"
 #include "walkforwardoptions.h"
 
-#include "net/sensitivity.h"
+#include "net/runrecipe.h"
 
 #include <QStringList>
 
@@ -13,28 +13,15 @@
 #include <string>
 #include <vector>
 
-// The sensitivity scroll bar's value held for a number of passes.
-struct ScheduleStep {
-    int sensitivity = sensitivity::design;
-    int passes = 10;
-};
-
 // What one headless run does; every member starts at the program's default.
-struct BatchOptions {
+struct BatchOptions : RunRecipe {
     std::string file;
     std::string tickers = "INTC, CSCO, AMD, QQQQ";
     std::array<std::string, 4> positions{"2", "1", "6", "7"}; // ticker, date, close, volume
     std::optional<std::string> ticker;                        // none: the first of the group
-    int sliderDays = 21;
-    std::optional<std::string> levels; // typed into levelCountBox
-    std::optional<std::array<std::string, 4>>
-        sizes; // typed into level1SizeBox, level2SizeBox, level3SizeBox, level4SizeBox
-    std::vector<ScheduleStep> schedule{ScheduleStep{}};
-    std::optional<WalkForwardOptions> walkForward; // none: a plain run
-    std::optional<FetchOptions> fetch;             // a fetch instead of a run; no other flag counts
-    std::optional<SweepOptions> sweep;             // a sweep instead of a run; its own flags and --jobs
-
-    bool reshapes() const { return levels.has_value() || sizes.has_value(); }
+    std::optional<WalkForwardOptions> walkForward;            // none: a plain run
+    std::optional<FetchOptions> fetch;                        // a fetch instead of a run; no other flag counts
+    std::optional<SweepOptions> sweep;                        // a sweep instead of a run; its own flags and --jobs
 };
 
 struct BatchCommandLine {

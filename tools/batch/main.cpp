@@ -1,7 +1,6 @@
 // orvenix-batch: the run loop, the loader and the network of Orvenix without a window.
 #include "batchapplication.h"
 #include "batchoptions.h"
-#include "batchrun.h"
 #include "exitstatus.h"
 #include "fetchcommand.h"
 #include "outputclash.h"
@@ -19,6 +18,7 @@
 #include "net/kernelteam.h"
 #include "net/neuralnet.h"
 #include "net/runloop.h"
+#include "net/scheduledrun.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -62,7 +62,7 @@ void warnOfJoinedLines(std::size_t joined)
 
 // Loads the quote file as the window does, its messages going to standard error, and keeps
 // the collected quotes in `history` when given one; false when the load yields no data.
-bool loadQuotes(const BatchOptions &options, BatchRun &batch, QuoteHistory *history)
+bool loadQuotes(const BatchOptions &options, ScheduledRun &batch, QuoteHistory *history)
 {
     NullLoadObserver observer;
     LoadOutcome outcome = QuoteLoader::load(loadRequest(options), observer, history);
@@ -101,7 +101,7 @@ QByteArray weightsDigest(const NeuralNet &net)
     return hash.result().toHex();
 }
 
-void printClosingLines(const BatchHost &host, const RunLoop &loop, const NeuralNet &net)
+void printClosingLines(const ScheduleHost &host, const RunLoop &loop, const NeuralNet &net)
 {
     const std::string advice = terminalText(host.adviceText);
     std::printf("text17=");
@@ -129,7 +129,7 @@ std::optional<int> openOutputs(const BatchOptions &options, std::optional<WalkFo
 
 // What makes a run's figures meaningless: said on standard error beside the usual output; a
 // walk-forward of a ticker without values is refused instead (its actual changes would all be 0).
-std::optional<int> warnOfEmptyRun(const BatchOptions &options, const BatchRun &batch, const std::string &ticker)
+std::optional<int> warnOfEmptyRun(const BatchOptions &options, const ScheduledRun &batch, const std::string &ticker)
 {
     const int horizon = batch.host.horizonDays();
     if (horizon == 0)
@@ -157,7 +157,7 @@ int run(const BatchOptions &options)
         return *refused;
     RunData data;
     data.net.setKernelThreads(processorCores());
-    BatchRun batch(options, stdout, data);
+    ScheduledRun batch(options, stdout, data);
     QuoteHistory history;
     if (!loadQuotes(options, batch, options.walkForward ? &history : nullptr))
         return exitStatus::noData;

@@ -83,7 +83,7 @@ void printSummary(const WalkForwardSummary &summary)
     printNetworkFigures("other", summary.other);
 }
 
-WalkForwardPlan planFor(const WalkForwardOptions &options, BatchRun &loaded, const std::string &ticker)
+WalkForwardPlan planFor(const WalkForwardOptions &options, ScheduledRun &loaded, const std::string &ticker)
 {
     WalkForwardPlan plan;
     plan.firstDay = options.firstDay;
@@ -120,29 +120,7 @@ bool writePlot(OutputFile &out, const std::vector<TestDay> &days, const WalkForw
 
 } // namespace
 
-RunEnd runTestDay(const BatchOptions &options, const std::string &ticker, RunData &data, LoadOutcome &asOfDay)
-{
-    BatchRun batch(options, nullptr, data);
-    const bool installed = batch.install(asOfDay);
-    if (installed)
-        batch.train(ticker);
-    // A store the preparation refused (an overflow in those days alone) predicts nothing.
-    return RunEnd{installed ? batch.loop.predictedChange() : std::nan(""), batch.host.matchLampColour,
-                  batch.host.sensitivityLampColour, batch.loop.advice().adviceState};
-}
-
-MakeTestDayRun testDayRuns(const BatchOptions &options, const std::string &ticker)
-{
-    return [&options, ticker] {
-        auto data = std::make_shared<RunData>();
-        return [&options, ticker, data](LoadOutcome &asOfDay) {
-            data->net.restart();
-            return runTestDay(options, ticker, *data, asOfDay);
-        };
-    };
-}
-
-int runWalkForward(const BatchOptions &options, const QuoteHistory &history, BatchRun &loaded,
+int runWalkForward(const BatchOptions &options, const QuoteHistory &history, ScheduledRun &loaded,
                    const std::string &ticker, WalkForwardOutputs &outputs)
 {
     const WalkForwardOptions &walk = *options.walkForward;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "batchoptions.h"
-#include "batchrun.h"
 #include "outputfile.h"
 
 #include "core/loadoutcome.h"
 #include "core/quotehistory.h"
+#include "net/scheduledrun.h"
 #include "net/walkforward.h"
 
 #include <string>
@@ -15,13 +15,5 @@
 // lines on standard output, progress on standard error when it is a terminal, and writes the
 // table and the plot into `outputs` (opened before the load) when asked. `loaded` holds the
 // file's whole store, not yet run. Returns the exit status.
-int runWalkForward(const BatchOptions &options, const QuoteHistory &history, BatchRun &loaded,
+int runWalkForward(const BatchOptions &options, const QuoteHistory &history, ScheduledRun &loaded,
                    const std::string &ticker, WalkForwardOutputs &outputs);
-
-// A complete plain run on the store as of a test day, its passes not printed, with `data` as
-// its store and network (the network as new or restarted).
-RunEnd runTestDay(const BatchOptions &options, const std::string &ticker, RunData &data, LoadOutcome &asOfDay);
-
-// Each worker's test-day runs: one store and network kept from day to day, the network
-// restarted before each day, so a day's run is the same as on a new store and network.
-MakeTestDayRun testDayRuns(const BatchOptions &options, const std::string &ticker);

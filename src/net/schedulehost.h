@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batchoptions.h"
+#include "net/runrecipe.h"
 
 #include "net/headlesshost.h"
 
@@ -11,9 +11,9 @@
 // The host of a headless run: reports every completed pass, moves the sensitivity scroll bar
 // along the schedule between passes (after the end-of-pass hold) and pauses the run after the
 // last pass's day N. Without a report the passes are counted, not printed.
-class BatchHost : public HeadlessHost {
+class ScheduleHost : public HeadlessHost {
 public:
-    BatchHost(std::vector<ScheduleStep> schedule, std::FILE *report);
+    ScheduleHost(std::vector<ScheduleStep> schedule, std::FILE *report);
 
     // Sets the scroll bar to the schedule's first value.
     void startSchedule();

@@ -1,4 +1,4 @@
-#include "batchhost.h"
+#include "net/schedulehost.h"
 
 #include "core/numberformat.h"
 #include "net/runloop.h"
@@ -11,20 +11,20 @@ constexpr int holdSteps = 250;
 
 } // namespace
 
-BatchHost::BatchHost(std::vector<ScheduleStep> schedule, std::FILE *report)
+ScheduleHost::ScheduleHost(std::vector<ScheduleStep> schedule, std::FILE *report)
     : schedule_(std::move(schedule)), report_(report)
 {
     for (const ScheduleStep &step : schedule_)
         totalPasses_ += step.passes;
 }
 
-void BatchHost::startSchedule()
+void ScheduleHost::startSchedule()
 {
     setSensitivity(schedule_.front().sensitivity);
 }
 
 // The first hold step follows the pass's day N at once.
-void BatchHost::holdStep()
+void ScheduleHost::holdStep()
 {
     if (++holdStepsDone_ != 1)
         return;
@@ -35,7 +35,7 @@ void BatchHost::holdStep()
 }
 
 // The hold's last yield is the last moment before the next pass.
-void BatchHost::yield()
+void ScheduleHost::yield()
 {
     if (holdStepsDone_ != holdSteps)
         return;
@@ -43,7 +43,7 @@ void BatchHost::yield()
     advanceSchedule();
 }
 
-void BatchHost::advanceSchedule()
+void ScheduleHost::advanceSchedule()
 {
     if (passesAtStep_ < schedule_[step_].passes)
         return;
@@ -52,7 +52,7 @@ void BatchHost::advanceSchedule()
     setSensitivity(schedule_[step_].sensitivity);
 }
 
-void BatchHost::reportPass()
+void ScheduleHost::reportPass()
 {
     ++pass_;
     if (report_ == nullptr)

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "batchhost.h"
-#include "batchoptions.h"
+#include "net/neuralnet.h"
+#include "net/runloop.h"
+#include "net/runrecipe.h"
+#include "net/schedulehost.h"
+#include "net/walkforward.h"
 
 #include "core/loadoutcome.h"
 #include "core/marketdatastore.h"
-#include "net/neuralnet.h"
-#include "net/runloop.h"
 
 #include <cstdio>
 #include <string>
@@ -21,13 +22,13 @@ struct RunData {
 // One headless run with a loop of its own, in the window's order: the days slider, the loaded
 // data with the default shape and new weights, the reshape when asked, the ticker chosen, the
 // schedule's first value, then Run/Pause until the last pass.
-class BatchRun {
+class ScheduledRun {
 public:
     // Passes are printed to `report`, or only counted without one. The run works on `data`,
     // which must outlive it.
-    BatchRun(const BatchOptions &options, std::FILE *report, RunData &data);
-    BatchRun(const BatchRun &) = delete;
-    BatchRun &operator=(const BatchRun &) = delete;
+    ScheduledRun(const RunRecipe &recipe, std::FILE *report, RunData &data);
+    ScheduledRun(const ScheduledRun &) = delete;
+    ScheduledRun &operator=(const ScheduledRun &) = delete;
 
     // Installs a load's data as the window does at the end of a load; false when it yielded none.
     bool install(LoadOutcome &outcome);
@@ -36,11 +37,19 @@ public:
 
     MarketDataStore &store;
     NeuralNet &net;
-    BatchHost host;
+    ScheduleHost host;
     RunLoop loop;
 
 private:
     void reshape();
 
-    const BatchOptions &options_;
+    const RunRecipe &recipe_;
 };
+
+// A complete plain run on the store as of a test day, its passes not printed, with `data` as
+// its store and network (the network as new or restarted).
+RunEnd runTestDay(const RunRecipe &recipe, const std::string &ticker, RunData &data, LoadOutcome &asOfDay);
+
+// Each worker's test-day runs: one store and network kept from day to day, the network
+// restarted before each day, so a day's run is the same as on a new store and network.
+MakeTestDayRun testDayRuns(const RunRecipe &recipe, const std::string &ticker);

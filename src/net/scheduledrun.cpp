@@ -1,0 +1,69 @@
+#include "net/scheduledrun.h"
+
+#include <cmath>
+#include <memory>
+
+ScheduledRun::ScheduledRun(const RunRecipe &recipe, std::FILE *report, RunData &data)
+    : store(data.store), net(data.net), host(recipe.schedule, report), loop(store, net, host), recipe_(recipe)
+{
+    host.attach(loop);
+    host.setSliderDays(recipe.sliderDays);
+}
+
+bool ScheduledRun::install(LoadOutcome &outcome)
+{
+    outcome.applyTo(store);
+    if (!outcome.yieldedData())
+        return false;
+    loop.finishLoad(true);
+    return true;
+}
+
+void ScheduledRun::train(const std::string &ticker)
+{
+    if (recipe_.reshapes())
+        reshape();
+    host.chosenTickerText = ticker;
+    loop.chooseTicker();
+    host.startSchedule();
+    loop.toggleRun();
+}
+
+// The shape fields as the user would type them, then the delayed reshape.
+void ScheduledRun::reshape()
+{
+    ShapeFields fields = host.shapeFields();
+    if (recipe_.levels)
+        fields.levelCountBox = *recipe_.levels;
+    if (recipe_.sizes) {
+        const auto &sizes = *recipe_.sizes;
+        fields.level1SizeBox = sizes[0];
+        fields.level2SizeBox = sizes[1];
+        fields.level3SizeBox = sizes[2];
+        fields.level4SizeBox = sizes[3];
+    }
+    host.writeShapeFields(fields);
+    loop.renewNetwork();
+}
+
+RunEnd runTestDay(const RunRecipe &recipe, const std::string &ticker, RunData &data, LoadOutcome &asOfDay)
+{
+    ScheduledRun batch(recipe, nullptr, data);
+    const bool installed = batch.install(asOfDay);
+    if (installed)
+        batch.train(ticker);
+    // A store the preparation refused (an overflow in those days alone) predicts nothing.
+    return RunEnd{installed ? batch.loop.predictedChange() : std::nan(""), batch.host.matchLampColour,
+                  batch.host.sensitivityLampColour, batch.loop.advice().adviceState};
+}
+
+MakeTestDayRun testDayRuns(const RunRecipe &recipe, const std::string &ticker)
+{
+    return [recipe, ticker] {
+        auto data = std::make_shared<RunData>();
+        return [recipe, ticker, data](LoadOutcome &asOfDay) {
+            data->net.restart();
+            return runTestDay(recipe, ticker, *data, asOfDay);
+        };
+    };
+}
