@@ -32,6 +32,11 @@ public:
         {
             return std::nullopt;
         }
+        std::optional<std::string> chooseSaveFile(QWidget *, const std::string &, const std::string &,
+                                                  const std::string &, const std::string &) override
+        {
+            return std::nullopt;
+        }
         std::optional<std::string> chooseFolder(QWidget *, const std::string &, const std::string &) override
         {
             return std::nullopt;

@@ -31,6 +31,7 @@ public:
     struct Choices : FileChooser {
         std::optional<std::string> file;
         std::optional<std::string> folder;
+        std::optional<std::string> saveFile;
         std::vector<std::string> titles;
         std::string startFolder;
         std::string filters;
@@ -42,6 +43,12 @@ public:
             startFolder = start;
             filters = fileFilters;
             return file;
+        }
+        std::optional<std::string> chooseSaveFile(QWidget *, const std::string &title, const std::string &,
+                                                  const std::string &, const std::string &) override
+        {
+            titles.push_back(title);
+            return saveFile;
         }
         std::optional<std::string> chooseFolder(QWidget *, const std::string &title, const std::string &) override
         {

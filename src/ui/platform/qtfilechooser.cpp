@@ -30,6 +30,19 @@ std::optional<std::string> QtFileChooser::chooseFile(QWidget *owner, const std::
     return answer(dialog.selectedFiles().constFirst());
 }
 
+std::optional<std::string> QtFileChooser::chooseSaveFile(QWidget *owner, const std::string &title,
+                                                         const std::string &startPath, const std::string &filters,
+                                                         const std::string &defaultSuffix)
+{
+    QFileDialog dialog(owner, fromLatin1(title), fromFileName(startPath), fromLatin1(filters));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(fromLatin1(defaultSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return answer(dialog.selectedFiles().constFirst());
+}
+
 std::optional<std::string> QtFileChooser::chooseFolder(QWidget *owner, const std::string &prompt,
                                                        const std::string &startFolder)
 {

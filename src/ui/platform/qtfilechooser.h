@@ -15,6 +15,8 @@ public:
 
     std::optional<std::string> chooseFile(QWidget *owner, const std::string &title, const std::string &startFolder,
                                           const std::string &filters) override;
+    std::optional<std::string> chooseSaveFile(QWidget *owner, const std::string &title, const std::string &startPath,
+                                              const std::string &filters, const std::string &defaultSuffix) override;
     std::optional<std::string> chooseFolder(QWidget *owner, const std::string &prompt,
                                             const std::string &startFolder) override;
 
