@@ -62,6 +62,7 @@ void NeuralNet::clearPendingWeights()
 
 void NeuralNet::randomizeWeights()
 {
+    lastDrawStart_ = generator_;
     const std::size_t draw = drawsMade_++;
     if (draw < keptDraws_.size()) {
         const KeptDraw &kept = *keptDraws_[draw];
@@ -81,11 +82,19 @@ void NeuralNet::randomizeWeights()
     keptDraws_.push_back(std::move(kept));
 }
 
+void NeuralNet::redrawFrom(const std::mt19937 &drawStart)
+{
+    generator_ = drawStart;
+    lastDrawStart_ = drawStart;
+    drawWeights();
+}
+
 void NeuralNet::restart()
 {
     keepsDraws_ = true;
     drawsMade_ = 0;
     generator_ = std::mt19937();
+    lastDrawStart_ = generator_;
     clearDayArrays();
     weightsPendingZero_ = true;
     levelCount = 0;

@@ -48,6 +48,13 @@ public:
     // Training day, second half: the output Jacobian and, when day <= N - horizon, the update.
     void learnDay(const MarketDataStore &store, int day, int horizonDays, double outputScale);
 
+    // The generator as it stood before the last draw of weights. A saved network keeps it
+    // instead of the weights no level reads, which redrawFrom makes again.
+    const std::mt19937 &lastDrawStart() const { return lastDrawStart_; }
+    // Draws every weight again from `drawStart` (as randomizeWeights did from there), leaving the
+    // generator where that draw left it.
+    void redrawFrom(const std::mt19937 &drawStart);
+
     float weight(int l, int m, int i) const;
     void setWeight(int l, int m, int i, float value);
     float activation(int l, int i) const;
@@ -81,6 +88,7 @@ private:
 
     std::unique_ptr<NetworkArrays> arrays_;
     std::mt19937 generator_;
+    std::mt19937 lastDrawStart_;
     bool keepsDraws_ = false;   // set by the first restart
     std::size_t drawsMade_ = 0; // since construction or the last restart
     std::vector<std::unique_ptr<KeptDraw>> keptDraws_;

@@ -322,6 +322,29 @@ void RunLoop::renewNetwork()
     state_.frameDrawn = false;
 }
 
+RunProgress RunLoop::progress() const
+{
+    return RunProgress{state_.currentDay,         state_.frameDrawn,
+                       state_.lastOutput,         state_.lastFutureClose,
+                       state_.lastClose,          match_,
+                       advice_.adviceState,       advice_.previousAdviceState,
+                       advice_.adviceRepeatCount, advice_.adviceGrey};
+}
+
+void RunLoop::resumeFrom(const RunProgress &progress)
+{
+    state_.currentDay = progress.currentDay;
+    state_.frameDrawn = progress.frameDrawn;
+    state_.lastOutput = progress.lastOutput;
+    state_.lastFutureClose = progress.lastFutureClose;
+    state_.lastClose = progress.lastClose;
+    match_ = progress.match;
+    advice_.adviceState = progress.adviceState;
+    advice_.previousAdviceState = progress.previousAdviceState;
+    advice_.adviceRepeatCount = progress.adviceRepeatCount;
+    advice_.adviceGrey = progress.adviceGrey;
+}
+
 double RunLoop::predictedChange() const
 {
     return ::predictedChange(store_, net_, state_.chosenTicker, state_.outputScale);

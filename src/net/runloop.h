@@ -5,6 +5,7 @@
 #include "net/neuralnet.h"
 #include "net/prediction.h"
 #include "net/runhost.h"
+#include "net/runprogress.h"
 #include "net/runstate.h"
 #include "net/shapefields.h"
 
@@ -67,6 +68,11 @@ public:
     // With a ticker chosen: its constructed close h days after the day presented last minus the
     // last loaded close (the prediction at the last day).
     double predictedChange() const;
+
+    // The day-to-day values a saved network keeps, and their return after the network was put in
+    // place (the load's finishLoad done, the run paused): the next Run/Pause goes on from them.
+    RunProgress progress() const;
+    void resumeFrom(const RunProgress &progress);
 
     const RunState &state() const { return state_; }
     const MarketDataStore &store() const { return store_; }

@@ -1,5 +1,7 @@
 #include "net/scheduledrun.h"
 
+#include "net/networkcapture.h"
+
 #include <cmath>
 #include <memory>
 
@@ -19,9 +21,21 @@ bool ScheduledRun::install(LoadOutcome &outcome)
     return true;
 }
 
+void ScheduledRun::resume(const SavedNetwork &saved)
+{
+    placeNetwork(saved, net);
+    loop.resumeFrom(saved.progress);
+    host.sensitivityValue = saved.sensitivity;
+    host.matchLampColour = saved.matchLamp;
+    host.sensitivityLampColour = saved.sensitivityLamp;
+    host.writeShapeFields(shapeFieldTexts(saved.shape));
+    host.continueAfter(saved.passCount);
+    resumed_ = true;
+}
+
 void ScheduledRun::train(const std::string &ticker)
 {
-    if (recipe_.reshapes())
+    if (recipe_.reshapes() && !resumed_)
         reshape();
     host.chosenTickerText = ticker;
     loop.chooseTicker();
@@ -29,8 +43,7 @@ void ScheduledRun::train(const std::string &ticker)
     loop.toggleRun();
 }
 
-// The shape fields as the user would type them, then the delayed reshape.
-void ScheduledRun::reshape()
+ShapeFields ScheduledRun::typedShape() const
 {
     ShapeFields fields = host.shapeFields();
     if (recipe_.levels)
@@ -42,7 +55,13 @@ void ScheduledRun::reshape()
         fields.level3SizeBox = sizes[2];
         fields.level4SizeBox = sizes[3];
     }
-    host.writeShapeFields(fields);
+    return fields;
+}
+
+// The typed shape, then the delayed reshape.
+void ScheduledRun::reshape()
+{
+    host.writeShapeFields(typedShape());
     loop.renewNetwork();
 }
 

@@ -3,6 +3,7 @@
 #include "net/neuralnet.h"
 #include "net/runloop.h"
 #include "net/runrecipe.h"
+#include "net/savednetwork.h"
 #include "net/schedulehost.h"
 #include "net/walkforward.h"
 
@@ -32,6 +33,9 @@ public:
 
     // Installs a load's data as the window does at the end of a load; false when it yielded none.
     bool install(LoadOutcome &outcome);
+    // After install: the saved network in place of the new one, with the run's day-to-day
+    // values, lamps, scroll bar and pass count; train then goes on from there, without a reshape.
+    void resume(const SavedNetwork &saved);
     // The reshape when asked, the ticker chosen, then the schedule's passes.
     void train(const std::string &ticker);
 
@@ -40,10 +44,14 @@ public:
     ScheduleHost host;
     RunLoop loop;
 
+    // The shape fields as the user would type them: the load's, then the recipe's levels and sizes.
+    ShapeFields typedShape() const;
+
 private:
     void reshape();
 
     const RunRecipe &recipe_;
+    bool resumed_ = false;
 };
 
 // A complete plain run on the store as of a test day, its passes not printed, with `data` as

@@ -23,6 +23,12 @@ void ScheduleHost::startSchedule()
     setSensitivity(schedule_.front().sensitivity);
 }
 
+void ScheduleHost::continueAfter(std::int64_t passes)
+{
+    pass_ += passes;
+    totalPasses_ += passes;
+}
+
 // The first hold step follows the pass's day N at once.
 void ScheduleHost::holdStep()
 {

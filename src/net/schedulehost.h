@@ -17,6 +17,10 @@ public:
 
     // Sets the scroll bar to the schedule's first value.
     void startSchedule();
+    // The schedule follows `passes` passes of an earlier run, which its numbering goes on from.
+    void continueAfter(std::int64_t passes);
+    // Passes made, those of an earlier run included.
+    std::int64_t passes() const { return pass_; }
 
     void holdStep() override;
     void yield() override;

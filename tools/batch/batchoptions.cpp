@@ -196,6 +196,8 @@ BatchCommandLine parseBatchCommandLine(const QStringList &arguments)
     parser.addOptions(fetch.all());
     const SweepFlags sweep;
     parser.addOptions(sweep.all());
+    const NetworkFileFlags network;
+    parser.addOptions(network.all());
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (parser.isSet(help) || parser.isSet(version)) {
@@ -215,6 +217,8 @@ BatchCommandLine parseBatchCommandLine(const QStringList &arguments)
         error = readValues(parser, o, result.options);
     if (error.isEmpty() && run)
         error = walkForward.read(parser, result.options.walkForward);
+    if (error.isEmpty() && run)
+        error = network.read(parser, result.options.walkForward.has_value(), result.options.network);
     if (error.isEmpty())
         error = checkHorizon(result.options);
     return error.isEmpty() ? result : usageError(error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fetchoptions.h"
+#include "networkoptions.h"
 #include "sweep/sweepoptions.h"
 #include "walkforwardoptions.h"
 
@@ -20,6 +21,7 @@ struct BatchOptions : RunRecipe {
     std::array<std::string, 4> positions{"2", "1", "6", "7"}; // ticker, date, close, volume
     std::optional<std::string> ticker;                        // none: the first of the group
     std::optional<WalkForwardOptions> walkForward;            // none: a plain run
+    NetworkFileOptions network;                               // --load-net and --save-net
     std::optional<FetchOptions> fetch;                        // a fetch instead of a run; no other flag counts
     std::optional<SweepOptions> sweep;                        // a sweep instead of a run; its own flags and --jobs
 };

@@ -3,6 +3,7 @@
 #include "batchoptions.h"
 #include "exitstatus.h"
 #include "fetchcommand.h"
+#include "networkrun.h"
 #include "outputclash.h"
 #include "outputfile.h"
 #include "sweep/sweepcommand.h"
@@ -114,11 +115,15 @@ void printClosingLines(const ScheduleHost &host, const RunLoop &loop, const Neur
 // error) or one that cannot be made. Nothing when they are ready.
 std::optional<int> openOutputs(const BatchOptions &options, std::optional<WalkForwardOutputs> &outputs)
 {
+    const LoadRequest request = loadRequest(options);
+    const std::string quoteFile = QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder);
+    if (const std::string clash = networkOutputClash(options.network, quoteFile); !clash.empty()) {
+        printError("orvenix-batch: " + clash + " (see --help)");
+        return exitStatus::usage;
+    }
     if (!options.walkForward)
         return std::nullopt;
-    const LoadRequest request = loadRequest(options);
-    const std::string clash = outputClash(*options.walkForward,
-                                          QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder));
+    const std::string clash = outputClash(*options.walkForward, quoteFile);
     if (!clash.empty()) {
         printError("orvenix-batch: " + clash + " (see --help)");
         return exitStatus::usage;
@@ -150,8 +155,12 @@ std::optional<int> warnOfEmptyRun(const BatchOptions &options, const ScheduledRu
     return std::nullopt;
 }
 
-int run(const BatchOptions &options)
+int run(const BatchOptions &given)
 {
+    BatchOptions options = given;
+    std::optional<SavedNetwork> saved;
+    if (const auto refused = readStartNetwork(options, saved))
+        return *refused;
     std::optional<WalkForwardOutputs> outputs;
     if (const auto refused = openOutputs(options, outputs))
         return *refused;
@@ -170,9 +179,13 @@ int run(const BatchOptions &options)
         return *refused;
     if (options.walkForward)
         return runWalkForward(options, history, batch, ticker, *outputs);
+    if (saved) {
+        if (const auto refused = resumeNetwork(*saved, options, batch))
+            return *refused;
+    }
     batch.train(ticker);
     printClosingLines(batch.host, batch.loop, batch.net);
-    return 0;
+    return saveNetwork(options, batch, 0);
 }
 
 int runCommandLine(const BatchCommandLine &commandLine)

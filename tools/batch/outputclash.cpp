@@ -33,3 +33,10 @@ std::string outputClash(const WalkForwardOptions &walk, const std::string &quote
         return "--csv and --plot name the same file";
     return {};
 }
+
+std::string networkOutputClash(const NetworkFileOptions &network, const std::string &quoteFile)
+{
+    if (!network.saveFile.empty() && sameFile(network.saveFile, quoteFile))
+        return "--save-net names the quote file";
+    return {};
+}

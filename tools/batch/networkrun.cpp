@@ -1,0 +1,86 @@
+#include "networkrun.h"
+
+#include "exitstatus.h"
+#include "terminaltext.h"
+
+#include "net/networkfile.h"
+#include "net/networkmatch.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string shapeText(const NetworkShape &shape)
+{
+    const ShapeFields fields = shapeFieldTexts(shape);
+    return "L=" + fields.levelCountBox + " n=" + fields.level1SizeBox + "," + fields.level2SizeBox + "," +
+           fields.level3SizeBox + "," + fields.level4SizeBox;
+}
+
+bool sameShape(const NetworkShape &a, const NetworkShape &b)
+{
+    return a.levelCount == b.levelCount && a.levelSizes == b.levelSizes;
+}
+
+} // namespace
+
+std::optional<int> readStartNetwork(BatchOptions &options, std::optional<SavedNetwork> &saved)
+{
+    const NetworkFileOptions &network = options.network;
+    if (network.loadFile.empty())
+        return std::nullopt;
+    networkfile::ReadResult read = networkfile::read(network.loadFile);
+    if (!read.network) {
+        printError("orvenix-batch: " + terminalText(read.error));
+        return exitStatus::badNetwork;
+    }
+    saved = std::move(read.network);
+    if (!network.tickersGiven)
+        options.tickers = saved->tickerList;
+    if (!network.positionsGiven)
+        options.positions = saved->positions;
+    if (!network.tickerGiven && !saved->chosenTicker.empty())
+        options.ticker = saved->chosenTicker;
+    if (!network.daysGiven)
+        options.sliderDays = saved->sliderDays;
+    return std::nullopt;
+}
+
+std::optional<int> resumeNetwork(const SavedNetwork &saved, const BatchOptions &options, ScheduledRun &batch)
+{
+    if (const std::string group = groupDifference(saved, batch.store); !group.empty()) {
+        printError("orvenix-batch: " + terminalText(group));
+        return exitStatus::usage;
+    }
+    const NetworkShape typed = applyShapeFields(batch.typedShape(), batch.store.tickerCount, batch.host.sliderDays())
+                                   .shape;
+    if (options.reshapes() && !sameShape(typed, saved.shape)) {
+        printError("orvenix-batch: the shape " + shapeText(saved.shape) + " of the network is not the typed shape " +
+                   shapeText(typed));
+        return exitStatus::usage;
+    }
+    if (const std::string data = dataDifference(saved, batch.store); !data.empty())
+        printError("orvenix-batch: note: " + terminalText(data));
+    batch.resume(saved);
+    return std::nullopt;
+}
+
+int saveNetwork(const BatchOptions &options, const ScheduledRun &batch, int status)
+{
+    if (options.network.saveFile.empty() || status != 0)
+        return status;
+    SavedNetwork saved;
+    captureRun(batch.loop, batch.host.sensitivity(), batch.host.sliderDays(), saved);
+    saved.passCount = batch.host.passes();
+    saved.matchLamp = batch.host.matchLampColour;
+    saved.sensitivityLamp = batch.host.sensitivityLampColour;
+    saved.quoteFile = options.file;
+    saved.tickerList = options.tickers;
+    saved.positions = options.positions;
+    if (const std::string error = networkfile::write(options.network.saveFile, saved); !error.empty()) {
+        printError("orvenix-batch: " + terminalText(error));
+        return exitStatus::notWritten;
+    }
+    return status;
+}

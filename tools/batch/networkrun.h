@@ -1,0 +1,20 @@
+#pragma once
+
+#include "batchoptions.h"
+
+#include "net/savednetwork.h"
+#include "net/scheduledrun.h"
+
+#include <optional>
+
+// --load-net: reads the saved network and gives the options its ticker group, field positions,
+// ticker and days slider where their flags were not given. The exit status when it cannot be read.
+[[nodiscard]] std::optional<int> readStartNetwork(BatchOptions &options, std::optional<SavedNetwork> &saved);
+
+// After the load: refuses another ticker group or a typed shape other than the network's (status
+// 1), notes newer or other data on standard error, then puts the network in place.
+[[nodiscard]] std::optional<int> resumeNetwork(const SavedNetwork &saved, const BatchOptions &options,
+                                               ScheduledRun &batch);
+
+// --save-net after the run; the exit status (`status` when nothing was asked or it was written).
+[[nodiscard]] int saveNetwork(const BatchOptions &options, const ScheduledRun &batch, int status);
