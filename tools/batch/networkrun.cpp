@@ -11,11 +11,16 @@
 
 namespace {
 
+// "L=3 n=7,4,3,0", the fields without the blank they put before a number.
 std::string shapeText(const NetworkShape &shape)
 {
     const ShapeFields fields = shapeFieldTexts(shape);
-    return "L=" + fields.levelCountBox + " n=" + fields.level1SizeBox + "," + fields.level2SizeBox + "," +
-           fields.level3SizeBox + "," + fields.level4SizeBox;
+    const auto number = [](const std::string &text) {
+        const std::size_t start = text.find_first_not_of(' ');
+        return start == std::string::npos ? std::string() : text.substr(start);
+    };
+    return "L=" + number(fields.levelCountBox) + " n=" + number(fields.level1SizeBox) + "," +
+           number(fields.level2SizeBox) + "," + number(fields.level3SizeBox) + "," + number(fields.level4SizeBox);
 }
 
 bool sameShape(const NetworkShape &a, const NetworkShape &b)
