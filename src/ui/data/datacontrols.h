@@ -16,6 +16,9 @@ struct DataControls {
     QLabel *browseEntry = nullptr;         // File: menu entry " Browse for new file"
     QtCanvas *internetEntry = nullptr;     // File: menu entry inside the display
     QtCanvas *importFolderEntry = nullptr; // File: menu entry inside the display
+    QtCanvas *saveNetworkEntry = nullptr;  // File: menu entry " Save the trained network", inside the display
+    QtCanvas *openNetworkEntry = nullptr;  // File: menu entry " Open a trained network", inside the display
+    QtCanvas *evaluateEntry = nullptr;     // File: menu entry " Evaluate out of sample", inside the display
 
     QLineEdit *quoteFileBox = nullptr;                                // quote file name
     QLineEdit *tickerGroupBox = nullptr;                              // related group of tickers

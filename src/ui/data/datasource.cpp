@@ -107,6 +107,21 @@ void DataSource::useChosenFile(const std::string &path)
     loader_.loadQuotes();
 }
 
+bool DataSource::loadSavedData(const std::string &quoteFile, const std::string &tickerList,
+                               const std::array<std::string, 4> &positions)
+{
+    const DataControls &c = context_.controls;
+    c.quoteFileBox->setText(fromFileName(quoteFile));
+    c.tickerGroupBox->setText(fromLatin1(tickerList));
+    QLineEdit *const boxes[] = {c.tickerPositionBox, c.datePositionBox, c.closePositionBox, c.volumePositionBox};
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        boxes[i]->setText(fromLatin1(positions[i]));
+    context_.store.sourceKind = SourceKind::quoteFile;
+    context_.store.lastQuoteFile = quoteFile;
+    fileMenu_.refreshCaptions();
+    return loader_.loadPaused() == LoadController::LoadResult::loaded;
+}
+
 void DataSource::reloadQuotes()
 {
     fileMenu_.hideFileMenu();

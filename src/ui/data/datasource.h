@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <string>
 
 class DownloaderOwner;
@@ -33,6 +34,10 @@ public:
     // What follows the file dialog: quoteFileBox names the file (by its bare name when it lies in the
     // data folder), the source is a quote file, the menu closes and the file is loaded.
     void useChosenFile(const std::string &path);
+    // A saved network's data: the file, ticker group and field positions put in their boxes and
+    // loaded, the run left paused for the network to be put in place. True when it loaded.
+    bool loadSavedData(const std::string &quoteFile, const std::string &tickerList,
+                       const std::array<std::string, 4> &positions);
     // The quote file named on the command line, relative to the current directory or absolute,
     // taken as if chosen in the file dialog.
     void openStartFile(const QString &argument);

@@ -57,7 +57,8 @@ FileMenu::FileMenu(const DataSideContext &context, DownloaderOwner &downloader)
 {
     const DataControls &c = context.controls;
     for (QWidget *entry : std::initializer_list<QWidget *>{c.reloadEntry, c.viewDataEntry, c.browseEntry,
-                                                           c.internetEntry, c.importFolderEntry}) {
+                                                           c.internetEntry, c.importFolderEntry, c.saveNetworkEntry,
+                                                           c.openNetworkEntry, c.evaluateEntry}) {
         entries_.push_back({entry, {}});
         watch(entry);
     }
@@ -85,8 +86,8 @@ void FileMenu::showFileMenu()
     const DataControls &c = context_.controls;
     for (const Entry &entry : entries_)
         entry.control->show();
-    c.internetEntry->raise();
-    c.importFolderEntry->raise();
+    for (QtCanvas *picture : pictureEntries())
+        picture->raise();
     if (!dragging_)
         QApplication::setOverrideCursor(dragCursor());
     dragging_ = true;
@@ -129,15 +130,28 @@ void FileMenu::fileButtonClicked()
 
 void FileMenu::printPictureEntries()
 {
-    printEntry(context_.controls.internetEntry);
-    printEntry(context_.controls.importFolderEntry);
+    for (QtCanvas *picture : pictureEntries())
+        printEntry(picture);
+}
+
+std::array<QtCanvas *, 5> FileMenu::pictureEntries() const
+{
+    const DataControls &c = context_.controls;
+    return {c.internetEntry, c.importFolderEntry, c.saveNetworkEntry, c.openNetworkEntry, c.evaluateEntry};
 }
 
 void FileMenu::printEntry(QtCanvas *picture)
 {
+    const DataControls &c = context_.controls;
+    const std::pair<const QtCanvas *, const char *> captions[] = {{c.internetEntry, " Load tickers from the internet"},
+                                                                  {c.importFolderEntry, " Import from a folder"},
+                                                                  {c.saveNetworkEntry, " Save the trained network"},
+                                                                  {c.openNetworkEntry, " Open a trained network"},
+                                                                  {c.evaluateEntry, " Evaluate out of sample"}};
     picture->clear();
-    picture->printLine(picture == context_.controls.internetEntry ? " Load tickers from the internet"
-                                                                  : " Import from a folder");
+    for (const auto &[entry, caption] : captions)
+        if (entry == picture)
+            picture->printLine(caption);
 }
 
 // A picture box loses what was printed in it when its background changes.

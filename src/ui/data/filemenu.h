@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -12,14 +13,14 @@ class DownloaderOwner;
 class QtCanvas;
 class QWidget;
 
-// The File: menu: the button "File:" (fileButton) and its five entries reloadEntry, viewDataEntry, browseEntry,
-// internetEntry and importFolderEntry. A press on the button opens the menu and starts a drag that lasts until
-// the button is released: meanwhile the entry under the pointer is highlighted, and the release
-// is a drop on the control under the pointer. A drop on an entry runs the entry's handler; on
-// the window, the background backgroundPlate, the display display or the status box statusBox it closes the
-// menu; on mainPanel it hides browseEntry and viewDataEntry only; anywhere else the menu stays open, to be
-// worked with ordinary moves and clicks. Pointer moves over the background or the display close
-// it. Entry handlers and drops run once the mouse event that chose them has been handled.
+// The File: menu: the button "File:" (fileButton) and its eight entries reloadEntry, viewDataEntry, browseEntry,
+// internetEntry, importFolderEntry, saveNetworkEntry, openNetworkEntry and evaluateEntry. A press on the button opens
+// the menu and starts a drag that lasts until the button is released: meanwhile the entry under the pointer is
+// highlighted, and the release is a drop on the control under the pointer. A drop on an entry runs the entry's handler;
+// on the window, the background backgroundPlate, the display display or the status box statusBox it closes the menu; on
+// mainPanel it hides browseEntry and viewDataEntry only; anywhere else the menu stays open, to be worked with ordinary
+// moves and clicks. Pointer moves over the background or the display close it. Entry handlers and drops run once the
+// mouse event that chose them has been handled.
 class FileMenu : public QObject {
     Q_OBJECT
 
@@ -68,6 +69,8 @@ private:
     Entry *entryOf(QObject *control);
     void recolour(QWidget *entry, Rgb colour);
     void printEntry(QtCanvas *picture);
+    // The entries inside the display, drawn as pictures.
+    std::array<QtCanvas *, 5> pictureEntries() const;
 
     DataSideContext context_;
     DownloaderOwner &downloader_;

@@ -65,7 +65,15 @@ void LoadController::loadQuotes()
 {
     const LoadResult result = load();
     if (result != LoadResult::failed)
-        endRequest(result);
+        endRequest(result, true);
+}
+
+LoadController::LoadResult LoadController::loadPaused()
+{
+    const LoadResult result = load();
+    if (result != LoadResult::failed)
+        endRequest(result, false);
+    return result;
 }
 
 LoadController::LoadResult LoadController::load()
@@ -164,11 +172,11 @@ void LoadController::finishLoad()
     context_.chartTexts.hideChartTextsAndLegend();
 }
 
-void LoadController::endRequest(LoadResult result)
+void LoadController::endRequest(LoadResult result, bool run)
 {
     pauseMilliseconds(endPauseMilliseconds);
     downloader_.close();
     fileMenu_.hideFileMenu();
-    if (result == LoadResult::loaded)
+    if (run && result == LoadResult::loaded)
         context_.runLoop.toggleRun();
 }

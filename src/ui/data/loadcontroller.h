@@ -27,6 +27,8 @@ public:
     // Loads, then closes the downloader window and the File: menu and performs Run/Pause on the
     // new data.
     void loadQuotes();
+    // Loads as loadQuotes does, but leaves the run paused on the new data.
+    LoadResult loadPaused();
     // The load itself, up to its " done".
     LoadResult load();
 
@@ -36,7 +38,7 @@ private:
     void showTickerList(const LoadOutcome &outcome);
     void failLoad(LoadOutcome &outcome);
     void finishLoad();
-    void endRequest(LoadResult result);
+    void endRequest(LoadResult result, bool run);
 
     DataSideContext context_;
     FileMenu &fileMenu_;

@@ -8,8 +8,10 @@
 #include "ui/data/datasettings.h"
 #include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
+#include "ui/data/filemenu.h"
 #include "ui/display/magnifiertoggle.h"
 #include "ui/display/magnifierwindow.h"
+#include "ui/mainwindow/networkfiles.h"
 #include "ui/mainwindow/windowkeys.h"
 #include "ui/mainwindow/windowstate.h"
 #include "ui/platform/colours.h"
@@ -114,8 +116,19 @@ void MainWindow::createParts()
     magnifierToggle_ = std::make_unique<MagnifierToggle>(*this, *frames_.magnifierButton, *frames_.magnifierButtonFace,
                                                          *magnifier_);
     connect(frames_.lensTimer, &QTimer::timeout, this, [this] { runHost_->lens().align(); });
+    createNetworkFiles();
     keys_ = std::make_unique<WindowKeys>(*this, data_, runPanel_, chartControls_, dataSide_->dataSource(),
-                                         runHost_->power());
+                                         *networkFiles_, runHost_->power());
+}
+
+void MainWindow::createNetworkFiles()
+{
+    networkFiles_ = std::make_unique<NetworkFiles>(
+        NetworkFiles::Parts{*this, store_, net_, *runLoop_, *runHost_, dataSide_->dataSource(), data_, runPanel_,
+                            slider_, messages_, chooser_, appDataPath_, [this] { moveKnobToSliderDays(); }});
+    FileMenu &menu = dataSide_->fileMenu();
+    menu.setHandler(data_.saveNetworkEntry, [this] { networkFiles_->save(); });
+    menu.setHandler(data_.openNetworkEntry, [this] { networkFiles_->open(); });
 }
 
 void MainWindow::startUp()

@@ -27,6 +27,7 @@ class MagnifierWindow;
 class DataSettings;
 class MessageSink;
 class MirroringCanvas;
+class NetworkFiles;
 class RunLoop;
 class WindowKeys;
 class WindowRunHost;
@@ -50,6 +51,7 @@ public:
     MagnifierWindow &magnifier() { return *magnifier_; }
     DataSide &dataSide() { return *dataSide_; }
     DaysSlider &daysSlider() { return *daysSlider_; }
+    NetworkFiles &networkFiles() { return *networkFiles_; }
     // The run loop beside the store and the network, and the window as the loop's host.
     RunLoop &runLoop() { return *runLoop_; }
     WindowRunHost &runHost() { return *runHost_; }
@@ -86,6 +88,7 @@ private:
     void createInputs();
     void createTimers();
     void createParts();
+    void createNetworkFiles();
 
     // The layout pass at the window's current outer size.
     void layOut();
@@ -136,5 +139,6 @@ private:
     std::unique_ptr<DataSide> dataSide_;
     std::unique_ptr<DaysSlider> daysSlider_;
     std::unique_ptr<MagnifierToggle> magnifierToggle_;
+    std::unique_ptr<NetworkFiles> networkFiles_;
     std::unique_ptr<WindowKeys> keys_;
 };

@@ -75,7 +75,11 @@ void MainWindow::createDisplay()
     chartControls_ = chartcontrols::create(this);
     data_.internetEntry = newPictureBox(chartControls_.display, "label28");
     data_.importFolderEntry = newPictureBox(chartControls_.display, "label29");
-    for (QtCanvas *entry : {data_.internetEntry, data_.importFolderEntry})
+    data_.saveNetworkEntry = newPictureBox(chartControls_.display, "saveNetworkEntry");
+    data_.openNetworkEntry = newPictureBox(chartControls_.display, "openNetworkEntry");
+    data_.evaluateEntry = newPictureBox(chartControls_.display, "evaluateEntry");
+    for (QtCanvas *entry : {data_.internetEntry, data_.importFolderEntry, data_.saveNetworkEntry,
+                            data_.openNetworkEntry, data_.evaluateEntry})
         entry->setBackColor(menuPictureColour);
 }
 

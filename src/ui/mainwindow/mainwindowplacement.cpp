@@ -77,6 +77,15 @@ void MainWindow::placeFileMenu(const DesignScale &scale)
     chartControls_.display->placeChild(data_.internetEntry, 100, 0, 2500, scale.Y(256));
     chartControls_.display->placeChild(data_.importFolderEntry, 100, heightOf(data_.internetEntry) * unitsPerTwipY,
                                        1600, scale.Y(265));
+    // The network's entries follow in the same style, each as wide as its caption.
+    const std::pair<QtCanvas *, double> networkEntries[] = {
+        {data_.saveNetworkEntry, 2000}, {data_.openNetworkEntry, 1900}, {data_.evaluateEntry, 1900}};
+    const QWidget *above = data_.importFolderEntry;
+    for (const auto &[entry, width] : networkEntries) {
+        chartControls_.display->placeChild(entry, 100, (topOf(above) + heightOf(above)) * unitsPerTwipY, width,
+                                           entryHeight);
+        above = entry;
+    }
 }
 
 void MainWindow::placeLampsAndMagnifierButton(const DesignScale &scale)

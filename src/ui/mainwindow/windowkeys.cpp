@@ -1,5 +1,7 @@
 #include "ui/mainwindow/windowkeys.h"
 
+#include "ui/mainwindow/networkfiles.h"
+
 #include "display/displaypower.h"
 #include "ui/data/datacontrols.h"
 #include "ui/data/datasource.h"
@@ -29,19 +31,21 @@ bool isKey(const QEvent *event, QEvent::Type type, std::initializer_list<int> ke
 } // namespace
 
 WindowKeys::WindowKeys(QWidget &window, const DataControls &data, const RunPanel &run, const ChartControls &chart,
-                       DataSource &source, DisplayPower &power)
+                       DataSource &source, NetworkFiles &networks, DisplayPower &power)
     : window_(window), run_(run), power_(power)
 {
-    addShortcuts(source);
+    addShortcuts(source, networks);
     orderTabs(data, chart);
     run.runPauseButton->installEventFilter(this);
 }
 
-void WindowKeys::addShortcuts(DataSource &source)
+void WindowKeys::addShortcuts(DataSource &source, NetworkFiles &networks)
 {
     const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_O), [&source] { source.browseForFile(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), [&source] { source.browseForFile(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_R), [&source] { source.reloadQuotes(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), [&networks] { networks.save(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), [&networks] { networks.open(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { window_.close(); }},
         {QKeySequence(Qt::Key_F1), [this] { holdHelp(); }},
     };

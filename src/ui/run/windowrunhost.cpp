@@ -137,11 +137,13 @@ void WindowRunHost::holdStep()
 
 void WindowRunHost::setMatchLamp(Rgb colour)
 {
+    matchLamp_ = colour;
     panel_.matchLamp->setFillColor(colour);
 }
 
 void WindowRunHost::setSensitivityLamp(Rgb colour)
 {
+    sensitivityLamp_ = colour;
     panel_.sensitivityLamp->setFillColor(colour);
 }
 

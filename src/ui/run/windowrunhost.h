@@ -2,6 +2,7 @@
 
 #include "display/chartpainter.h"
 #include "display/statusscreens.h"
+#include "net/advice.h"
 #include "net/runhost.h"
 #include "ui/display/chartoverlays.h"
 #include "ui/display/magnifierlens.h"
@@ -75,6 +76,9 @@ public:
 
     void setMatchLamp(Rgb colour) override;
     void setSensitivityLamp(Rgb colour) override;
+    // The lamps' colours as last set, which a saved network keeps.
+    Rgb matchLamp() const { return matchLamp_; }
+    Rgb sensitivityLamp() const { return sensitivityLamp_; }
     void showAdvice() override { overlays_.showAdvice(); }
     void hideAdvice() override { overlays_.hideAdvice(); }
     void setAdviceText(const std::string &mainText, const std::string &magnifierText) override
@@ -104,4 +108,6 @@ private:
     std::unique_ptr<RunControls> runControls_;
     std::unique_ptr<RunToolTips> toolTips_;
     std::function<void(int)> pause_;
+    Rgb matchLamp_ = lampColour::grey;
+    Rgb sensitivityLamp_ = lampColour::grey;
 };

@@ -1,0 +1,164 @@
+#include "ui/mainwindow/networkfiles.h"
+
+#include "core/datafolder.h"
+#include "core/marketdatastore.h"
+#include "core/messagesink.h"
+#include "core/quoteloader.h"
+#include "core/rgb.h"
+#include "net/networkcapture.h"
+#include "net/networkfile.h"
+#include "net/networkmatch.h"
+#include "net/runloop.h"
+#include "net/shapefields.h"
+#include "ui/data/datacontrols.h"
+#include "ui/data/datasource.h"
+#include "ui/platform/colours.h"
+#include "ui/platform/filechooser.h"
+#include "ui/platform/latin1.h"
+#include "ui/run/runpanel.h"
+#include "ui/run/sliderstate.h"
+#include "ui/run/windowrunhost.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr int runEndCheckMs = 10;
+
+std::string wholeNumber(double value)
+{
+    return std::to_string(static_cast<long long>(std::nearbyint(value)));
+}
+
+} // namespace
+
+const std::string NetworkFiles::fileFilters = "Orvenix networks (*.orvnet);;All files (*)";
+
+NetworkFiles::NetworkFiles(Parts parts) : parts_(std::move(parts))
+{
+}
+
+void NetworkFiles::save()
+{
+    if (parts_.store.tickerCount == 0 || parts_.store.loadState != LoadState::done) {
+        parts_.messages.showMessage("There is no trained network to save: load quotes and run first.");
+        return;
+    }
+    afterRun([this] { saveChosen(); });
+}
+
+void NetworkFiles::open()
+{
+    afterRun([this] { openChosen(); });
+}
+
+// A handler may run inside the loop's pump: the network changes only once the loop has ended
+// its day, as a pause would leave it.
+void NetworkFiles::afterRun(std::function<void()> action)
+{
+    if (waiting_)
+        return;
+    parts_.loop.pause();
+    if (!parts_.loop.active()) {
+        action();
+        return;
+    }
+    waiting_ = true;
+    QTimer::singleShot(runEndCheckMs, &parts_.window, [this, action] {
+        waiting_ = false;
+        afterRun(action);
+    });
+}
+
+void NetworkFiles::saveChosen()
+{
+    const MarketDataStore &store = parts_.store;
+    const std::string start = networkFolder() + "/" + store.tickerNames[1] + ".orvnet";
+    const auto path = parts_.chooser.chooseSaveFile(&parts_.window, "Save the trained network", start, fileFilters,
+                                                    "orvnet");
+    if (!path || store.tickerCount == 0)
+        return;
+    SavedNetwork saved;
+    captureRun(parts_.loop, parts_.host.sensitivity(), parts_.slider.sliderDays, saved);
+    saved.passCount = parts_.net.iterationCount;
+    saved.matchLamp = parts_.host.matchLamp();
+    saved.sensitivityLamp = parts_.host.sensitivityLamp();
+    saved.quoteFile = QuoteLoader::quoteFilePath(store.loadedFileName, networkFolder());
+    for (const std::string &ticker : saved.tickers)
+        saved.tickerList += (saved.tickerList.empty() ? "" : ", ") + ticker;
+    saved.positions = {wholeNumber(store.tickPos), wholeNumber(store.datePos), wholeNumber(store.closePos),
+                       wholeNumber(store.volPos)};
+    if (const std::string error = networkfile::write(*path, saved); !error.empty()) {
+        parts_.messages.showMessage("The network was not saved: " + error);
+        return;
+    }
+    showStatus(" network saved");
+}
+
+void NetworkFiles::openChosen()
+{
+    const auto path = parts_.chooser.chooseFile(&parts_.window, "Open a trained network", networkFolder(), fileFilters);
+    if (!path)
+        return;
+    const networkfile::ReadResult read = networkfile::read(*path);
+    if (!read.network) {
+        parts_.messages.showMessage("The network was not opened: " + read.error);
+        return;
+    }
+    if (haveData(*read.network))
+        placeSaved(*read.network);
+}
+
+// The loaded data when it holds the network's group, else the network's own quote file.
+bool NetworkFiles::haveData(const SavedNetwork &saved)
+{
+    if (parts_.store.tickerCount > 0 && groupDifference(saved, parts_.store).empty())
+        return true;
+    if (!parts_.data.loadSavedData(saved.quoteFile, saved.tickerList, saved.positions))
+        return false;
+    if (const std::string group = groupDifference(saved, parts_.store); !group.empty()) {
+        parts_.messages.showMessage("The network was not put in place: " + group + ".");
+        return false;
+    }
+    return true;
+}
+
+// The scroll bar is set quietly: moving it would empty the advice the network's run left.
+void NetworkFiles::placeSaved(const SavedNetwork &saved)
+{
+    placeNetwork(saved, parts_.net);
+    {
+        const QSignalBlocker quiet(parts_.runPanel.sensitivityBar);
+        parts_.host.setSensitivity(saved.sensitivity);
+    }
+    parts_.loop.resumeFrom(saved.progress);
+    parts_.host.setMatchLamp(saved.matchLamp);
+    parts_.host.setSensitivityLamp(saved.sensitivityLamp);
+    parts_.slider.sliderDays = saved.sliderDays;
+    parts_.host.setHorizonDays(horizonFromSlider(saved.sliderDays));
+    parts_.moveKnob();
+    parts_.host.writeShapeFields(shapeFieldTexts(saved.shape));
+    parts_.dataControls.tickerChooser->setEditText(fromLatin1(saved.chosenTicker));
+    parts_.loop.chooseTicker();
+    const std::string data = dataDifference(saved, parts_.store);
+    showStatus(data.empty() ? " network trained on " + trainedDays(saved) : " " + data);
+}
+
+void NetworkFiles::showStatus(const std::string &text)
+{
+    QLineEdit *status = parts_.dataControls.statusBox;
+    status->setText(fromLatin1(text));
+    status->setCursorPosition(0);
+    colours::setForeColor(status, palette::green);
+}
+
+std::string NetworkFiles::networkFolder() const
+{
+    return datafolder::folderPath(parts_.appDataPath);
+}

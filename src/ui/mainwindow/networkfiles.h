@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class DataSource;
+class FileChooser;
+class MessageSink;
+class NeuralNet;
+class QWidget;
+class RunLoop;
+class WindowRunHost;
+struct DataControls;
+struct MarketDataStore;
+struct RunPanel;
+struct SavedNetwork;
+struct SliderState;
+
+// The File: menu's " Save the trained network" and " Open a trained network" (Ctrl+S, Ctrl+O).
+// Both pause the run and wait for its loop to end first, so the network is saved or replaced
+// between two days, never inside one. Opening loads the network's quote file when nothing is
+// loaded or the loaded group is another, then puts the network in place, paused and ready for
+// Run/Pause, and says in the status box on which days it was trained.
+class NetworkFiles {
+public:
+    struct Parts {
+        QWidget &window;
+        MarketDataStore &store;
+        NeuralNet &net;
+        RunLoop &loop;
+        WindowRunHost &host;
+        DataSource &data;
+        const DataControls &dataControls;
+        const RunPanel &runPanel;
+        SliderState &slider;
+        MessageSink &messages;
+        FileChooser &chooser;
+        const std::string &appDataPath;
+        std::function<void()> moveKnob; // the days slider's knob to its value
+    };
+
+    static const std::string fileFilters;
+
+    explicit NetworkFiles(Parts parts);
+
+    void save();
+    void open();
+
+private:
+    // Runs `action` once the run loop has ended; a save or open asked for meanwhile is dropped.
+    void afterRun(std::function<void()> action);
+    void saveChosen();
+    void openChosen();
+    bool haveData(const SavedNetwork &saved);
+    void placeSaved(const SavedNetwork &saved);
+    void showStatus(const std::string &text);
+    std::string networkFolder() const;
+
+    Parts parts_;
+    bool waiting_ = false;
+};
