@@ -26,16 +26,19 @@ public:
                 whileShown();
         }
     };
-    struct NoChoices : FileChooser {
+    // Answers every file dialog with `file` or `saveFile` (none unless a test sets them).
+    struct FixedChoices : FileChooser {
+        std::optional<std::string> file;
+        std::optional<std::string> saveFile;
         std::optional<std::string> chooseFile(QWidget *, const std::string &, const std::string &,
                                               const std::string &) override
         {
-            return std::nullopt;
+            return file;
         }
         std::optional<std::string> chooseSaveFile(QWidget *, const std::string &, const std::string &,
                                                   const std::string &, const std::string &) override
         {
-            return std::nullopt;
+            return saveFile;
         }
         std::optional<std::string> chooseFolder(QWidget *, const std::string &, const std::string &) override
         {
@@ -56,7 +59,7 @@ public:
 
     QTemporaryDir dataHome;
     Messages messages;
-    NoChoices chooser;
+    FixedChoices chooser;
     int programEnds = 0;
 
 private:

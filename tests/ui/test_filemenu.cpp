@@ -50,8 +50,9 @@ QPoint centreOf(const MainWindow &mainWindow, const QWidget *control)
 QStringList visibleEntries(const WindowControls &c)
 {
     QStringList names;
-    for (QWidget *entry : std::initializer_list<QWidget *>{c.reloadEntry, c.viewDataEntry, c.browseEntry,
-                                                           c.internetEntry, c.importFolderEntry})
+    for (QWidget *entry :
+         std::initializer_list<QWidget *>{c.reloadEntry, c.viewDataEntry, c.browseEntry, c.internetEntry,
+                                          c.importFolderEntry, c.saveNetworkEntry, c.openNetworkEntry, c.evaluateEntry})
         if (!entry->isHidden())
             names << entry->objectName();
     return names;
@@ -83,7 +84,8 @@ private slots:
         const WindowControls c = fixture.controls();
         MenuDrag drag(mainWindow);
         drag.press();
-        QCOMPARE(visibleEntries(c), (QStringList{"Label27", "Label13", "Label12", "label28", "label29"}));
+        QCOMPARE(visibleEntries(c), (QStringList{"Label27", "Label13", "Label12", "label28", "label29",
+                                                 "saveNetworkEntry", "openNetworkEntry", "evaluateEntry"}));
         QVERIFY(mainWindow.dataSide().fileMenu().dragging());
         drag.moveTo(centreOf(mainWindow, c.browseEntry));
         QCOMPARE(colours::backColor(c.browseEntry), highlight);
@@ -102,9 +104,12 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QPointF>("place"); // within the control, as shares of its size
         QTest::addColumn<QStringList>("visible");
-        const QStringList all{"Label27", "Label13", "Label12", "label28", "label29"};
+        const QStringList all{"Label27", "Label13",          "Label12",          "label28",
+                              "label29", "saveNetworkEntry", "openNetworkEntry", "evaluateEntry"};
         const QPointF centre(0.5, 0.5);
-        QTest::newRow("Frame1") << "Frame1" << QPointF(0.97, 0.9) << QStringList{"Label27", "label28", "label29"};
+        QTest::newRow("Frame1") << "Frame1" << QPointF(0.97, 0.9)
+                                << QStringList{"Label27",          "label28",          "label29",
+                                               "saveNetworkEntry", "openNetworkEntry", "evaluateEntry"};
         QTest::newRow("display") << "Picture1" << QPointF(0.9, 0.9) << QStringList();
         QTest::newRow("status box") << "Text1" << centre << QStringList();
         QTest::newRow("File: itself") << "Command6" << centre << all;
@@ -144,7 +149,7 @@ private slots:
         MenuDrag drag(mainWindow);
         drag.press();
         drag.releaseAt(centreOf(mainWindow, windowControls(mainWindow).fileButton));
-        QCOMPARE(visibleEntries(fixture.controls()).size(), 5);
+        QCOMPARE(visibleEntries(fixture.controls()).size(), 8);
         const auto *control = mainWindow.findChild<QWidget *>(target);
         const QPoint point = control->mapTo(&mainWindow, QPoint(control->width() - 20, 4));
         QCOMPARE(mainWindow.childAt(point), control);
@@ -164,12 +169,14 @@ private slots:
         mainWindow.dataSide().fileMenu().highlightEntry(c.importFolderEntry);
         QCOMPARE(c.internetEntry->backColor(), colours::backColor(c.mainPanel));
         QCOMPARE(c.importFolderEntry->backColor(), highlight);
-        for (const QtCanvas *entry : {c.internetEntry, c.importFolderEntry}) {
+        for (const QtCanvas *entry :
+             {c.internetEntry, c.importFolderEntry, c.saveNetworkEntry, c.openNetworkEntry, c.evaluateEntry}) {
             const QRect printed = printedArea(entry);
             QVERIFY2(!printed.isEmpty(), qPrintable(entry->objectName()));
             QVERIFY2(printed.left() < 12 && printed.top() < 6, qPrintable(entry->objectName()));
         }
         QVERIFY(printedArea(c.internetEntry).width() > printedArea(c.importFolderEntry).width());
+        QVERIFY(printedArea(c.saveNetworkEntry).width() > printedArea(c.importFolderEntry).width());
     }
 
     void clickOnFileMovesTheFocusToTheTickerList()

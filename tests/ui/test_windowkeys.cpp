@@ -4,6 +4,8 @@
 #include "display/helppages.h"
 
 #include "support/testregistry.h"
+#include "ui/data/dataside.h"
+#include "ui/data/datasource.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,13 +43,17 @@ private slots:
         DataSideFixture fixture;
         MainWindow &mainWindow = fixture.mainWindow();
         activate(mainWindow);
+        QTest::keyClick(fixture.controls().tickerGroupBox, Qt::Key_B, Qt::ControlModifier);
         QTest::keyClick(fixture.controls().tickerGroupBox, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(fixture.choices.titles.size(), std::size_t(1));
+        QCOMPARE(fixture.choices.titles, (std::vector<std::string>{mainWindow.dataSide().dataSource().fileDialogTitle(),
+                                                                   "Open a trained network"}));
         const std::string path = fixture.useQuoteFile(
             "quotes.txt", "20070102,INTC,1,2,3,20.25,100\n20070102,CSCO,1,2,3,26.47,200\n", "INTC, CSCO");
         QTest::keyClick(fixture.controls().quoteFileBox, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(mainWindow.store().loadedFileName, path);
         QCOMPARE(mainWindow.store().tickerCount, 2);
+        QTest::keyClick(fixture.controls().quoteFileBox, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(fixture.choices.titles.back(), std::string("Save the trained network"));
     }
 
     void controlQClosesAsTheWindowsCloseButtonDoes()
