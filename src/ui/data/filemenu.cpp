@@ -83,7 +83,6 @@ void FileMenu::watch(QWidget *control)
 
 void FileMenu::showFileMenu()
 {
-    const DataControls &c = context_.controls;
     for (const Entry &entry : entries_)
         entry.control->show();
     for (QtCanvas *picture : pictureEntries())
