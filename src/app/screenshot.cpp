@@ -8,6 +8,7 @@
 //     main window, after evaluating the test days FIRST, FIRST + STEP, ... of the run's data.
 // Runs on any Qt platform; scripts/screenshot uses the offscreen one. The program's settings
 // live in a temporary data folder, so the user's own are never touched.
+#include "core/datafolder.h"
 #include "core/messagesink.h"
 #include "net/runloop.h"
 #include "ui/data/dataside.h"
@@ -17,6 +18,7 @@
 #include "ui/evaluation/evaluationwindow.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/filechooser.h"
+#include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/platform/repaintthrottle.h"
 #include "ui/run/windowrunhost.h"
@@ -208,7 +210,14 @@ EvaluationSetup evaluationSetup(MainWindow &mainWindow, const RunRequest &reques
     WindowRunHost &host = mainWindow.runHost();
     const ShapeFields shape = host.shapeFields();
     EvaluationSetup setup;
-    setup.request = mainWindow.dataSide().loader().request();
+    const DataControls &data = mainWindow.dataControls();
+    setup.request.quoteFile = toFileName(data.quoteFileBox->text());
+    setup.request.tickerList = toLatin1(data.tickerGroupBox->text());
+    setup.request.tickerPosition = toLatin1(data.tickerPositionBox->text());
+    setup.request.datePosition = toLatin1(data.datePositionBox->text());
+    setup.request.closePosition = toLatin1(data.closePositionBox->text());
+    setup.request.volumePosition = toLatin1(data.volumePositionBox->text());
+    setup.request.dataFolder = datafolder::folderPath(datafolder::basePath().value_or(std::string()));
     setup.ticker = toLatin1(request.ticker);
     setup.recipe.sliderDays = host.sliderDays();
     setup.recipe.levels = shape.levelCountBox;

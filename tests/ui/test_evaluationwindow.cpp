@@ -163,6 +163,8 @@ private slots:
         QCOMPARE(batch.exitCode, 0);
         const std::vector<TestDay> &days = rig.window->days();
         QCOMPARE(days.size(), std::size_t(8)); // 440, 447, ..., 489 of N - h = 495
+        QCOMPARE(rig.window->controls().progressBar->maximum(), 8);
+        QCOMPARE(rig.window->controls().progressBar->value(), 8);
         QCOMPARE(batch.lines.size(), qsizetype(days.size() + 6));
         for (std::size_t i = 0; i < days.size(); ++i) {
             const QString &line = batch.lines[static_cast<qsizetype>(i)];

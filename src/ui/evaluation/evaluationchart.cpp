@@ -39,6 +39,24 @@ void setPaddedRange(QValueAxis *axis, double low, double high)
     axis->applyNiceNumbers();
 }
 
+// The test days' range exactly, its ticks at round days: 1, 2 or 5 times a power of ten apart,
+// about six of them.
+void setDayRange(QValueAxis *axis, double first, double last)
+{
+    const double rough = (last - first) / 6;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double interval = power;
+    for (const double factor : {2.0, 5.0, 10.0}) {
+        if (interval < rough)
+            interval = factor * power;
+    }
+    interval = std::max(1.0, interval);
+    axis->setRange(first, last);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(std::ceil(first / interval) * interval);
+    axis->setTickInterval(interval);
+}
+
 } // namespace
 
 EvaluationChart::EvaluationChart(QWidget *parent)
@@ -91,7 +109,7 @@ void EvaluationChart::draw(const std::vector<TestDay> &days, const std::string &
     actual_->replace(actual);
     const double first = days.empty() ? 0 : days.front().day;
     const double last = days.empty() ? 1 : days.back().day;
-    dayAxis_->setRange(first, std::max(last, first + 1));
+    setDayRange(dayAxis_, first, std::max(last, first + 1));
     setPaddedRange(changeAxis_, low, high);
     const QString business = QString::number(horizon) + (horizon == 1 ? " business day" : " business days");
     changeAxis_->setTitleText(QStringLiteral("change over ") + business);
