@@ -82,7 +82,8 @@ Spent walk(const BatchOptions &options, int jobs, bool keptData, int &testDays)
     const std::clock_t cpuStart = std::clock();
     const std::vector<TestDay> result = walkForward(loaded().history, loaded().outcome.data, plan,
                                                     keptData ? testDayRuns(options, ticker)
-                                                             : newEachDay(options, ticker));
+                                                             : newEachDay(options, ticker))
+                                            .days;
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     testDays = static_cast<int>(result.size());
     benchmark::DoNotOptimize(result.data());

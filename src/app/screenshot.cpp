@@ -4,16 +4,21 @@
 //     magnifier after loading FILE through the window's own load path, choosing NAME once the
 //     run has started and running until the last day of the N-th pass, pauses taking no time.
 //   --size WxH (with either form)    the main window resized to W x H pixels once shown.
+//   --evaluate FIRST:STEP (with --load)    then the out-of-sample evaluation window beside the
+//     main window, after evaluating the test days FIRST, FIRST + STEP, ... of the run's data.
 // Runs on any Qt platform; scripts/screenshot uses the offscreen one. The program's settings
 // live in a temporary data folder, so the user's own are never touched.
+#include "core/datafolder.h"
 #include "core/messagesink.h"
 #include "net/runloop.h"
 #include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
 #include "ui/display/magnifierlens.h"
 #include "ui/display/magnifierwindow.h"
+#include "ui/evaluation/evaluationwindow.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/filechooser.h"
+#include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/platform/repaintthrottle.h"
 #include "ui/run/windowrunhost.h"
@@ -23,12 +28,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -97,9 +104,15 @@ struct RunRequest {
     int passes = 0;
 };
 
+struct EvaluateRequest {
+    int firstDay = 2;
+    int step = 1;
+};
+
 struct Request {
     std::optional<RunRequest> run;
     std::optional<QSize> size;
+    std::optional<EvaluateRequest> evaluate;
 };
 
 std::optional<QSize> sizeOption(const QString &text)
@@ -112,8 +125,20 @@ std::optional<QSize> sizeOption(const QString &text)
     return size;
 }
 
+std::optional<EvaluateRequest> evaluateOption(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    bool first = false, step = false;
+    const EvaluateRequest answer = parts.size() == 2
+                                       ? EvaluateRequest{parts.at(0).toInt(&first), parts.at(1).toInt(&step)}
+                                       : EvaluateRequest{};
+    if (!first || !step)
+        return std::nullopt;
+    return answer;
+}
+
 // The options after OUTDIR, in pairs: --load, --ticker and --passes together or not at all,
-// --size alone or with them.
+// --size alone or with them, --evaluate only with them.
 std::optional<Request> request(const QStringList &arguments)
 {
     if (arguments.size() % 2 != 0)
@@ -125,8 +150,11 @@ std::optional<Request> request(const QStringList &arguments)
     if (options.contains(QStringLiteral("--size")) &&
         !(answer.size = sizeOption(options.take(QStringLiteral("--size")))))
         return std::nullopt;
+    if (options.contains(QStringLiteral("--evaluate")) &&
+        !(answer.evaluate = evaluateOption(options.take(QStringLiteral("--evaluate")))))
+        return std::nullopt;
     if (options.isEmpty())
-        return answer;
+        return answer.evaluate ? std::nullopt : std::optional<Request>(answer);
     bool number = false;
     const int passes = options.value(QStringLiteral("--passes")).toInt(&number);
     const QString file = options.value(QStringLiteral("--load"));
@@ -174,6 +202,54 @@ bool grabRun(MainWindow &mainWindow, const QDir &outDir)
     return save(mainWindow, outDir, "mainwindow.png") && save(magnifier, outDir, "magnifier.png");
 }
 
+// The setup the main window gives its evaluation window: the load of the data on show, the
+// chosen ticker, the days slider, the shape as it stands and the run's sensitivity for as many
+// passes as the run took.
+EvaluationSetup evaluationSetup(MainWindow &mainWindow, const RunRequest &request)
+{
+    WindowRunHost &host = mainWindow.runHost();
+    const ShapeFields shape = host.shapeFields();
+    EvaluationSetup setup;
+    const DataControls &data = mainWindow.dataControls();
+    setup.request.quoteFile = toFileName(data.quoteFileBox->text());
+    setup.request.tickerList = toLatin1(data.tickerGroupBox->text());
+    setup.request.tickerPosition = toLatin1(data.tickerPositionBox->text());
+    setup.request.datePosition = toLatin1(data.datePositionBox->text());
+    setup.request.closePosition = toLatin1(data.closePositionBox->text());
+    setup.request.volumePosition = toLatin1(data.volumePositionBox->text());
+    setup.request.dataFolder = datafolder::folderPath(datafolder::basePath().value_or(std::string()));
+    setup.ticker = toLatin1(request.ticker);
+    setup.recipe.sliderDays = host.sliderDays();
+    setup.recipe.levels = shape.levelCountBox;
+    setup.recipe.sizes = {shape.level1SizeBox, shape.level2SizeBox, shape.level3SizeBox, shape.level4SizeBox};
+    setup.recipe.schedule = {ScheduleStep{host.sensitivity(), request.passes}};
+    setup.dayCount = mainWindow.store().dayCount;
+    setup.horizon = host.horizonDays();
+    return setup;
+}
+
+// The evaluation window beside the main window after its evaluation has ended.
+bool grabEvaluation(MainWindow &mainWindow, const RunRequest &run, const EvaluateRequest &request,
+                    MessageSink &messages, FileChooser &chooser, const QDir &outDir)
+{
+    EvaluationWindow window(evaluationSetup(mainWindow, run), chooser, messages, &mainWindow);
+    window.showBesideOwner();
+    window.controls().firstDayBox->setText(QString::number(request.firstDay));
+    window.controls().stepBox->setText(QString::number(request.step));
+    QEventLoop waiting;
+    QObject::connect(&window, &EvaluationWindow::evaluationEnded, &waiting, &QEventLoop::quit);
+    QTimer::singleShot(600000, &waiting, &QEventLoop::quit);
+    window.evaluate();
+    if (window.running())
+        waiting.exec();
+    if (window.days().empty()) {
+        QTextStream(stderr) << "the evaluation did not end with test days\n";
+        return false;
+    }
+    settle();
+    return save(window, outDir, "evaluation.png");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -182,7 +258,8 @@ int main(int argc, char **argv)
     const QStringList arguments = app.arguments();
     const std::optional<Request> options = arguments.size() >= 2 ? request(arguments) : std::nullopt;
     if (!options) {
-        QTextStream(stderr) << "usage: orvenix-screenshot OUTDIR [--load FILE --ticker NAME --passes N] [--size WxH]\n";
+        QTextStream(stderr) << "usage: orvenix-screenshot OUTDIR [--load FILE --ticker NAME --passes N "
+                               "[--evaluate FIRST:STEP]] [--size WxH]\n";
         return 2;
     }
     const QDir outDir(arguments.at(1));
@@ -203,5 +280,9 @@ int main(int argc, char **argv)
                             << "\n";
         return 1;
     }
-    return grabRun(mainWindow, outDir) ? 0 : 1;
+    if (!grabRun(mainWindow, outDir))
+        return 1;
+    if (options->evaluate && !grabEvaluation(mainWindow, *options->run, *options->evaluate, messages, chooser, outDir))
+        return 1;
+    return 0;
 }

@@ -58,6 +58,16 @@ struct MarketDataStore {
 
     std::vector<double> seriesData = std::vector<double>((maxColumn + 1) * (maxValues + 1), 0.0);
 
+    // The ticker's number in the loaded group, 0 when it is not in it.
+    int tickerNumber(const std::string &name) const
+    {
+        for (int t = 1; t <= tickerCount; ++t) {
+            if (tickerNames[t] == name)
+                return t;
+        }
+        return 0;
+    }
+
 private:
     static std::size_t index(int column, int day)
     {

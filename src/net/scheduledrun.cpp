@@ -65,6 +65,19 @@ void ScheduledRun::reshape()
     loop.renewNetwork();
 }
 
+WalkForwardPlan planWalkForward(ScheduledRun &loaded, const std::string &ticker, int firstDay, int step, int jobs)
+{
+    WalkForwardPlan plan;
+    plan.firstDay = firstDay;
+    plan.step = step;
+    plan.jobs = jobs;
+    loaded.host.chosenTickerText = ticker;
+    loaded.loop.chooseTicker();
+    plan.ticker = loaded.loop.state().chosenTicker;
+    plan.horizon = loaded.host.horizon;
+    return plan;
+}
+
 RunEnd runTestDay(const RunRecipe &recipe, const std::string &ticker, RunData &data, LoadOutcome &asOfDay)
 {
     ScheduledRun batch(recipe, nullptr, data);

@@ -54,6 +54,11 @@ private:
     bool resumed_ = false;
 };
 
+// The walk-forward of a run's loaded data from firstDay by step on `jobs` threads: the ticker as
+// the run itself chooses it, so the actual changes are the predicted ticker's, and the horizon of
+// its days slider.
+WalkForwardPlan planWalkForward(ScheduledRun &loaded, const std::string &ticker, int firstDay, int step, int jobs);
+
 // A complete plain run on the store as of a test day, its passes not printed, with `data` as
 // its store and network (the network as new or restarted).
 RunEnd runTestDay(const RunRecipe &recipe, const std::string &ticker, RunData &data, LoadOutcome &asOfDay);

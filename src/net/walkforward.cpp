@@ -62,14 +62,15 @@ TestDay runTestDay(const QuoteHistory &history, const MarketDataStore &loaded, c
 class WalkForwardRun {
 public:
     WalkForwardRun(const QuoteHistory &history, const MarketDataStore &loaded, const WalkForwardPlan &plan,
-                   const MakeTestDayRun &makeRun, const WalkForwardProgress &progress, std::vector<int> days)
-        : history_(history), loaded_(loaded), plan_(plan), makeRun_(makeRun), progress_(progress),
+                   const MakeTestDayRun &makeRun, const WalkForwardProgress &progress, const std::atomic<bool> *cancel,
+                   std::vector<int> days)
+        : history_(history), loaded_(loaded), plan_(plan), makeRun_(makeRun), progress_(progress), cancel_(cancel),
           days_(std::move(days)), results_(days_.size()), own_(makeRun)
     {
     }
 
     // Runs every day on walkForwardWorkers threads, the calling one among them.
-    [[nodiscard]] std::vector<TestDay> run()
+    [[nodiscard]] WalkForwardResult run()
     {
         startHelpers(static_cast<std::size_t>(walkForwardWorkers(plan_, static_cast<int>(days_.size()))) - 1);
         work(own_);
@@ -100,9 +101,12 @@ private:
         }
     }
 
+    // False once a failure stopped the workers or the caller cancelled.
+    bool goesOn() const { return !stopped_ && !(cancel_ && *cancel_); }
+
     void work(Worker &worker)
     {
-        for (std::size_t taken; !stopped_ && (taken = next_++) < days_.size();)
+        for (std::size_t taken; goesOn() && (taken = next_++) < days_.size();)
             if (!runDay(worker, days_.size() - 1 - taken))
                 return;
     }
@@ -153,15 +157,18 @@ private:
     void runGivenBack()
     {
         for (const std::size_t i : givenBack_)
-            if (stopped_ || !runDay(own_, i))
+            if (!goesOn() || !runDay(own_, i))
                 break;
     }
 
-    std::vector<TestDay> takeResults()
+    WalkForwardResult takeResults()
     {
         if (failure_)
             std::rethrow_exception(failure_);
-        return std::move(results_);
+        // Only a cancel leaves days not run once the workers have joined without a failure.
+        if (done_ < static_cast<int>(days_.size()))
+            return WalkForwardResult{{}, true};
+        return WalkForwardResult{std::move(results_), false};
     }
 
     const QuoteHistory &history_;
@@ -169,6 +176,7 @@ private:
     const WalkForwardPlan &plan_;
     const MakeTestDayRun &makeRun_;
     const WalkForwardProgress &progress_;
+    const std::atomic<bool> *cancel_;
     const std::vector<int> days_;
     std::vector<TestDay> results_;
     std::atomic<std::size_t> next_{0};
@@ -208,13 +216,13 @@ int walkForwardWorkers(const WalkForwardPlan &plan, int testDayCount)
     return std::max(1, std::min({plan.jobs, testDayCount, processorCores()}));
 }
 
-std::vector<TestDay> walkForward(const QuoteHistory &history, const MarketDataStore &loaded,
-                                 const WalkForwardPlan &plan, const MakeTestDayRun &makeRun,
-                                 const WalkForwardProgress &progress)
+WalkForwardResult walkForward(const QuoteHistory &history, const MarketDataStore &loaded, const WalkForwardPlan &plan,
+                              const MakeTestDayRun &makeRun, const WalkForwardProgress &progress,
+                              const std::atomic<bool> *cancel)
 {
     std::vector<int> days = testDays(plan, history.dayCount());
     if (days.empty())
         return {};
-    WalkForwardRun run(history, loaded, plan, makeRun, progress, std::move(days));
+    WalkForwardRun run(history, loaded, plan, makeRun, progress, cancel, std::move(days));
     return run.run();
 }

@@ -7,6 +7,7 @@
 #include "core/quotehistory.h"
 #include "core/rgb.h"
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,6 +50,13 @@ using MakeTestDayRun = std::function<TestDayRun()>;
 // Test days done of all; called after each test day, never two calls at once.
 using WalkForwardProgress = std::function<void(int done, int total)>;
 
+// What a walk-forward gives back: every test day in day order, or none when it was cancelled
+// before its last day was run (a part of the days would pass for the whole).
+struct WalkForwardResult {
+    std::vector<TestDay> days;
+    bool cancelled = false;
+};
+
 // The last day with a known outcome, N - h: the latest possible test day.
 int lastTestDay(int dayCount, int horizon);
 
@@ -63,7 +71,8 @@ int walkForwardWorkers(const WalkForwardPlan &plan, int testDayCount);
 // independent of the others: its own store, network and generator in its start state), and
 // returns them in day order, the same whatever the number of threads. A worker that cannot get
 // its memory or its thread is not started; the others, at least the calling thread, run every
-// day. `loaded` is the store prepared from all days.
-std::vector<TestDay> walkForward(const QuoteHistory &history, const MarketDataStore &loaded,
-                                 const WalkForwardPlan &plan, const MakeTestDayRun &makeRun,
-                                 const WalkForwardProgress &progress = {});
+// day. `loaded` is the store prepared from all days. Once `cancel` (when given) holds true, the
+// workers take no new test day and the call returns when the days under way end, cancelled.
+WalkForwardResult walkForward(const QuoteHistory &history, const MarketDataStore &loaded, const WalkForwardPlan &plan,
+                              const MakeTestDayRun &makeRun, const WalkForwardProgress &progress = {},
+                              const std::atomic<bool> *cancel = nullptr);

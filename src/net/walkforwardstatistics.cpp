@@ -37,6 +37,16 @@ ErrorFigures figures(const std::vector<TestDay> &days, Predicted predicted, Coun
     return result;
 }
 
+double beatsNoChangeShare(const std::vector<TestDay> &days)
+{
+    if (days.empty())
+        return none;
+    int beaten = 0;
+    for (const TestDay &day : days)
+        beaten += std::abs(day.end.predictedChange - day.actual) < std::abs(day.actual);
+    return static_cast<double>(beaten) / static_cast<double>(days.size());
+}
+
 } // namespace
 
 WalkForwardSummary summarize(const std::vector<TestDay> &days)
@@ -54,5 +64,6 @@ WalkForwardSummary summarize(const std::vector<TestDay> &days)
                             : summary.network.rootMeanSquareError / summary.noChange.rootMeanSquareError;
     summary.green = figures(days, network, [](const TestDay &day) { return day.green(); });
     summary.other = figures(days, network, [](const TestDay &day) { return !day.green(); });
+    summary.beatsNoChangeShare = beatsNoChangeShare(days);
     return summary;
 }

@@ -23,6 +23,9 @@ struct WalkForwardSummary {
     double rmseRatio = 0;
     ErrorFigures green; // the network on the days both lamps were green
     ErrorFigures other; // the network on the other days
+    // The share of days on which the network beat no change: |predicted - actual| < |actual|.
+    // NaN over no day.
+    double beatsNoChangeShare = 0;
 };
 
 WalkForwardSummary summarize(const std::vector<TestDay> &days);

@@ -101,8 +101,10 @@ private slots:
         plan.jobs = jobs;
         std::vector<std::pair<int, int>> reported;
         const std::vector<TestDay> days = walkForward(
-            loaded.history, loaded.outcome.data, plan, [] { return TestDayRun(storeShape); },
-            [&reported](int done, int total) { reported.emplace_back(done, total); });
+                                              loaded.history, loaded.outcome.data, plan,
+                                              [] { return TestDayRun(storeShape); },
+                                              [&reported](int done, int total) { reported.emplace_back(done, total); })
+                                              .days;
         QCOMPARE(reported, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
         QCOMPARE(days.size(), std::size_t(4));
         const int expectedDays[] = {2, 5, 8, 11};
@@ -161,17 +163,63 @@ private slots:
         std::atomic<int> made{0};
         std::atomic<int> calls{0};
         const std::vector<TestDay> days = walkForward(loaded.history, loaded.outcome.data, plan, [&] {
-            ++made;
-            return TestDayRun([&calls](LoadOutcome &asOfDay) {
-                ++calls;
-                return storeShape(asOfDay);
-            });
-        });
+                                              ++made;
+                                              return TestDayRun([&calls](LoadOutcome &asOfDay) {
+                                                  ++calls;
+                                                  return storeShape(asOfDay);
+                                              });
+                                          }).days;
         QCOMPARE(days.size(), std::size_t(allDays - 1));
         QCOMPARE(made.load(), walkForwardWorkers(plan, allDays - 1));
         QCOMPARE(calls.load(), allDays - 1);
         for (const TestDay &day : days)
             QCOMPARE(day.end.predictedChange, day.day * 1000.0 + std::max(0, day.day - 3));
+    }
+
+    // A cancel stops the workers taking new test days: the days under way end and the call
+    // returns none of them; a cancel after the last day has been taken changes nothing.
+    void aCancelTakesNoNewDay_data()
+    {
+        QTest::addColumn<int>("jobs");
+        QTest::addColumn<int>("cancelAtCall");
+        QTest::addColumn<int>("calls");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("before the first day") << 1 << 0 << 0 << true;
+        QTest::newRow("during the first day") << 1 << 1 << 1 << true;
+        QTest::newRow("during the third day") << 1 << 3 << 3 << true;
+        QTest::newRow("during the last day") << 1 << 4 << 4 << false;
+        QTest::newRow("two threads, before the first day") << 2 << 0 << 0 << true;
+    }
+
+    void aCancelTakesNoNewDay()
+    {
+        QFETCH(int, jobs);
+        QFETCH(int, cancelAtCall);
+        QFETCH(int, calls);
+        QFETCH(bool, cancelled);
+        Loaded loaded;
+        load(loaded);
+        QVERIFY(loaded.outcome.yieldedData());
+        WalkForwardPlan plan;
+        plan.firstDay = 2;
+        plan.step = 3;
+        plan.horizon = 1;
+        plan.jobs = jobs;
+        std::atomic<bool> cancel{cancelAtCall == 0};
+        std::atomic<int> runs{0};
+        const WalkForwardResult result = walkForward(
+            loaded.history, loaded.outcome.data, plan,
+            [&] {
+                return TestDayRun([&](LoadOutcome &asOfDay) {
+                    if (++runs == cancelAtCall)
+                        cancel = true;
+                    return storeShape(asOfDay);
+                });
+            },
+            {}, &cancel);
+        QCOMPARE(runs.load(), calls);
+        QCOMPARE(result.cancelled, cancelled);
+        QCOMPARE(result.days.size(), cancelled ? std::size_t(0) : std::size_t(4));
     }
 };
 

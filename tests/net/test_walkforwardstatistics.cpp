@@ -54,6 +54,8 @@ private slots:
         QCOMPARE(summary.other.meanAbsoluteError, 1.0);
         QCOMPARE(summary.other.rootMeanSquareError, std::sqrt(2.0));
         QCOMPARE(summary.other.sameSignShare, 0.5);
+        // The network's error is smaller than the actual change on days 1, 3 and 4.
+        QCOMPARE(summary.beatsNoChangeShare, 0.75);
     }
 
     // No green day gives NaN figures for the green days; actual changes all 0 leave the ratio
@@ -68,6 +70,9 @@ private slots:
         QVERIFY(std::isnan(summary.rmseRatio));
         QCOMPARE(summary.network.sameSignShare, 0.5);
         QCOMPARE(summary.noChange.rootMeanSquareError, 0.0);
+        // An actual change of 0 cannot be beaten, not even by a predicted 0.
+        QCOMPARE(summary.beatsNoChangeShare, 0.0);
+        QVERIFY(std::isnan(summarize({}).beatsNoChangeShare));
     }
 };
 

@@ -1,7 +1,8 @@
 # Fails when a folder of src/ui includes from a folder above it. From the top: mainwindow builds
-# the window from the parts; data may ask the run through its interfaces; run drives the display's
+# the window from the parts; evaluation is a window of its own the main window opens, apart from
+# the data side; data may ask the run through its interfaces; run drives the display's
 # controls; display, widgets and platform serve everything above them.
-set(layers mainwindow data run display widgets platform)
+set(layers mainwindow evaluation data run display widgets platform)
 set(offenders "")
 foreach(folder IN LISTS layers)
   list(FIND layers ${folder} rank)

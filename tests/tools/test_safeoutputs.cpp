@@ -1,6 +1,5 @@
 #include "batchprocess.h"
 #include "terminaltext.h"
-#include "walkforwardcsv.h"
 
 #include "support/filebytes.h"
 #include "support/filenodes.h"
@@ -226,30 +225,6 @@ private slots:
                      rows[i + 1].constData());
         }
         QVERIFY(!result.errors.contains('\x1b'));
-    }
-
-    void textCellFollowsTheUsualRules_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QByteArray>("cell");
-        QTest::newRow("plain") << QByteArray("20240101") << QByteArray("20240101");
-        QTest::newRow("empty") << QByteArray() << QByteArray();
-        QTest::newRow("formula") << QByteArray("=1+2") << QByteArray("'=1+2");
-        QTest::newRow("plus") << QByteArray("+1") << QByteArray("'+1");
-        QTest::newRow("minus") << QByteArray("-1") << QByteArray("'-1");
-        QTest::newRow("at") << QByteArray("@A1") << QByteArray("'@A1");
-        QTest::newRow("sign inside") << QByteArray("1-2") << QByteArray("1-2");
-        QTest::newRow("comma") << QByteArray("1,2") << QByteArray("\"1,2\"");
-        QTest::newRow("quote") << QByteArray("a\"b") << QByteArray("\"a\"\"b\"");
-        QTest::newRow("line break") << QByteArray("a\r\nb") << QByteArray("\"a\r\nb\"");
-        QTest::newRow("formula with a comma") << QByteArray("=A1,B1") << QByteArray("\"'=A1,B1\"");
-    }
-
-    void textCellFollowsTheUsualRules()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QByteArray, cell);
-        QCOMPARE(textCell(text.toStdString()), cell);
     }
 
     void terminalTextEscapesControls_data()

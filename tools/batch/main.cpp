@@ -75,16 +75,6 @@ bool loadQuotes(const BatchOptions &options, ScheduledRun &batch, QuoteHistory *
     return batch.install(outcome);
 }
 
-// The ticker's number in the loaded group, 0 when it is not in it.
-int tickerIndex(const MarketDataStore &store, const std::string &ticker)
-{
-    for (int t = 1; t <= store.tickerCount; ++t) {
-        if (store.tickerNames[t] == ticker)
-            return t;
-    }
-    return 0;
-}
-
 // W(l, m, i) as little-endian 4-byte floats, l, then m, then i innermost.
 QByteArray weightsDigest(const NeuralNet &net)
 {
@@ -139,7 +129,7 @@ std::optional<int> warnOfEmptyRun(const BatchOptions &options, const ScheduledRu
     const int horizon = batch.host.horizonDays();
     if (horizon == 0)
         printError("orvenix-batch: warning: the horizon is 0 business days, so the prediction is of no change");
-    if (batch.store.valueCounts[tickerIndex(batch.store, ticker)] == 0) {
+    if (batch.store.valueCounts[batch.store.tickerNumber(ticker)] == 0) {
         if (options.walkForward) {
             printError("orvenix-batch: the ticker " + ticker + " has no values in the loaded file");
             return exitStatus::noData;
@@ -171,7 +161,7 @@ int run(const BatchOptions &given)
     if (!loadQuotes(options, batch, options.walkForward ? &history : nullptr))
         return exitStatus::noData;
     const std::string ticker = options.ticker.value_or(batch.store.tickerNames[1]);
-    if (tickerIndex(batch.store, ticker) == 0) {
+    if (batch.store.tickerNumber(ticker) == 0) {
         printError("orvenix-batch: the ticker " + ticker + " is not in the loaded group");
         return exitStatus::usage;
     }

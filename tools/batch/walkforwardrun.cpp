@@ -2,12 +2,12 @@
 
 #include "exitstatus.h"
 #include "terminaltext.h"
-#include "walkforwardcsv.h"
 #include "walkforwardplot.h"
 
 #include "core/numberformat.h"
 #include "net/kernelteam.h"
 #include "net/walkforward.h"
+#include "net/walkforwardcsv.h"
 #include "net/walkforwardstatistics.h"
 
 #include <QByteArray>
@@ -85,16 +85,8 @@ void printSummary(const WalkForwardSummary &summary)
 
 WalkForwardPlan planFor(const WalkForwardOptions &options, ScheduledRun &loaded, const std::string &ticker)
 {
-    WalkForwardPlan plan;
-    plan.firstDay = options.firstDay;
-    plan.step = options.step;
-    plan.jobs = options.jobs > 0 ? options.jobs : processorCores();
-    // The run's own choice of the ticker, so the actual changes are the predicted ticker's.
-    loaded.host.chosenTickerText = ticker;
-    loaded.loop.chooseTicker();
-    plan.ticker = loaded.loop.state().chosenTicker;
-    plan.horizon = loaded.host.horizon;
-    return plan;
+    return planWalkForward(loaded, ticker, options.firstDay, options.step,
+                           options.jobs > 0 ? options.jobs : processorCores());
 }
 
 // More threads than test days or cores would only take memory; the user hears of the cap.
@@ -140,7 +132,7 @@ int runWalkForward(const BatchOptions &options, const QuoteHistory &history, Sch
         progress = ProgressLine();
     std::vector<TestDay> days;
     try {
-        days = walkForward(history, loaded.store, plan, testDayRuns(options, ticker), progress);
+        days = walkForward(history, loaded.store, plan, testDayRuns(options, ticker), progress).days;
     } catch (const std::bad_alloc &) {
         std::fprintf(stderr, "orvenix-batch: not enough memory for the walk-forward\n");
         return exitStatus::outOfMemory;
@@ -150,8 +142,7 @@ int runWalkForward(const BatchOptions &options, const QuoteHistory &history, Sch
         printTestDay(day);
     printSummary(summary);
     // Standard output is checked when it closes, for plain and walk-forward runs alike.
-    const QByteArray table = walkForwardCsv(days);
-    bool written = outputs.csv.write(std::string_view(table.constData(), static_cast<std::size_t>(table.size())));
+    bool written = outputs.csv.write(walkForwardCsv(days));
     written = writePlot(outputs.plot, days, summary, ticker) && written;
     return written ? 0 : exitStatus::notWritten;
 }

@@ -1,10 +1,14 @@
 #include "sweep/sweepsummary.h"
 
-#include "walkforwardcsv.h"
-
 #include "core/numberformat.h"
+#include "net/walkforwardcsv.h"
 
 namespace {
+
+QByteArray textCellBytes(const std::string &text)
+{
+    return QByteArray::fromStdString(textCell(text));
+}
 
 QByteArray number(double value)
 {
@@ -17,7 +21,7 @@ QByteArray status(const CellResult &result)
     case CellResult::Status::missing:
         return "missing";
     case CellResult::Status::failed:
-        return textCell("failed: " + result.error);
+        return textCellBytes("failed: " + result.error);
     case CellResult::Status::done:
         break;
     }
@@ -38,9 +42,10 @@ QByteArray row(const SweepCell &cell, const CellResult &result)
 {
     const std::string levels = cell.defaultShape() ? "" : cell.shape.substr(0, cell.shape.find(':'));
     const std::string sizes = cell.defaultShape() ? "" : cell.shape.substr(cell.shape.find(':') + 1);
-    return QByteArray::number(cell.index) + ',' + textCell(cell.tickers) + ',' + textCell(cell.target) + ',' +
-           QByteArray::number(cell.days) + ',' + QByteArray::number(cell.horizon()) + ',' + textCell(levels) + ',' +
-           textCell(sizes) + ',' + textCell(cell.schedule) + ',' + figures(result) + status(result) + '\n';
+    return QByteArray::number(cell.index) + ',' + textCellBytes(cell.tickers) + ',' + textCellBytes(cell.target) + ',' +
+           QByteArray::number(cell.days) + ',' + QByteArray::number(cell.horizon()) + ',' + textCellBytes(levels) +
+           ',' + textCellBytes(sizes) + ',' + textCellBytes(cell.schedule) + ',' + figures(result) + status(result) +
+           '\n';
 }
 
 } // namespace
