@@ -1,8 +1,8 @@
 // Saving and opening a network of the largest shape (4 levels of 256), the window's and
 // orvenix-batch's work: the capture and write (beside, synced, renamed into place), then the
 // bounded read, every field checked and the network put in place. The goal is under 50 ms each.
-#include "net/networkcapture.h"
 #include "net/networkfile.h"
+#include "net/networkcapture.h"
 #include "net/neuralnet.h"
 
 #include <benchmark/benchmark.h>

@@ -11,6 +11,7 @@
 #include "ui/data/filemenu.h"
 #include "ui/display/magnifiertoggle.h"
 #include "ui/display/magnifierwindow.h"
+#include "ui/mainwindow/evaluationlauncher.h"
 #include "ui/mainwindow/networkfiles.h"
 #include "ui/mainwindow/windowkeys.h"
 #include "ui/mainwindow/windowstate.h"
@@ -116,12 +117,12 @@ void MainWindow::createParts()
     magnifierToggle_ = std::make_unique<MagnifierToggle>(*this, *frames_.magnifierButton, *frames_.magnifierButtonFace,
                                                          *magnifier_);
     connect(frames_.lensTimer, &QTimer::timeout, this, [this] { runHost_->lens().align(); });
-    createNetworkFiles();
+    createNetworkParts();
     keys_ = std::make_unique<WindowKeys>(*this, data_, runPanel_, chartControls_, dataSide_->dataSource(),
                                          *networkFiles_, runHost_->power());
 }
 
-void MainWindow::createNetworkFiles()
+void MainWindow::createNetworkParts()
 {
     networkFiles_ = std::make_unique<NetworkFiles>(
         NetworkFiles::Parts{*this, store_, net_, *runLoop_, *runHost_, dataSide_->dataSource(), data_, runPanel_,
@@ -129,6 +130,8 @@ void MainWindow::createNetworkFiles()
     FileMenu &menu = dataSide_->fileMenu();
     menu.setHandler(data_.saveNetworkEntry, [this] { networkFiles_->save(); });
     menu.setHandler(data_.openNetworkEntry, [this] { networkFiles_->open(); });
+    evaluation_ = std::make_unique<EvaluationLauncher>(*this, *runLoop_, *runHost_, messages_, chooser_, appDataPath_);
+    menu.setHandler(data_.evaluateEntry, [this] { evaluation_->open(); });
 }
 
 void MainWindow::startUp()

@@ -20,6 +20,7 @@
 #include <string>
 
 class DataSide;
+class EvaluationLauncher;
 class DaysSlider;
 class FileChooser;
 class MagnifierToggle;
@@ -52,6 +53,7 @@ public:
     DataSide &dataSide() { return *dataSide_; }
     DaysSlider &daysSlider() { return *daysSlider_; }
     NetworkFiles &networkFiles() { return *networkFiles_; }
+    EvaluationLauncher &evaluation() { return *evaluation_; }
     // The run loop beside the store and the network, and the window as the loop's host.
     RunLoop &runLoop() { return *runLoop_; }
     WindowRunHost &runHost() { return *runHost_; }
@@ -88,7 +90,7 @@ private:
     void createInputs();
     void createTimers();
     void createParts();
-    void createNetworkFiles();
+    void createNetworkParts();
 
     // The layout pass at the window's current outer size.
     void layOut();
@@ -140,5 +142,6 @@ private:
     std::unique_ptr<DaysSlider> daysSlider_;
     std::unique_ptr<MagnifierToggle> magnifierToggle_;
     std::unique_ptr<NetworkFiles> networkFiles_;
+    std::unique_ptr<EvaluationLauncher> evaluation_;
     std::unique_ptr<WindowKeys> keys_;
 };

@@ -1,9 +1,9 @@
 #include "ui/mainwindow/networkfiles.h"
 
 #include "core/datafolder.h"
+#include "core/loadeddata.h"
 #include "core/marketdatastore.h"
 #include "core/messagesink.h"
-#include "core/quoteloader.h"
 #include "core/rgb.h"
 #include "net/networkcapture.h"
 #include "net/networkfile.h"
@@ -25,16 +25,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include <cmath>
-
 namespace {
 
 constexpr int runEndCheckMs = 10;
-
-std::string wholeNumber(double value)
-{
-    return std::to_string(static_cast<long long>(std::nearbyint(value)));
-}
 
 } // namespace
 
@@ -89,11 +82,10 @@ void NetworkFiles::saveChosen()
     saved.passCount = parts_.net.iterationCount;
     saved.matchLamp = parts_.host.matchLamp();
     saved.sensitivityLamp = parts_.host.sensitivityLamp();
-    saved.quoteFile = QuoteLoader::quoteFilePath(store.loadedFileName, networkFolder());
-    for (const std::string &ticker : saved.tickers)
-        saved.tickerList += (saved.tickerList.empty() ? "" : ", ") + ticker;
-    saved.positions = {wholeNumber(store.tickPos), wholeNumber(store.datePos), wholeNumber(store.closePos),
-                       wholeNumber(store.volPos)};
+    const LoadRequest loaded = loadedDataRequest(store, networkFolder());
+    saved.quoteFile = loaded.quoteFile;
+    saved.tickerList = loaded.tickerList;
+    saved.positions = {loaded.tickerPosition, loaded.datePosition, loaded.closePosition, loaded.volumePosition};
     if (const std::string error = networkfile::write(*path, saved); !error.empty()) {
         parts_.messages.showMessage("The network was not saved: " + error);
         return;
