@@ -113,6 +113,8 @@ void EvaluationChart::draw(const std::vector<TestDay> &days, const std::string &
     setPaddedRange(changeAxis_, low, high);
     const QString business = QString::number(horizon) + (horizon == 1 ? " business day" : " business days");
     changeAxis_->setTitleText(QStringLiteral("change over ") + business);
+    dayAxis_->setLabelsVisible(true);
+    changeAxis_->setLabelsVisible(true);
     view_->chart()->setTitle(fromLatin1(ticker) + QStringLiteral(": predicted and actual change over ") + business);
 }
 
@@ -122,6 +124,9 @@ void EvaluationChart::clear()
     actual_->clear();
     dayAxis_->setRange(0, 1);
     changeAxis_->setRange(-1, 1);
+    // An empty chart has no days to name.
+    dayAxis_->setLabelsVisible(false);
+    changeAxis_->setLabelsVisible(false);
     changeAxis_->setTitleText(QStringLiteral("change"));
     view_->chart()->setTitle(QStringLiteral("Predicted and actual change: press Evaluate"));
 }

@@ -114,7 +114,8 @@ void EvaluationWindow::createControls()
     controls_.cancelButton = newButton(this, "cancelButton", "Cancel");
     chart_ = std::make_unique<EvaluationChart>(this);
     controls_.chart = chart_->widget();
-    controls_.chart->setMinimumSize(560, 300);
+    // Small enough that the whole window fits a 1920 x 1080 screen scaled by 2.
+    controls_.chart->setMinimumSize(480, 160);
     controls_.summaryTable = summarytable::create(this);
     controls_.verdictLine = new QLabel(this);
     controls_.verdictLine->setObjectName(QStringLiteral("verdictLine"));
@@ -208,7 +209,10 @@ void EvaluationWindow::showBesideOwner()
     QWidget *owner = parentWidget();
     const QRect frame = owner->frameGeometry();
     const QRect screen = owner->screen()->availableGeometry();
-    resize(width(), std::clamp(owner->height(), smallestHeight, screen.height()));
+    // The owner's frame tells the title bar's height before this window has a frame of its own.
+    const int frameHeight = frame.height() - owner->height();
+    const int room = std::max(minimumHeight(), screen.height() - frameHeight);
+    resize(std::min(width(), screen.width()), std::min(std::max(owner->height(), smallestHeight), room));
     const int outerWidth = frameGeometry().width() > width() ? frameGeometry().width() : width();
     int x = frame.right() + 1 + gap;
     if (x + outerWidth > screen.right() + 1)
