@@ -60,10 +60,11 @@ void setDayRange(QValueAxis *axis, double first, double last)
 } // namespace
 
 EvaluationChart::EvaluationChart(QWidget *parent)
-    : view_(new QChartView(parent)), predicted_(newSeries(QStringLiteral("predicted"), predictedColour)),
+    // A view made without a chart makes one of its own, which setChart would leave undeleted.
+    : view_(new QChartView(new QChart, parent)), predicted_(newSeries(QStringLiteral("predicted"), predictedColour)),
       actual_(newSeries(QStringLiteral("actual"), actualColour)), dayAxis_(new QValueAxis), changeAxis_(new QValueAxis)
 {
-    auto *chart = new QChart;
+    QChart *chart = view_->chart();
     chart->addSeries(actual_);
     chart->addSeries(predicted_);
     dayAxis_->setTitleText(QStringLiteral("test day (day of the loaded data)"));
@@ -77,7 +78,6 @@ EvaluationChart::EvaluationChart(QWidget *parent)
     }
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    view_->setChart(chart);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setObjectName(QStringLiteral("evaluationChart"));
     clear();
