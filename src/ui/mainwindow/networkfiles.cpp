@@ -46,8 +46,11 @@ void NetworkFiles::save()
     afterRun([this] { saveChosen(); });
 }
 
+// A load under way would replace the network at its end; it is let finish first.
 void NetworkFiles::open()
 {
+    if (parts_.store.loadState != LoadState::done)
+        return;
     afterRun([this] { openChosen(); });
 }
 
