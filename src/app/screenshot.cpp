@@ -8,7 +8,6 @@
 //     main window, after evaluating the test days FIRST, FIRST + STEP, ... of the run's data.
 // Runs on any Qt platform; scripts/screenshot uses the offscreen one. The program's settings
 // live in a temporary data folder, so the user's own are never touched.
-#include "core/datafolder.h"
 #include "core/messagesink.h"
 #include "net/runloop.h"
 #include "ui/data/dataside.h"
@@ -16,9 +15,9 @@
 #include "ui/display/magnifierlens.h"
 #include "ui/display/magnifierwindow.h"
 #include "ui/evaluation/evaluationwindow.h"
+#include "ui/mainwindow/evaluationlauncher.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/filechooser.h"
-#include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/platform/repaintthrottle.h"
 #include "ui/run/windowrunhost.h"
@@ -202,38 +201,16 @@ bool grabRun(MainWindow &mainWindow, const QDir &outDir)
     return save(mainWindow, outDir, "mainwindow.png") && save(magnifier, outDir, "magnifier.png");
 }
 
-// The setup the main window gives its evaluation window: the load of the data on show, the
-// chosen ticker, the days slider, the shape as it stands and the run's sensitivity for as many
-// passes as the run took.
-EvaluationSetup evaluationSetup(MainWindow &mainWindow, const RunRequest &request)
-{
-    WindowRunHost &host = mainWindow.runHost();
-    const ShapeFields shape = host.shapeFields();
-    EvaluationSetup setup;
-    const DataControls &data = mainWindow.dataControls();
-    setup.request.quoteFile = toFileName(data.quoteFileBox->text());
-    setup.request.tickerList = toLatin1(data.tickerGroupBox->text());
-    setup.request.tickerPosition = toLatin1(data.tickerPositionBox->text());
-    setup.request.datePosition = toLatin1(data.datePositionBox->text());
-    setup.request.closePosition = toLatin1(data.closePositionBox->text());
-    setup.request.volumePosition = toLatin1(data.volumePositionBox->text());
-    setup.request.dataFolder = datafolder::folderPath(datafolder::basePath().value_or(std::string()));
-    setup.ticker = toLatin1(request.ticker);
-    setup.recipe.sliderDays = host.sliderDays();
-    setup.recipe.levels = shape.levelCountBox;
-    setup.recipe.sizes = {shape.level1SizeBox, shape.level2SizeBox, shape.level3SizeBox, shape.level4SizeBox};
-    setup.recipe.schedule = {ScheduleStep{host.sensitivity(), request.passes}};
-    setup.dayCount = mainWindow.store().dayCount;
-    setup.horizon = host.horizonDays();
-    return setup;
-}
-
 // The evaluation window beside the main window after its evaluation has ended.
-bool grabEvaluation(MainWindow &mainWindow, const RunRequest &run, const EvaluateRequest &request,
-                    MessageSink &messages, FileChooser &chooser, const QDir &outDir)
+// It is opened as the File: menu's entry opens it, on the run the main window has made.
+bool grabEvaluation(MainWindow &mainWindow, const EvaluateRequest &request, const QDir &outDir)
 {
-    EvaluationWindow window(evaluationSetup(mainWindow, run), chooser, messages, &mainWindow);
-    window.showBesideOwner();
+    mainWindow.evaluation().open();
+    if (mainWindow.evaluation().window() == nullptr) {
+        QTextStream(stderr) << "the evaluation window did not open\n";
+        return false;
+    }
+    EvaluationWindow &window = *mainWindow.evaluation().window();
     window.controls().firstDayBox->setText(QString::number(request.firstDay));
     window.controls().stepBox->setText(QString::number(request.step));
     QEventLoop waiting;
@@ -282,7 +259,7 @@ int main(int argc, char **argv)
     }
     if (!grabRun(mainWindow, outDir))
         return 1;
-    if (options->evaluate && !grabEvaluation(mainWindow, *options->run, *options->evaluate, messages, chooser, outDir))
+    if (options->evaluate && !grabEvaluation(mainWindow, *options->evaluate, outDir))
         return 1;
     return 0;
 }

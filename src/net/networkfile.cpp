@@ -204,9 +204,10 @@ void encodeNetwork(Writer &out, const SavedNetwork &network)
 void decodeShape(Reader &in, SavedNetwork &network)
 {
     const double levels = in.finite("level count");
-    network.shape.levelCount = static_cast<double>(levels >= 2 && levels <= NeuralNet::maxLevels ? levels : 2);
-    if (levels < 2 || levels > NeuralNet::maxLevels)
+    const bool counted = levels >= 2 && levels <= NeuralNet::maxLevels;
+    if (!counted)
         in.fail("its level count is not from 2 to 4");
+    network.shape.levelCount = counted ? levels : 2;
     for (int l = 1; l <= NeuralNet::maxLevels; ++l) {
         const double size = in.finite("level size");
         const bool fits = size >= 0 && size <= NeuralNet::maxWidth;

@@ -41,6 +41,15 @@ void captureRun(const RunLoop &loop, int sensitivity, int sliderDays, SavedNetwo
     saved.storeFingerprint = storeFingerprint(store);
 }
 
+void resumeSavedRun(const SavedNetwork &saved, NeuralNet &net, RunLoop &loop, RunHost &host)
+{
+    placeNetwork(saved, net);
+    loop.resumeFrom(saved.progress);
+    host.setMatchLamp(saved.matchLamp);
+    host.setSensitivityLamp(saved.sensitivityLamp);
+    host.writeShapeFields(shapeFieldTexts(saved.shape));
+}
+
 std::string groupDifference(const SavedNetwork &saved, const MarketDataStore &store)
 {
     const std::vector<std::string> loaded = loadedTickers(store);

@@ -11,6 +11,10 @@
 // fingerprint into `saved`; its caller adds where the data came from, the lamps and the passes.
 void captureRun(const RunLoop &loop, int sensitivity, int sliderDays, SavedNetwork &saved);
 
+// The saved network, its run's day-to-day values, its lamps and its shape's fields put back on a
+// paused run; the scroll bar, which each host sets without telling the loop, is the caller's.
+void resumeSavedRun(const SavedNetwork &saved, NeuralNet &net, RunLoop &loop, RunHost &host);
+
 // "the ticker group A, B of the network is not the loaded group A, B, C"; empty when they agree.
 std::string groupDifference(const SavedNetwork &saved, const MarketDataStore &store);
 

@@ -1,6 +1,6 @@
 #include "net/scheduledrun.h"
 
-#include "net/networkcapture.h"
+#include "net/networkmatch.h"
 
 #include <cmath>
 #include <memory>
@@ -23,12 +23,8 @@ bool ScheduledRun::install(LoadOutcome &outcome)
 
 void ScheduledRun::resume(const SavedNetwork &saved)
 {
-    placeNetwork(saved, net);
-    loop.resumeFrom(saved.progress);
+    resumeSavedRun(saved, net, loop, host);
     host.sensitivityValue = saved.sensitivity;
-    host.matchLampColour = saved.matchLamp;
-    host.sensitivityLampColour = saved.sensitivityLamp;
-    host.writeShapeFields(shapeFieldTexts(saved.shape));
     host.continueAfter(saved.passCount);
     resumed_ = true;
 }

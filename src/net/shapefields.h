@@ -10,6 +10,8 @@
 struct NetworkShape {
     double levelCount = 0;
     std::array<double, 5> levelSizes{};
+
+    friend bool operator==(const NetworkShape &, const NetworkShape &) = default;
 };
 
 // The texts of the shape fields: levelCountBox holds L, level1SizeBox n(1), level2SizeBox n(2), level3SizeBox n(3),

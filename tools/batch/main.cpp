@@ -107,17 +107,15 @@ std::optional<int> openOutputs(const BatchOptions &options, std::optional<WalkFo
 {
     const LoadRequest request = loadRequest(options);
     const std::string quoteFile = QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder);
-    if (const std::string clash = networkOutputClash(options.network, quoteFile); !clash.empty()) {
+    std::string clash = networkOutputClash(options.network, quoteFile);
+    if (clash.empty() && options.walkForward)
+        clash = outputClash(*options.walkForward, quoteFile);
+    if (!clash.empty()) {
         printError("orvenix-batch: " + clash + " (see --help)");
         return exitStatus::usage;
     }
     if (!options.walkForward)
         return std::nullopt;
-    const std::string clash = outputClash(*options.walkForward, quoteFile);
-    if (!clash.empty()) {
-        printError("orvenix-batch: " + clash + " (see --help)");
-        return exitStatus::usage;
-    }
     outputs.emplace(*options.walkForward);
     return outputs->open() ? std::nullopt : std::optional<int>(exitStatus::notWritten);
 }
@@ -175,7 +173,7 @@ int run(const BatchOptions &given)
     }
     batch.train(ticker);
     printClosingLines(batch.host, batch.loop, batch.net);
-    return saveNetwork(options, batch, 0);
+    return saveNetwork(options, batch);
 }
 
 int runCommandLine(const BatchCommandLine &commandLine)

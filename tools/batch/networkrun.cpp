@@ -23,11 +23,6 @@ std::string shapeText(const NetworkShape &shape)
            number(fields.level2SizeBox) + "," + number(fields.level3SizeBox) + "," + number(fields.level4SizeBox);
 }
 
-bool sameShape(const NetworkShape &a, const NetworkShape &b)
-{
-    return a.levelCount == b.levelCount && a.levelSizes == b.levelSizes;
-}
-
 } // namespace
 
 std::optional<int> readStartNetwork(BatchOptions &options, std::optional<SavedNetwork> &saved)
@@ -60,7 +55,7 @@ std::optional<int> resumeNetwork(const SavedNetwork &saved, const BatchOptions &
     }
     const NetworkShape typed = applyShapeFields(batch.typedShape(), batch.store.tickerCount, batch.host.sliderDays())
                                    .shape;
-    if (options.reshapes() && !sameShape(typed, saved.shape)) {
+    if (options.reshapes() && typed != saved.shape) {
         printError("orvenix-batch: the shape " + shapeText(saved.shape) + " of the network is not the typed shape " +
                    shapeText(typed));
         return exitStatus::usage;
@@ -71,10 +66,10 @@ std::optional<int> resumeNetwork(const SavedNetwork &saved, const BatchOptions &
     return std::nullopt;
 }
 
-int saveNetwork(const BatchOptions &options, const ScheduledRun &batch, int status)
+int saveNetwork(const BatchOptions &options, const ScheduledRun &batch)
 {
-    if (options.network.saveFile.empty() || status != 0)
-        return status;
+    if (options.network.saveFile.empty())
+        return 0;
     SavedNetwork saved;
     captureRun(batch.loop, batch.host.sensitivity(), batch.host.sliderDays(), saved);
     saved.passCount = batch.host.passes();
@@ -87,5 +82,5 @@ int saveNetwork(const BatchOptions &options, const ScheduledRun &batch, int stat
         printError("orvenix-batch: " + terminalText(error));
         return exitStatus::notWritten;
     }
-    return status;
+    return 0;
 }

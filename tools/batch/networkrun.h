@@ -16,5 +16,5 @@
 [[nodiscard]] std::optional<int> resumeNetwork(const SavedNetwork &saved, const BatchOptions &options,
                                                ScheduledRun &batch);
 
-// --save-net after the run; the exit status (`status` when nothing was asked or it was written).
-[[nodiscard]] int saveNetwork(const BatchOptions &options, const ScheduledRun &batch, int status);
+// --save-net after the run: 0 when nothing was asked or it was written, else the exit status.
+[[nodiscard]] int saveNetwork(const BatchOptions &options, const ScheduledRun &batch);

@@ -18,11 +18,6 @@ namespace {
 // The batch tool's default, for a network that has not run a pass yet.
 constexpr int passesBeforeAnyRun = 10;
 
-bool sameShape(const NetworkShape &a, const NetworkShape &b)
-{
-    return a.levelCount == b.levelCount && a.levelSizes == b.levelSizes;
-}
-
 } // namespace
 
 EvaluationLauncher::EvaluationLauncher(QWidget &window, RunLoop &loop, WindowRunHost &host, MessageSink &messages,
@@ -64,7 +59,7 @@ EvaluationSetup EvaluationLauncher::setup() const
     setup.ticker = store.tickerNames[loop_.state().chosenTicker];
     setup.recipe.sliderDays = host_.sliderDays();
     const NetworkShape shape{net.levelCount, net.levelSizes};
-    if (!sameShape(shape, defaultShape(store.tickerCount))) {
+    if (shape != defaultShape(store.tickerCount)) {
         const ShapeFields fields = shapeFieldTexts(shape);
         setup.recipe.levels = fields.levelCountBox;
         setup.recipe.sizes = {fields.level1SizeBox, fields.level2SizeBox, fields.level3SizeBox, fields.level4SizeBox};

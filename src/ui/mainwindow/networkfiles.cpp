@@ -5,7 +5,6 @@
 #include "core/marketdatastore.h"
 #include "core/messagesink.h"
 #include "core/rgb.h"
-#include "net/networkcapture.h"
 #include "net/networkfile.h"
 #include "net/networkmatch.h"
 #include "net/runloop.h"
@@ -127,18 +126,14 @@ bool NetworkFiles::haveData(const SavedNetwork &saved)
 // The scroll bar is set quietly: moving it would empty the advice the network's run left.
 void NetworkFiles::placeSaved(const SavedNetwork &saved)
 {
-    placeNetwork(saved, parts_.net);
+    resumeSavedRun(saved, parts_.net, parts_.loop, parts_.host);
     {
         const QSignalBlocker quiet(parts_.runPanel.sensitivityBar);
         parts_.host.setSensitivity(saved.sensitivity);
     }
-    parts_.loop.resumeFrom(saved.progress);
-    parts_.host.setMatchLamp(saved.matchLamp);
-    parts_.host.setSensitivityLamp(saved.sensitivityLamp);
     parts_.slider.sliderDays = saved.sliderDays;
     parts_.host.setHorizonDays(horizonFromSlider(saved.sliderDays));
     parts_.moveKnob();
-    parts_.host.writeShapeFields(shapeFieldTexts(saved.shape));
     parts_.dataControls.tickerChooser->setEditText(fromLatin1(saved.chosenTicker));
     parts_.loop.chooseTicker();
     const std::string data = dataDifference(saved, parts_.store);
