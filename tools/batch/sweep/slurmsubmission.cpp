@@ -1,6 +1,7 @@
 #include "sweep/slurmsubmission.h"
 
 #include "exitstatus.h"
+#include "sweep/sbatchtext.h"
 #include "terminaltext.h"
 
 #include <QCoreApplication>
@@ -15,25 +16,6 @@
 namespace {
 
 constexpr int unknownMaxArraySize = 1001;
-
-QString shellQuoted(const QString &text)
-{
-    return '\'' + QString(text).replace('\'', "'\\''") + '\'';
-}
-
-// The user's sbatch options, one directive each: a word starting with '-' opens one, the words
-// after it are its values.
-QStringList directives(const QString &arguments)
-{
-    QStringList lines;
-    for (const QString &word : QProcess::splitCommand(arguments)) {
-        if (word.startsWith('-') || lines.isEmpty())
-            lines << "#SBATCH " + word;
-        else
-            lines.last() += ' ' + word;
-    }
-    return lines;
-}
 
 // sbatch's job id from its --parsable answer ("ID" or "ID;CLUSTER"), empty when it failed.
 QString submitted(const QStringList &arguments)
@@ -68,8 +50,9 @@ int SlurmSubmission::maxArraySize()
 
 QString SlurmSubmission::header(const QString &name, const QString &log) const
 {
-    return "#!/bin/sh\n#SBATCH --job-name=" + name + "\n#SBATCH --output=" + folder_.path() + "/logs/" + log + "\n" +
-           directives(options_.slurmArguments).join('\n') + (options_.slurmArguments.isEmpty() ? "" : "\n");
+    const QStringList directives = sbatchDirectives(options_.slurmArguments);
+    return "#!/bin/sh\n#SBATCH --job-name=" + name + '\n' + outputDirective(folder_.path() + "/logs", log) + '\n' +
+           directives.join('\n') + (directives.isEmpty() ? "" : "\n");
 }
 
 QString SlurmSubmission::command(const QString &step) const

@@ -9,7 +9,8 @@
 // A sweep as Slurm jobs: DIR/sweep.sbatch, a job array whose tasks each run a contiguous range
 // of cells (never more tasks than the cluster's MaxArraySize), and DIR/collect.sbatch, which
 // collects once the array has ended however it ended. Logs go to DIR/logs. The results folder
-// must be one the nodes share.
+// must be one the nodes share, and its path one the scripts' header can carry (logFolderRefusal(),
+// which the flags check): the header quotes it for sbatch and the commands quote it for sh.
 class SlurmSubmission {
 public:
     SlurmSubmission(const SweepPlan &plan, const SweepFolder &folder, const SweepOptions &options);

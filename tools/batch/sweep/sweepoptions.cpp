@@ -1,7 +1,9 @@
 #include "sweep/sweepoptions.h"
 
+#include "sweep/sbatchtext.h"
 #include "wholenumber.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -48,8 +50,20 @@ QString SweepFlags::readStep(const QCommandLineParser &parser, SweepOptions &opt
     }
     if ((parser.isSet(slurmArgs) || parser.isSet(noSubmit)) && !parser.isSet(slurm))
         return "--slurm-args and --no-submit need --slurm";
+    return parser.isSet(slurm) ? readSlurm(parser, options) : QString();
+}
+
+// Refused before anything is written: what the job scripts could not carry exactly.
+QString SweepFlags::readSlurm(const QCommandLineParser &parser, SweepOptions &options) const
+{
     options.slurmArguments = parser.value(slurmArgs);
     options.submit = !parser.isSet(noSubmit);
+    if (const QString lineBreak = lineBreakIn(options.slurmArguments); !lineBreak.isEmpty())
+        return "--slurm-args cannot hold " + lineBreak + ", which would end its line of the job scripts";
+    const QString held = logFolderRefusal(QFileInfo(options.results).absoluteFilePath());
+    if (!held.isEmpty())
+        return "--slurm: the results folder's path holds " + held +
+               ", which Slurm's job scripts cannot carry; choose another folder";
     return {};
 }
 

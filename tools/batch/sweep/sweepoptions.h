@@ -47,4 +47,5 @@ struct SweepFlags {
 
 private:
     [[nodiscard]] QString readStep(const QCommandLineParser &parser, SweepOptions &options) const;
+    [[nodiscard]] QString readSlurm(const QCommandLineParser &parser, SweepOptions &options) const;
 };
