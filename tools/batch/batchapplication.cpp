@@ -1,10 +1,24 @@
 #include "batchapplication.h"
 
 #include <QGuiApplication>
+#include <QtGlobal>
 
 #include <string_view>
 
 namespace {
+
+QtMessageHandler qtMessageHandler = nullptr;
+
+// Without XDG_RUNTIME_DIR (cron, Slurm) Qt Gui warns on every drawing run, then falls back to a
+// folder of its own that it makes with mode 0700 and checks. That fallback is safe, so its note is
+// only noise in a job's log: it alone is dropped. Setting a runtime folder instead would hand one
+// to every child process and leave one behind at each kill.
+void withoutRuntimeFolderNote(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    qtMessageHandler(type, context, message);
+}
 
 bool hasFlag(int argc, char **argv, std::string_view flag)
 {
@@ -33,5 +47,6 @@ std::unique_ptr<QCoreApplication> batchApplication(int &argc, char **argv)
     if (!asksForPlot(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtMessageHandler = qInstallMessageHandler(withoutRuntimeFolderNote);
     return std::make_unique<QGuiApplication>(argc, argv);
 }
