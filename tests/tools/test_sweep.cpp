@@ -243,7 +243,11 @@ void TestSweep::cellIsTheWalkForwardsOutput()
                                          "CSCO", "--days", "21", "--levels", "2", "--sizes", "4,4,0,0",
                                          "--walk-forward", "470:5"});
     QCOMPARE(direct.exitCode, 0);
-    QCOMPARE(contents(results + "/cells/8.txt"), (direct.lines.join('\n') + '\n').toLatin1());
+    // The walk-forward's output, then the record of the data it was made from.
+    const QByteArray cell = contents(results + "/cells/8.txt");
+    const qsizetype record = cell.lastIndexOf("\ndata=size=") + 1;
+    QVERIFY(record > 0 && cell.mid(record).count('\n') == 1);
+    QCOMPARE(cell.left(record), (direct.lines.join('\n') + '\n').toLatin1());
     QVERIFY(!QFileInfo::exists(results + "/cells/7.txt"));
 }
 

@@ -6,6 +6,7 @@
 #include "core/numberformat.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 
 #include <atomic>
@@ -75,11 +76,13 @@ bool CellRunner::runCell(const SweepCell &cell, int jobs) const
     const QByteArray output = process.readAllStandardOutput();
     const QByteArray errors = process.readAllStandardError();
     const std::string name = "orvenix-batch: cell " + std::to_string(cell.index);
+    if (!data_.unchanged())
+        return false;
     if (ended && process.exitCode() == 0)
-        return folder_.writeCell(cell.index, output.toStdString());
+        return folder_.writeCell(cell.index, output.toStdString(), data_);
     if (ended && lastingFailure(process.exitCode())) {
         printError(name + " failed: " + reason(errors));
-        return folder_.writeCell(cell.index, "error=" + reason(errors) + '\n');
+        return folder_.writeCell(cell.index, "error=" + reason(errors) + '\n', data_);
     }
     printError(name + " did not finish" + (ended ? ": " + reason(errors) : std::string(", so it is left for a rerun")));
     return false;
@@ -92,7 +95,7 @@ int CellRunner::run(const std::vector<const SweepCell *> &cells, int workers, in
     CellProgress progress(static_cast<int>(cells.size()));
     auto work = [&] {
         for (std::size_t i = next++; i < cells.size(); i = next++) {
-            if (!runCell(*cells[i], jobs))
+            if (!data_.unchanged() || !runCell(*cells[i], jobs))
                 ++left;
             progress.cellEnded();
         }
@@ -102,5 +105,8 @@ int CellRunner::run(const std::vector<const SweepCell *> &cells, int workers, in
         threads.emplace_back(work);
     work();
     threads.clear();
+    if (!data_.unchanged())
+        printError("orvenix-batch: " + QFile::encodeName(data_.path()).toStdString() +
+                   " changed during the sweep; the cells not done before are left for a rerun");
     return left;
 }

@@ -1,8 +1,10 @@
 #include "sweep/sweepcommand.h"
 
 #include "exitstatus.h"
+#include "sweep/cellnames.h"
 #include "sweep/cellresult.h"
 #include "sweep/cellrunner.h"
+#include "sweep/datafingerprint.h"
 #include "sweep/slurmsubmission.h"
 #include "sweep/sweepfolder.h"
 #include "sweep/sweepheatmap.h"
@@ -20,8 +22,6 @@
 
 namespace {
 
-constexpr qint64 maxCellBytes = 64 * 1024 * 1024;
-
 void listCells(const SweepPlan &plan)
 {
     for (const SweepCell &cell : plan.cells) {
@@ -34,13 +34,31 @@ void listCells(const SweepPlan &plan)
     }
 }
 
-std::vector<const SweepCell *> cellsToRun(const SweepPlan &plan, const SweepFolder &folder, int first, int last)
+// The cells first..last without a result of this data. Those made from other data, or by a
+// version that recorded none, are named and run again; a cell whose file cannot be read (a pipe,
+// a folder) is named and left as it is, counted in `unreadable`.
+std::vector<const SweepCell *> cellsToRun(const SweepPlan &plan, const SweepFolder &folder, const DataFingerprint &data,
+                                          int first, int last, int &unreadable)
 {
     std::vector<const SweepCell *> cells;
+    CellNames otherData;
     for (int k = first; k <= last; ++k) {
-        if (!folder.hasCell(k))
+        const CellReading cell = folder.readCell(k, data);
+        if (cell.state == CellReading::State::unreadable) {
+            printError("orvenix-batch: cell " + std::to_string(k) + ": " +
+                       QFile::encodeName(folder.cellPath(k)).toStdString() + ": " + cell.reason +
+                       "; it is left as it is");
+            ++unreadable;
+            continue;
+        }
+        if (cell.state == CellReading::State::otherData)
+            otherData.add(k);
+        if (cell.state != CellReading::State::present)
             cells.push_back(&plan.cells[k - 1]);
     }
+    if (!otherData.empty())
+        printError("orvenix-batch: cells made from other data than " + QFile::encodeName(data.path()).toStdString() +
+                   " holds now run again: " + otherData.text());
     return cells;
 }
 
@@ -53,13 +71,12 @@ int taskJobs(const SweepOptions &options)
     return cpus > 0 ? cpus : processorCores();
 }
 
-int collect(const SweepPlan &plan, const SweepFolder &folder)
+int collect(const SweepPlan &plan, const SweepFolder &folder, const DataFingerprint &data)
 {
     std::vector<CellResult> results;
     std::string unfinished;
     for (const SweepCell &cell : plan.cells) {
-        QFile file(folder.cellPath(cell.index));
-        results.push_back(file.open(QIODevice::ReadOnly) ? CellResult::read(file.read(maxCellBytes)) : CellResult());
+        results.push_back(folder.cellResult(cell.index, data));
         if (results.back().status != CellResult::Status::done)
             unfinished += (unfinished.empty() ? "" : ", ") + std::to_string(cell.index);
     }
@@ -76,40 +93,45 @@ int collect(const SweepPlan &plan, const SweepFolder &folder)
     return exitStatus::someCells;
 }
 
-int runHere(const SweepPlan &plan, const SweepFolder &folder, const SweepOptions &options)
+int runHere(const SweepPlan &plan, const SweepFolder &folder, const DataFingerprint &data, const SweepOptions &options)
 {
-    const std::vector<const SweepCell *> cells = cellsToRun(plan, folder, 1, static_cast<int>(plan.cells.size()));
+    int unreadable = 0;
+    const auto cells = cellsToRun(plan, folder, data, 1, static_cast<int>(plan.cells.size()), unreadable);
     const int workers = options.jobs > 0 ? options.jobs : processorCores();
     const int running = std::max(1, std::min(workers, static_cast<int>(cells.size())));
-    static_cast<void>(CellRunner(plan, folder).run(cells, workers, std::max(1, workers / running)));
-    return collect(plan, folder);
+    static_cast<void>(CellRunner(plan, folder, data).run(cells, workers, std::max(1, workers / running)));
+    return collect(plan, folder, data);
 }
 
-int runRange(const SweepPlan &plan, const SweepFolder &folder, const SweepOptions &options)
+int runRange(const SweepPlan &plan, const SweepFolder &folder, const DataFingerprint &data, const SweepOptions &options)
 {
     if (options.lastCell > static_cast<int>(plan.cells.size())) {
         printError("orvenix-batch: the plan has " + std::to_string(plan.cells.size()) + " cells, not " +
                    std::to_string(options.lastCell));
         return exitStatus::usage;
     }
-    const auto cells = cellsToRun(plan, folder, options.firstCell, options.lastCell);
-    return CellRunner(plan, folder).run(cells, 1, taskJobs(options)) == 0 ? 0 : exitStatus::someCells;
+    int unreadable = 0;
+    const auto cells = cellsToRun(plan, folder, data, options.firstCell, options.lastCell, unreadable);
+    const int left = CellRunner(plan, folder, data).run(cells, 1, taskJobs(options));
+    return left + unreadable == 0 ? 0 : exitStatus::someCells;
 }
 
-int runStep(const SweepPlan &plan, SweepFolder &folder, const SweepOptions &options)
+// The steps that read the cells, each checking them against the quote file as it is now.
+int runStep(const SweepPlan &plan, const SweepFolder &folder, const SweepOptions &options)
 {
-    using Step = SweepOptions::Step;
-    if (options.step == Step::slurm)
-        return SlurmSubmission(plan, folder, options).run();
-    if (!folder.lock(options.step == Step::runAndCollect))
-        return exitStatus::usage;
+    std::string error;
+    const std::optional<DataFingerprint> data = DataFingerprint::ofFile(plan.quoteFile, error);
+    if (!data) {
+        printError("orvenix-batch: " + error);
+        return exitStatus::noData;
+    }
     switch (options.step) {
-    case Step::runCells:
-        return runRange(plan, folder, options);
-    case Step::collect:
-        return collect(plan, folder);
+    case SweepOptions::Step::runCells:
+        return runRange(plan, folder, *data, options);
+    case SweepOptions::Step::collect:
+        return collect(plan, folder, *data);
     default:
-        return runHere(plan, folder, options);
+        return runHere(plan, folder, *data, options);
     }
 }
 
@@ -126,8 +148,11 @@ int runSweep(const SweepOptions &options)
         listCells(*reading.plan);
         return 0;
     }
+    // The lock comes before the plan's record, so a sweep refused here has written nothing.
     SweepFolder folder(options.results);
-    if (const auto refused = folder.prepare(reading.plan->hash))
+    if (const auto refused = folder.prepare(reading.plan->hash, options.step == SweepOptions::Step::runAndCollect))
         return *refused;
+    if (options.step == SweepOptions::Step::slurm)
+        return SlurmSubmission(*reading.plan, folder, options).run();
     return runStep(*reading.plan, folder, options);
 }

@@ -5,6 +5,7 @@
 #include "core/fileaccess.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,16 +15,36 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int notWritable = 3;
-constexpr int wrongPlan = 1;
+constexpr int refusedFolder = 1;
+constexpr std::size_t maxCellBytes = std::size_t{64} << 20;
+constexpr std::size_t maxPlanRecordBytes = 256;
 
 std::string local(const QString &path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+// Why a file of the folder cannot be read, in a few words.
+std::string readFailure(ErrorNumber error)
+{
+    switch (error) {
+    case ErrorNumber::notRegularFile:
+        return "not a regular file";
+    case ErrorNumber::fileTooLarge:
+        return "larger than " + std::to_string(maxCellBytes >> 20) + " MB";
+    case ErrorNumber::permissionDenied:
+        return "permission denied";
+    case ErrorNumber::fileNotFound:
+        return "no such file";
+    default:
+        return "a read error occurred";
+    }
 }
 
 } // namespace
@@ -38,31 +59,38 @@ SweepFolder::~SweepFolder()
         ::close(lockDescriptor_);
 }
 
-std::optional<int> SweepFolder::prepare(const QByteArray &planHash)
+std::optional<int> SweepFolder::prepare(const QByteArray &planHash, bool alone)
+{
+    if (!makeFolders())
+        return notWritable;
+    struct stat status {};
+    const bool unrecorded = ::lstat(local(path_ + "/plan.sha256").c_str(), &status) != 0 && errno == ENOENT;
+    if (!lock(alone || unrecorded))
+        return refusedFolder;
+    if (const auto refused = checkPlan(planHash, alone || unrecorded))
+        return refused;
+    if (!alone && unrecorded && !lock(false))
+        return refusedFolder;
+    return std::nullopt;
+}
+
+bool SweepFolder::makeFolders() const
 {
     const QFileInfo info(path_);
     if ((info.exists() && !info.isDir()) || !QDir().mkpath(path_ + "/cells") || !QDir().mkpath(path_ + "/logs") ||
         ::access(local(path_).c_str(), W_OK | X_OK) != 0 ||
         ::access(local(path_ + "/cells").c_str(), W_OK | X_OK) != 0) {
         printError("orvenix-batch: the results folder " + local(path_) + " is not a folder that can be written");
-        return notWritable;
+        return false;
     }
-    QFile recorded(path_ + "/plan.sha256");
-    if (recorded.open(QIODevice::ReadOnly)) {
-        if (recorded.read(256).trimmed() == planHash)
-            return std::nullopt;
-        printError("orvenix-batch: the results folder " + local(path_) +
-                   " holds another plan's results; give another folder or empty this one");
-        return wrongPlan;
-    }
-    if (!writeFile("plan.sha256", (planHash + '\n').toStdString()))
-        return notWritable;
-    return std::nullopt;
+    return true;
 }
 
 bool SweepFolder::lock(bool alone)
 {
-    lockDescriptor_ = ::open(local(path_ + "/sweep.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockDescriptor_ < 0)
+        lockDescriptor_ = ::open(local(path_ + "/sweep.lock").c_str(),
+                                 O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
     if (lockDescriptor_ >= 0 && ::flock(lockDescriptor_, (alone ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
         return true;
     if (lockDescriptor_ < 0 || errno != EWOULDBLOCK)
@@ -72,19 +100,82 @@ bool SweepFolder::lock(bool alone)
     return false;
 }
 
+std::optional<int> SweepFolder::checkPlan(const QByteArray &planHash, bool mayRecord) const
+{
+    const std::string record = local(path_ + "/plan.sha256");
+    const FileContent recorded = readFileStart(record, maxPlanRecordBytes);
+    if (recorded.errorNumber == ErrorNumber::none) {
+        if (QByteArray::fromStdString(recorded.bytes).trimmed() == planHash)
+            return std::nullopt;
+        printError("orvenix-batch: the results folder " + local(path_) +
+                   " holds another plan's results; give another folder or empty this one");
+        return refusedFolder;
+    }
+    if (recorded.errorNumber != ErrorNumber::fileNotFound || !mayRecord) {
+        printError("orvenix-batch: " + record + " cannot be read: " + readFailure(recorded.errorNumber) +
+                   "; give another folder or empty this one");
+        return refusedFolder;
+    }
+    if (holdsCells()) {
+        printError("orvenix-batch: the results folder " + local(path_) +
+                   " holds cells but no plan.sha256, so their plan is unknown; give another folder or empty this "
+                   "one");
+        return refusedFolder;
+    }
+    if (!writeFile("plan.sha256", (planHash + '\n').toStdString()))
+        return notWritable;
+    return std::nullopt;
+}
+
+bool SweepFolder::holdsCells() const
+{
+    return QDirIterator(path_ + "/cells", QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+        .hasNext();
+}
+
 QString SweepFolder::cellPath(int index) const
 {
     return path_ + "/cells/" + QString::number(index) + ".txt";
 }
 
-bool SweepFolder::hasCell(int index) const
+CellReading SweepFolder::readCell(int index, const DataFingerprint &data) const
 {
-    return QFileInfo(cellPath(index)).isFile();
+    const OpenedFile file(local(cellPath(index)), maxCellBytes, false);
+    if (file.errorNumber() == ErrorNumber::fileNotFound)
+        return {};
+    QByteArray bytes(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
+    std::size_t count = file.size();
+    const ErrorNumber error = file.errorNumber() != ErrorNumber::none ? file.errorNumber()
+                                                                      : file.readAt(0, bytes.data(), count);
+    if (error != ErrorNumber::none)
+        return {CellReading::State::unreadable, {}, readFailure(error)};
+    bytes.truncate(static_cast<qsizetype>(count));
+    // The data record is the last line.
+    const qsizetype recordStart = (bytes.endsWith('\n') ? bytes.chopped(1) : bytes).lastIndexOf('\n') + 1;
+    const QByteArray record = bytes.mid(recordStart).trimmed();
+    if (!record.startsWith("data=") || !data.sameData(record.mid(5).toStdString()))
+        return {CellReading::State::otherData, {}, "other data"};
+    return {CellReading::State::present, bytes.left(recordStart), {}};
 }
 
-bool SweepFolder::writeCell(int index, std::string_view bytes) const
+CellResult SweepFolder::cellResult(int index, const DataFingerprint &data) const
 {
-    return writeFile("cells/" + QString::number(index) + ".txt", bytes);
+    const CellReading cell = readCell(index, data);
+    if (cell.state == CellReading::State::present)
+        return CellResult::read(cell.output);
+    CellResult result;
+    if (cell.state != CellReading::State::missing) {
+        result.status = CellResult::Status::failed;
+        result.error = cell.reason;
+    }
+    return result;
+}
+
+bool SweepFolder::writeCell(int index, std::string_view bytes, const DataFingerprint &data) const
+{
+    const std::string lineEnd = bytes.empty() || bytes.back() == '\n' ? "" : "\n";
+    return writeFile("cells/" + QString::number(index) + ".txt",
+                     std::string(bytes) + lineEnd + "data=" + data.text() + '\n');
 }
 
 bool SweepFolder::writeFile(const QString &name, std::string_view bytes) const
