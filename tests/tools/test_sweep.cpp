@@ -108,6 +108,7 @@ private slots:
     void planFileIsRefusedWithItsReason_data();
     void planFileIsRefusedWithItsReason();
     void millionCellsAreListedAndCollectedInBoundedOutput();
+    void planOfMoreCellsThanNamedIsRefused();
     void nonAsciiTickerIsOneNameInEveryOutput();
     void failedCellsReasonIsTheWalkForwardsOwn();
     void cellIsTheWalkForwardsOutput();
@@ -248,6 +249,31 @@ void TestSweep::millionCellsAreListedAndCollectedInBoundedOutput()
     QCOMPARE(summaryLines, 1000001);
     QCOMPARE(lastRow, QByteArray("1000000,\"" + tickers.join(',').toLatin1() +
                                  "\",T20,201,143,,,20000:10,,,,,,,,,,,,missing\n"));
+}
+
+void TestSweep::planOfMoreCellsThanNamedIsRefused()
+{
+    // 4 targets x 100 days x 2,000 shapes x 2,685 schedules: 2,148,000,000 cells, more than
+    // the 2,147,483,647 an int names; 2,684 schedules make 2,147,200,000, which are taken.
+    QJsonObject plan = smallPlan();
+    plan.remove("targets");
+    QJsonArray days;
+    for (int d = 2; d < 102; ++d)
+        days.append(d);
+    plan.insert("days", days);
+    plan.insert("shapes", QJsonArray::fromStringList(QStringList(2000, "default")));
+    plan.insert("schedules", QJsonArray::fromStringList(QStringList(2685, "20000:10")));
+    const SweepPlanReading reading = readSweepPlanText(QJsonDocument(plan).toJson(), dir_.path());
+    QVERIFY(!reading.plan);
+    QCOMPARE(reading.error,
+             std::string("plan: more than 2147483647 cells (groups x targets x days x shapes x schedules)"));
+    plan.insert("schedules", QJsonArray::fromStringList(QStringList(2684, "20000:10")));
+    const SweepPlanReading largest = readSweepPlanText(QJsonDocument(plan).toJson(), dir_.path());
+    QVERIFY2(largest.plan, largest.error.c_str());
+    QCOMPARE(largest.plan->cellCount(), 4 * 100 * 2000 * 2684);
+    const SweepCell last = largest.plan->cell(largest.plan->cellCount());
+    QCOMPARE(last.target, std::string("QQQQ"));
+    QCOMPARE(last.days, 101);
 }
 
 void TestSweep::nonAsciiTickerIsOneNameInEveryOutput()

@@ -230,7 +230,7 @@ SweepPlan planOf(const QString &planFolder, const QJsonObject &object)
     for (const std::string &group : groups)
         plan.groups.push_back(SweepGroup{group, targetsOf(group, targets)});
     if (!plan.numberCells())
-        throw PlanError{"the plan makes more than " + std::to_string(SweepPlan::maxCells) +
+        throw PlanError{"more than " + std::to_string(SweepPlan::maxCells) +
                         " cells (groups x targets x days x shapes x schedules)"};
     if (plan.cellCount() == 0)
         throw PlanError{"targets: no target is in any group, so there is no cell"};
