@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString sampleQuotes = QStringLiteral(ORVENIX_SOURCE_DIR "/samples/quotes.txt");
@@ -165,6 +167,49 @@ int runByHand(const QString &script, const QString &folder)
     return shell.waitForFinished(60000) && shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1;
 }
 
+// A sweep of many cells, its standard output into a file; it may take minutes in a sanitizer build.
+BatchResult longSweep(const QString &plan, const QString &results, const QString &more, const QString &output)
+{
+    QProcess process;
+    process.setStandardOutputFile(output);
+    process.start(ORVENIX_BATCH, {"--sweep", plan, "--results", results, more});
+    BatchResult result;
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.errors = QString::fromLatin1(process.readAllStandardError());
+    return result;
+}
+
+// The number of lines of a file and its last one, read a piece at a time.
+std::pair<qint64, QByteArray> lineCountAndLast(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {-1, {}};
+    qint64 lines = 0;
+    QByteArray last;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        ++lines;
+        last = line;
+    }
+    return {lines, last};
+}
+
+// The sample quotes with INTC renamed to "\xdc1", a name outside ASCII in Latin-1 as a quote file
+// holds it.
+QString latin1Quotes(const QTemporaryDir &dir)
+{
+    QByteArray quotes = contents(sampleQuotes);
+    quotes.replace("\tINTC,", "\t\xdc"
+                              "1,");
+    QFile file(dir.filePath("latin1-quotes.txt"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(quotes) != quotes.size())
+        return {};
+    return file.fileName();
+}
+
 } // namespace
 
 class TestSweep : public QObject {
@@ -173,6 +218,12 @@ class TestSweep : public QObject {
 private slots:
     void planIsReadOrRefusedByKey_data();
     void planIsReadOrRefusedByKey();
+    void planFileIsRefusedWithItsReason_data();
+    void planFileIsRefusedWithItsReason();
+    void millionCellsAreListedAndCollectedInBoundedOutput();
+    void planOfMoreCellsThanNamedIsRefused();
+    void nonAsciiTickerIsOneNameInEveryOutput();
+    void failedCellsReasonIsTheWalkForwardsOwn();
     void cellIsTheWalkForwardsOutput();
     void summaryIsTheSameHoweverTheCellsRan();
     void killedSweepResumesWithCompleteCellsOnly();
@@ -206,6 +257,8 @@ void TestSweep::planIsReadOrRefusedByKey_data()
     QTest::newRow("shape with three sizes") << "shapes" << QJsonValue(QJsonArray{"2:4,4,0"}) << 0;
     QTest::newRow("schedule without passes") << "schedules" << QJsonValue(QJsonArray{"20000"}) << 0;
     QTest::newRow("walk-forward from day 1") << "walk_forward" << QJsonValue("1:2") << 0;
+    QTest::newRow("positions not four numbers") << "positions" << QJsonValue("2,1,6") << 0;
+    QTest::newRow("positions beyond the fields") << "positions" << QJsonValue("2,1,6,99") << 0;
     QTest::newRow("missing file") << "file" << QJsonValue("no-such-quotes.txt") << 0;
     QTest::newRow("file not a text") << "file" << QJsonValue(3) << 0;
 }
@@ -232,6 +285,163 @@ void TestSweep::planIsReadOrRefusedByKey()
     const QString wanted = key == "targets" ? "orvenix-batch: plan: targets: " : "orvenix-batch: plan: " + key + ": ";
     QVERIFY2(result.errors.startsWith(wanted), qPrintable(result.errors));
     QVERIFY(!QFileInfo::exists(dir_.filePath("unused")));
+}
+
+void TestSweep::planFileIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // "(fifo)": a named pipe without a writer
+    QTest::addColumn<QString>("error");    // the line on standard error, PLAN the plan's path
+    QTest::newRow("a list") << QByteArray(R"([{"file": "quotes.txt"}])")
+                            << "orvenix-batch: the plan must be a JSON object ({\"file\": ...}), not a list";
+    QTest::newRow("not JSON") << QByteArray(R"({"file": )")
+                              << "orvenix-batch: the plan is not JSON: unterminated object at byte 9";
+    QTest::newRow("over 16 MB") << QByteArray(16 * 1024 * 1024, ' ') + "{}"
+                                << "orvenix-batch: the plan PLAN is 16777218 bytes, more than the 16777216 a plan "
+                                   "may have";
+    QTest::newRow("a named pipe") << QByteArray("(fifo)")
+                                  << "orvenix-batch: the plan PLAN is not a file but a folder, a device or a pipe";
+}
+
+void TestSweep::planFileIsRefusedWithItsReason()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    const QString plan = dir_.filePath("refused-plan.json");
+    QFile::remove(plan);
+    if (bytes == "(fifo)") {
+        QCOMPARE(::mkfifo(QFile::encodeName(plan).constData(), 0600), 0);
+    } else {
+        QFile file(plan);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    for (const char *step : {"--cells", "--collect"}) {
+        const BatchResult result = sweep(plan, dir_.filePath("refused-results"), {step});
+        QCOMPARE(result.exitCode, 1);
+        const QString line = '\n' + QString(error).replace("PLAN", plan) + '\n';
+        QVERIFY2(('\n' + result.errors).contains(line), qPrintable(result.errors));
+        QVERIFY(result.lines.isEmpty());
+    }
+    QVERIFY(!QFileInfo::exists(dir_.filePath("refused-results")));
+}
+
+void TestSweep::millionCellsAreListedAndCollectedInBoundedOutput()
+{
+    // 20 targets x 200 days x 250 shapes: a million cells from a plan of a few kilobytes, and
+    // a heat map of 4,000 squares, more than it draws.
+    QJsonObject plan = smallPlan();
+    QStringList tickers;
+    for (int t = 1; t <= 20; ++t)
+        tickers << QStringLiteral("T%1").arg(t);
+    plan.insert("groups", QJsonArray{tickers.join(',')});
+    plan.remove("targets");
+    QJsonArray days;
+    for (int d = 2; d < 202; ++d)
+        days.append(d);
+    plan.insert("days", days);
+    QJsonArray shapes;
+    for (int s = 0; s < 250; ++s)
+        shapes.append("default");
+    plan.insert("shapes", shapes);
+    const QString planFile = writePlan(dir_, plan, "million.json");
+    const QString results = dir_.filePath("million");
+
+    const BatchResult listed = longSweep(planFile, results, "--cells", dir_.filePath("million-cells.txt"));
+    QCOMPARE(listed.exitCode, 0);
+    const auto [cellLines, lastCell] = lineCountAndLast(dir_.filePath("million-cells.txt"));
+    QCOMPARE(cellLines, 1000000);
+    QCOMPARE(lastCell, QByteArray("1000000 group=1 tickers=\"" + tickers.join(',').toLatin1() +
+                                  "\" target=T20 days=201 horizon=143 shape=default schedule=20000:10\n"));
+
+    const BatchResult collected = longSweep(planFile, results, "--collect", dir_.filePath("million-collect.txt"));
+    QCOMPARE(collected.exitCode, 4);
+    QVERIFY2(collected.errors.contains("orvenix-batch: the heat map would have 20 rows and 200 columns, more than the "
+                                       "500 rows, 100 columns and 2500 squares drawn, so summary.png is not "
+                                       "written; summary.csv holds every cell\n"),
+             qPrintable(collected.errors.left(2000)));
+    QVERIFY2(collected.errors.endsWith("\norvenix-batch: cells missing or failed: 1, 2, 3, 4, 5 and 999995 more\n"),
+             qPrintable(collected.errors.right(2000)));
+    QVERIFY(!QFileInfo::exists(results + "/summary.png"));
+    const auto [summaryLines, lastRow] = lineCountAndLast(results + "/summary.csv");
+    QCOMPARE(summaryLines, 1000001);
+    QCOMPARE(lastRow, QByteArray("1000000,\"" + tickers.join(',').toLatin1() +
+                                 "\",T20,201,143,,,20000:10,,,,,,,,,,,,missing\n"));
+}
+
+void TestSweep::planOfMoreCellsThanNamedIsRefused()
+{
+    // 4 targets x 100 days x 2,000 shapes x 2,685 schedules: 2,148,000,000 cells, more than
+    // the 2,147,483,647 an int names; 2,684 schedules make 2,147,200,000, which are taken.
+    QJsonObject plan = smallPlan();
+    plan.remove("targets");
+    QJsonArray days;
+    for (int d = 2; d < 102; ++d)
+        days.append(d);
+    plan.insert("days", days);
+    plan.insert("shapes", QJsonArray::fromStringList(QStringList(2000, "default")));
+    plan.insert("schedules", QJsonArray::fromStringList(QStringList(2685, "20000:10")));
+    const SweepPlanReading reading = readSweepPlanText(QJsonDocument(plan).toJson(), dir_.path());
+    QVERIFY(!reading.plan);
+    QCOMPARE(reading.error,
+             std::string("plan: more than 2147483647 cells (groups x targets x days x shapes x schedules)"));
+    plan.insert("schedules", QJsonArray::fromStringList(QStringList(2684, "20000:10")));
+    const SweepPlanReading largest = readSweepPlanText(QJsonDocument(plan).toJson(), dir_.path());
+    QVERIFY2(largest.plan, largest.error.c_str());
+    QCOMPARE(largest.plan->cellCount(), 4 * 100 * 2000 * 2684);
+    const SweepCell last = largest.plan->cell(largest.plan->cellCount());
+    QCOMPARE(last.target, std::string("QQQQ"));
+    QCOMPARE(last.days, 101);
+}
+
+void TestSweep::nonAsciiTickerIsOneNameInEveryOutput()
+{
+    QJsonObject plan = smallPlan();
+    plan.insert("file", latin1Quotes(dir_));
+    plan.insert("groups", QJsonArray{QString::fromUtf8("\u00dc1, CSCO")});
+    plan.insert("targets", QJsonArray{QString::fromUtf8("\u00dc1")});
+    plan.insert("days", QJsonArray{7});
+    plan.insert("shapes", QJsonArray{"default"});
+    plan.insert("walk_forward", "490:5");
+    const QString planFile = writePlan(dir_, plan, "latin1.json");
+    const QString results = dir_.filePath("latin1");
+    // The terminal gets UTF-8, as the plan is written.
+    const BatchResult listed = sweep(planFile, results, {"--cells"});
+    QCOMPARE(listed.exitCode, 0);
+    QCOMPARE(listed.lines.size(), 1);
+    QCOMPARE(listed.lines[0].toLatin1(), QByteArray("1 group=1 tickers=\"\xc3\x9c"
+                                                    "1, CSCO\" target=\xc3\x9c"
+                                                    "1 days=7 horizon=5 "
+                                                    "shape=default schedule=20000:10"));
+    // The cell's walk-forward finds the quote file's ticker, and summary.csv names it as that file does.
+    QCOMPARE(sweep(planFile, results).exitCode, 0);
+    const QByteArray summary = contents(results + "/summary.csv");
+    QVERIFY2(summary.contains("\n1,\"\xdc"
+                              "1, CSCO\",\xdc"
+                              "1,7,5,,,20000:10,"),
+             summary.constData());
+    QVERIFY(summary.endsWith(",done\n"));
+    // The heat map draws the same name.
+    const QImage map(results + "/summary.png");
+    QVERIFY(!map.isNull());
+    QCOMPARE(map.text("Rows"), QString::fromUtf8("\u00dc1"));
+}
+
+void TestSweep::failedCellsReasonIsTheWalkForwardsOwn()
+{
+    QJsonObject plan = smallPlan();
+    plan.insert("targets", QJsonArray{"INTC"});
+    plan.insert("days", QJsonArray{7});
+    plan.insert("shapes", QJsonArray{"default"});
+    plan.insert("walk_forward", "600"); // past the loaded days: refused by the walk-forward
+    const QString planFile = writePlan(dir_, plan, "past.json");
+    const QString results = dir_.filePath("past");
+    const QString reason = "--walk-forward FIRST must be at most N - h = 495 (500 days loaded, horizon 5)";
+    const BatchResult ran = sweep(planFile, results, {"--cell", "1"});
+    QCOMPARE(ran.exitCode, 0);
+    QVERIFY2(ran.errors.contains("orvenix-batch: cell 1 failed: " + reason + '\n'), qPrintable(ran.errors));
+    QCOMPARE(contents(results + "/cells/1.txt"), ("error=" + reason + '\n').toLatin1());
+    QCOMPARE(sweep(planFile, results, {"--collect"}).exitCode, 4);
+    QVERIFY(contents(results + "/summary.csv").endsWith(",\"failed: " + reason.toLatin1() + "\"\n"));
 }
 
 void TestSweep::cellIsTheWalkForwardsOutput()
@@ -332,7 +542,10 @@ void TestSweep::heatMapShowsTheBestRatioOfEachTargetAndHorizon()
         results[i].rmseRatio = ratios[i];
     }
     results[6].status = CellResult::Status::missing;
-    const SweepHeatMap map(*reading.plan, results);
+    QVERIFY(SweepHeatMap::refusal(*reading.plan).empty());
+    SweepHeatMap map(*reading.plan);
+    for (int i = 0; i < 8; ++i)
+        map.add(reading.plan->cell(i + 1), results[i]);
     const QImage image = map.image();
     QCOMPARE(image.text("Rows"), QString("INTC\nCSCO"));
     QCOMPARE(image.text("Columns"), QString("horizon 5 (days 7)\nhorizon 15 (days 21)"));

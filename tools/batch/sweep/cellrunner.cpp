@@ -49,11 +49,15 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-// The walk-forward's own reason, one line, for the cell's error result.
+// The walk-forward's own reason, one line, for the cell's error result; the program's name that
+// starts it is dropped, as the sweep's own messages name the program already.
 std::string reason(const QByteArray &errors)
 {
-    const QList<QByteArray> lines = errors.trimmed().split('\n');
-    return terminalText(lines.isEmpty() ? "no reason given" : lines.first().toStdString());
+    static const QByteArray program = "orvenix-batch: ";
+    QByteArray line = errors.trimmed().split('\n').constFirst();
+    if (line.startsWith(program))
+        line = line.mid(program.size());
+    return terminalText(line.isEmpty() ? "no reason given" : line.toStdString());
 }
 
 // A walk-forward refused for its data or flags gives the same answer every time: the cell's
@@ -88,14 +92,14 @@ bool CellRunner::runCell(const SweepCell &cell, int jobs) const
     return false;
 }
 
-int CellRunner::run(const std::vector<const SweepCell *> &cells, int workers, int jobs) const
+int CellRunner::run(const std::vector<int> &cells, int workers, int jobs) const
 {
     std::atomic<std::size_t> next = 0;
     std::atomic<int> left = 0;
     CellProgress progress(static_cast<int>(cells.size()));
     auto work = [&] {
         for (std::size_t i = next++; i < cells.size(); i = next++) {
-            if (!data_.unchanged() || !runCell(*cells[i], jobs))
+            if (!data_.unchanged() || !runCell(plan_.cell(cells[i]), jobs))
                 ++left;
             progress.cellEnded();
         }

@@ -22,7 +22,7 @@ public:
     // standard error when it is a terminal. The number of cells left without a result (a
     // killed or failed walk-forward, a result that could not be written, a change of the quote
     // file), each said on standard error.
-    [[nodiscard]] int run(const std::vector<const SweepCell *> &cells, int workers, int jobs) const;
+    [[nodiscard]] int run(const std::vector<int> &cells, int workers, int jobs) const; // cells by index
 
 private:
     // False when the cell is left without a result.

@@ -64,7 +64,7 @@ QString SlurmSubmission::command(const QString &step) const
 
 QString SlurmSubmission::arrayScript(int tasks, int cellsPerTask) const
 {
-    const QString cells = QString::number(plan_.cells.size());
+    const QString cells = QString::number(plan_.cellCount());
     return header("orvenix-sweep", "cells-%A_%a.out") + "#SBATCH --array=0-" + QString::number(tasks - 1) +
            "\nfirst=$((SLURM_ARRAY_TASK_ID * " + QString::number(cellsPerTask) + " + 1))\nlast=$((first + " +
            QString::number(cellsPerTask - 1) + "))\nif [ \"$last\" -gt " + cells + " ]; then last=" + cells +
@@ -82,7 +82,7 @@ int SlurmSubmission::run() const
         printError("orvenix-batch: --slurm needs Slurm's sbatch on PATH (or --no-submit to only write the scripts)");
         return exitStatus::usage;
     }
-    const int cells = static_cast<int>(plan_.cells.size());
+    const int cells = plan_.cellCount();
     const int tasks = std::min(cells, maxArraySize());
     const int cellsPerTask = (cells + tasks - 1) / tasks;
     const int usedTasks = (cells + cellsPerTask - 1) / cellsPerTask;

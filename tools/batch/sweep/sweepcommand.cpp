@@ -2,19 +2,18 @@
 
 #include "exitstatus.h"
 #include "sweep/cellnames.h"
-#include "sweep/cellresult.h"
 #include "sweep/cellrunner.h"
 #include "sweep/datafingerprint.h"
 #include "sweep/slurmsubmission.h"
+#include "sweep/sweepcollection.h"
 #include "sweep/sweepfolder.h"
-#include "sweep/sweepheatmap.h"
 #include "sweep/sweepplan.h"
-#include "sweep/sweepsummary.h"
 #include "terminaltext.h"
 
 #include "net/kernelteam.h"
 
 #include <QFile>
+#include <QString>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,25 +21,28 @@
 
 namespace {
 
+// One line a cell, made as it is written. The names are the quote file's Latin-1 bytes: the
+// terminal gets them in UTF-8, as the plan wrote them.
 void listCells(const SweepPlan &plan)
 {
-    for (const SweepCell &cell : plan.cells) {
+    for (long long index = 1; index <= plan.cellCount(); ++index) {
+        const SweepCell cell = plan.cell(static_cast<int>(index));
         const std::string line = std::to_string(cell.index) + " group=" + std::to_string(cell.group) + " tickers=\"" +
                                  cell.tickers + "\" target=" + cell.target + " days=" + std::to_string(cell.days) +
                                  " horizon=" + std::to_string(cell.horizon()) + " shape=" + cell.shape +
                                  " schedule=" + cell.schedule + '\n';
-        const std::string shown = terminalText(line);
-        std::fwrite(shown.data(), 1, shown.size(), stdout);
+        const QByteArray shown = QString::fromLatin1(terminalText(line)).toUtf8();
+        std::fwrite(shown.constData(), 1, static_cast<std::size_t>(shown.size()), stdout);
     }
 }
 
 // The cells first..last without a result of this data. Those made from other data, or by a
 // version that recorded none, are named and run again; a cell whose file cannot be read (a pipe,
 // a folder) is named and left as it is, counted in `unreadable`.
-std::vector<const SweepCell *> cellsToRun(const SweepPlan &plan, const SweepFolder &folder, const DataFingerprint &data,
-                                          int first, int last, int &unreadable)
+std::vector<int> cellsToRun(const SweepFolder &folder, const DataFingerprint &data, int first, int last,
+                            int &unreadable)
 {
-    std::vector<const SweepCell *> cells;
+    std::vector<int> cells;
     CellNames otherData;
     for (int k = first; k <= last; ++k) {
         const CellReading cell = folder.readCell(k, data);
@@ -54,7 +56,7 @@ std::vector<const SweepCell *> cellsToRun(const SweepPlan &plan, const SweepFold
         if (cell.state == CellReading::State::otherData)
             otherData.add(k);
         if (cell.state != CellReading::State::present)
-            cells.push_back(&plan.cells[k - 1]);
+            cells.push_back(k);
     }
     if (!otherData.empty())
         printError("orvenix-batch: cells made from other data than " + QFile::encodeName(data.path()).toStdString() +
@@ -71,47 +73,25 @@ int taskJobs(const SweepOptions &options)
     return cpus > 0 ? cpus : processorCores();
 }
 
-int collect(const SweepPlan &plan, const SweepFolder &folder, const DataFingerprint &data)
-{
-    std::vector<CellResult> results;
-    std::string unfinished;
-    for (const SweepCell &cell : plan.cells) {
-        results.push_back(folder.cellResult(cell.index, data));
-        if (results.back().status != CellResult::Status::done)
-            unfinished += (unfinished.empty() ? "" : ", ") + std::to_string(cell.index);
-    }
-    const QByteArray csv = sweepSummaryCsv(plan, results);
-    const std::optional<QByteArray> png = SweepHeatMap(plan, results).png();
-    if (!png)
-        printError("orvenix-batch: the heat map could not be drawn");
-    if (!folder.writeFile("summary.csv", csv.toStdString()) || !png ||
-        !folder.writeFile("summary.png", png->toStdString()))
-        return exitStatus::notWritten;
-    if (unfinished.empty())
-        return 0;
-    printError("orvenix-batch: cells missing or failed: " + unfinished);
-    return exitStatus::someCells;
-}
-
 int runHere(const SweepPlan &plan, const SweepFolder &folder, const DataFingerprint &data, const SweepOptions &options)
 {
     int unreadable = 0;
-    const auto cells = cellsToRun(plan, folder, data, 1, static_cast<int>(plan.cells.size()), unreadable);
+    const std::vector<int> cells = cellsToRun(folder, data, 1, plan.cellCount(), unreadable);
     const int workers = options.jobs > 0 ? options.jobs : processorCores();
     const int running = std::max(1, std::min(workers, static_cast<int>(cells.size())));
     static_cast<void>(CellRunner(plan, folder, data).run(cells, workers, std::max(1, workers / running)));
-    return collect(plan, folder, data);
+    return collectSweep(plan, folder, data);
 }
 
 int runRange(const SweepPlan &plan, const SweepFolder &folder, const DataFingerprint &data, const SweepOptions &options)
 {
-    if (options.lastCell > static_cast<int>(plan.cells.size())) {
-        printError("orvenix-batch: the plan has " + std::to_string(plan.cells.size()) + " cells, not " +
+    if (options.lastCell > plan.cellCount()) {
+        printError("orvenix-batch: the plan has " + std::to_string(plan.cellCount()) + " cells, not " +
                    std::to_string(options.lastCell));
         return exitStatus::usage;
     }
     int unreadable = 0;
-    const auto cells = cellsToRun(plan, folder, data, options.firstCell, options.lastCell, unreadable);
+    const auto cells = cellsToRun(folder, data, options.firstCell, options.lastCell, unreadable);
     const int left = CellRunner(plan, folder, data).run(cells, 1, taskJobs(options));
     return left + unreadable == 0 ? 0 : exitStatus::someCells;
 }
@@ -129,7 +109,7 @@ int runStep(const SweepPlan &plan, const SweepFolder &folder, const SweepOptions
     case SweepOptions::Step::runCells:
         return runRange(plan, folder, *data, options);
     case SweepOptions::Step::collect:
-        return collect(plan, folder, *data);
+        return collectSweep(plan, folder, *data);
     default:
         return runHere(plan, folder, *data, options);
     }

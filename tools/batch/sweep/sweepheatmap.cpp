@@ -1,6 +1,7 @@
 #include "sweep/sweepheatmap.h"
 
 #include "core/numberformat.h"
+#include "net/shapefields.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -29,37 +30,65 @@ QColor mix(const QColor &to, double share)
     return QColor(channel(to.red()), channel(to.green()), channel(to.blue()));
 }
 
-template <typename T> int placeOf(std::vector<T> &list, const T &value)
+// Each days value once, in the plan's order: the columns.
+std::vector<int> distinctDays(const SweepPlan &plan)
 {
-    const auto found = std::ranges::find(list, value);
-    if (found != list.end())
-        return static_cast<int>(found - list.begin());
-    list.push_back(value);
-    return static_cast<int>(list.size()) - 1;
+    std::vector<int> days;
+    for (const int value : plan.days) {
+        if (std::ranges::find(days, value) == days.end())
+            days.push_back(value);
+    }
+    return days;
+}
+
+// Each group's targets once, in the plan's order: the rows.
+std::vector<std::string> distinctTargets(const SweepGroup &group)
+{
+    std::vector<std::string> targets;
+    for (const std::string &target : group.targets) {
+        if (std::ranges::find(targets, target) == targets.end())
+            targets.push_back(target);
+    }
+    return targets;
 }
 
 } // namespace
 
-SweepHeatMap::SweepHeatMap(const SweepPlan &plan, const std::vector<CellResult> &results)
+std::string SweepHeatMap::refusal(const SweepPlan &plan)
 {
-    const bool severalGroups = std::ranges::any_of(plan.cells, [](const SweepCell &c) { return c.group > 1; });
-    for (std::size_t i = 0; i < plan.cells.size(); ++i)
-        place(plan.cells[i], results[i], severalGroups);
+    long long rows = 0;
+    for (const SweepGroup &group : plan.groups)
+        rows += static_cast<long long>(distinctTargets(group).size());
+    const auto columns = static_cast<long long>(distinctDays(plan).size());
+    if (rows <= maxRows && columns <= maxColumns && rows * columns <= maxSquares)
+        return {};
+    return "the heat map would have " + std::to_string(rows) + " rows and " + std::to_string(columns) +
+           " columns, more than the " + std::to_string(maxRows) + " rows, " + std::to_string(maxColumns) +
+           " columns and " + std::to_string(maxSquares) + " squares drawn";
 }
 
-void SweepHeatMap::place(const SweepCell &cell, const CellResult &result, bool severalGroups)
+SweepHeatMap::SweepHeatMap(const SweepPlan &plan)
 {
-    const int row = placeOf(rows_, std::pair(cell.group, cell.target));
-    const int column = placeOf(columns_, cell.days);
-    if (row == static_cast<int>(rowLabels.size()))
-        rowLabels << QString::fromLatin1(cell.target.data(), static_cast<qsizetype>(cell.target.size())) +
-                         (severalGroups ? QStringLiteral(" (group %1)").arg(cell.group) : QString());
-    if (column == static_cast<int>(columnLabels.size()))
-        columnLabels << QStringLiteral("horizon %1 (days %2)").arg(cell.horizon()).arg(cell.days);
-    best_.resize(rows_.size());
-    for (auto &line : best_)
-        line.resize(columns_.size());
-    std::optional<Best> &best = best_[row][column];
+    const bool severalGroups = std::any_of(plan.groups.begin() + std::min<std::size_t>(1, plan.groups.size()),
+                                           plan.groups.end(), [](const SweepGroup &g) { return !g.targets.empty(); });
+    for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+        const int group = static_cast<int>(g) + 1;
+        for (const std::string &target : distinctTargets(plan.groups[g])) {
+            rows_.emplace(std::pair(group, target), static_cast<int>(rows_.size()));
+            rowLabels << QString::fromLatin1(target) +
+                             (severalGroups ? QStringLiteral(" (group %1)").arg(group) : QString());
+        }
+    }
+    for (const int days : distinctDays(plan)) {
+        columns_.emplace(days, static_cast<int>(columns_.size()));
+        columnLabels << QStringLiteral("horizon %1 (days %2)").arg(horizonFromSlider(days)).arg(days);
+    }
+    best_.assign(rows_.size(), std::vector<std::optional<Best>>(columns_.size()));
+}
+
+void SweepHeatMap::add(const SweepCell &cell, const CellResult &result)
+{
+    std::optional<Best> &best = best_[rows_.at({cell.group, cell.target})][columns_.at(cell.days)];
     if (result.status == CellResult::Status::done && std::isfinite(result.rmseRatio) &&
         (!best || result.rmseRatio < best->ratio))
         best = Best{result.rmseRatio, QString::fromStdString(cell.shape)};

@@ -3,9 +3,10 @@
 #include "sweep/cellresult.h"
 #include "sweep/sweepplan.h"
 
-#include <QByteArray>
+#include <string>
 
-#include <vector>
-
-// summary.csv: one row a cell, in the plan's order, its texts by the walk-forward table's rules.
-[[nodiscard]] QByteArray sweepSummaryCsv(const SweepPlan &plan, const std::vector<CellResult> &results);
+// summary.csv, one row a cell in the plan's order, its texts by the walk-forward table's rules.
+// The rows are made one at a time, so a sweep of any size writes its summary as it reads the
+// cells.
+[[nodiscard]] std::string sweepSummaryHeader();
+[[nodiscard]] std::string sweepSummaryRow(const SweepCell &cell, const CellResult &result);
