@@ -439,7 +439,7 @@ void TestSweep::failedCellsReasonIsTheWalkForwardsOwn()
     const BatchResult ran = sweep(planFile, results, {"--cell", "1"});
     QCOMPARE(ran.exitCode, 0);
     QVERIFY2(ran.errors.contains("orvenix-batch: cell 1 failed: " + reason + '\n'), qPrintable(ran.errors));
-    QCOMPARE(contents(results + "/cells/1.txt"), ("error=" + reason + '\n').toLatin1());
+    QVERIFY(contents(results + "/cells/1.txt").startsWith(("error=" + reason + "\ndata=").toLatin1()));
     QCOMPARE(sweep(planFile, results, {"--collect"}).exitCode, 4);
     QVERIFY(contents(results + "/summary.csv").endsWith(",\"failed: " + reason.toLatin1() + "\"\n"));
 }
