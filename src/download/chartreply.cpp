@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -139,5 +140,6 @@ std::optional<ChartRows> readChartReply(std::string_view reply)
     for (qsizetype i = timestamps.size() - 1; i >= 0 && read.rows.size() < std::size_t(maxReplyRows); --i)
         if (std::optional<QuoteRow> row = rowAt(timestamps, quote, gmtOffset, i, read.unusableDays))
             read.rows.push_back(std::move(*row));
+    std::reverse(read.rows.begin(), read.rows.end());
     return read;
 }

@@ -19,6 +19,7 @@ struct ChartRows {
 // one with a value that is not a usable number (NaN, Infinity, a price beyond single precision, a
 // negative volume, a text) is dropped and counted, the other days kept. Dates are written
 // YYYYMMDD, prices as the shortest text that reads back as the same single-precision value,
-// volumes as whole numbers. Rows come from the reply's end, at most maxReplyRows of them. None
-// for an error reply (chart.result null) or anything that is not such a reply.
+// volumes as whole numbers. Rows come from the reply's end, at most maxReplyRows of them, in the
+// reply's order, as a day sent twice keeps its last row (orderByDay). None for an error reply
+// (chart.result null) or anything that is not such a reply.
 std::optional<ChartRows> readChartReply(std::string_view reply);

@@ -358,16 +358,41 @@ private slots:
         QVERIFY(window.reports.contains("IBM: only the newest 2000 days kept"));
     }
 
+    // A day sent twice with other values, by the quote table and by the chart data (where a day's
+    // row is often sent again later in the day).
+    void keepsTheLastRowOfARepeatedDay_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("service");
+        QTest::newRow("quote table") << QByteArray("/table.csv")
+                                     << LoopbackServer::ok("2006-04-11,1,1,1,1,1\n2006-04-10,2,2,2,2,2\n"
+                                                           "2006-04-11,3,3,3,3,3\n")
+                                     << QByteArray("2006-04-10,\tIBM,\t2,\t2,\t2,\t2,\t2\r\n"
+                                                   "2006-04-11,\tIBM,\t3,\t3,\t3,\t3,\t3\r\n")
+                                     << "Yahoo! Finance";
+        const QByteArray
+            chart = R"({"chart":{"result":[{"meta":{"gmtoffset":-18000},)"
+                    R"("timestamp":[1704205800,1704292200,1704295800],"indicators":{"quote":[{)"
+                    R"("open":[1,2,3],"high":[1,2,3],"low":[1,2,3],"close":[1,2,3],"volume":[1,2,3]}]}}]}})";
+        QTest::newRow("chart data") << QByteArray("/v8/finance/chart/IBM") << LoopbackServer::gzipped(chart)
+                                    << QByteArray("20240102,\tIBM,\t1,\t1,\t1,\t1,\t1\r\n"
+                                                  "20240103,\tIBM,\t3,\t3,\t3,\t3,\t3\r\n")
+                                    << "the chart service";
+    }
+
     // Repeated days keep the reply's last row, and the file lists each day once, oldest first.
     void keepsTheLastRowOfARepeatedDay()
     {
-        LoopbackServer server(byPath({{"/table.csv", LoopbackServer::ok("2006-04-11,1,1,1,1,1\n2006-04-10,2,2,2,2,2\n"
-                                                                        "2006-04-11,3,3,3,3,3\n")}}));
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, service);
+        LoopbackServer server(byPath({{path, reply}}));
         QCOMPARE(run(server, "IBM").end, DownloadOutcome::End::done);
-        QCOMPARE(internetTxt(), QByteArray("2006-04-10,\tIBM,\t2,\t2,\t2,\t2,\t2\r\n"
-                                           "2006-04-11,\tIBM,\t3,\t3,\t3,\t3,\t3\r\n"));
+        QTEST(internetTxt(), "lines");
         QCOMPARE(window.reports,
-                 (QStringList{"IBM: 1 repeated days dropped, the last kept", "IBM: 2 days from Yahoo! Finance"}));
+                 (QStringList{"IBM: 1 repeated days dropped, the last kept", "IBM: 2 days from " + service}));
     }
 
     // A host that lets a request run out of time is asked once in the run; the others go on.

@@ -111,9 +111,9 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("dropped");
         const QByteArray normal = fixture("chart_normal.json");
-        const QStringList threeDays{"20240104|1.5|2|0.1|1.75|0", "20240103|368.97|375.9|367|371|3452100",
-                                    "20240102|370.87|373.26|366.78|370.6|25258600"};
-        QTest::newRow("normal, newest first, shortest float texts") << normal << true << threeDays << 0;
+        const QStringList threeDays{"20240102|370.87|373.26|366.78|370.6|25258600",
+                                    "20240103|368.97|375.9|367|371|3452100", "20240104|1.5|2|0.1|1.75|0"};
+        QTest::newRow("normal, in the reply's order, shortest float texts") << normal << true << threeDays << 0;
         QTest::newRow("days with nulls or missing values skipped")
             << fixture("chart_nulls.json") << true << QStringList{"20240102|370.87|373.26|366.78|370.6|25258600"} << 0;
         QTest::newRow("error reply") << fixture("chart_error.json") << false << QStringList{} << 0;
@@ -128,6 +128,12 @@ private slots:
             << QByteArray(lateUtcDay).replace("OFFSET", "-18000") << true << QStringList{"20240102|1|1|1|1|1"} << 0;
         QTest::newRow("local day of UTC")
             << QByteArray(lateUtcDay).replace("OFFSET", "36000") << true << QStringList{"20240103|1|1|1|1|1"} << 0;
+        QTest::newRow("a day sent twice: both rows, the later last")
+            << QByteArray(lateUtcDay)
+                   .replace("OFFSET", "0")
+                   .replace("[1704250800]", "[1704250800,1704254400]")
+                   .replace("[1]", "[1,2]")
+            << true << QStringList{"20240103|1|1|1|1|1", "20240103|2|2|2|2|2"} << 0;
         QTest::newRow("text instead of a date")
             << QByteArray(lateUtcDay).replace("OFFSET", "0").replace("[1704250800]", "[\"x\"]") << true << QStringList{}
             << 0;

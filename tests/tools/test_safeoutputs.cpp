@@ -263,8 +263,8 @@ private slots:
         QTest::addColumn<QString>("message");
         const QStringList noValues = {"--file", quotes, "--tickers", "AAA, QQQ", "--ticker", "QQQ"};
         const QStringList zeroHorizon = {"--file", quotes, "--tickers", "AAA, BBB", "--days", "1"};
-        const QString horizon = "orvenix-batch: warning: the horizon is 0 business days, so the prediction is of "
-                                "no change";
+        const QString horizon = "orvenix-batch: warning: the horizon is 0 business days, so change= is the "
+                                "network's error on the last loaded close, not a prediction";
         QTest::newRow("walk-forward of a ticker without values")
             << noValues + QStringList{"--walk-forward", "50"} << 2 << false
             << "orvenix-batch: the ticker QQQ has no values in the loaded file";
@@ -286,6 +286,21 @@ private slots:
         QCOMPARE(result.exitCode, status);
         QCOMPARE(result.lines.isEmpty(), !output);
         QVERIFY2(result.errors.split('\n').contains(message), qPrintable(result.errors));
+    }
+
+    // With a horizon of 0 the network constructs the last day's own close, and change= is how far
+    // it missed: not 0, so the warning must not call it a prediction of no change.
+    void zeroHorizonWarningAgreesWithTheChange()
+    {
+        const BatchResult result = runBatch(
+            {"--file", quotes, "--tickers", "AAA, BBB", "--days", "1", "--schedule", "20000:1"});
+        QCOMPARE(result.exitCode, 0);
+        const QStringList change = result.lines.filter(QRegularExpression("^change="));
+        QCOMPARE(change.size(), 1);
+        QVERIFY2(change.first().mid(7).toDouble() != 0, qPrintable(change.first()));
+        QVERIFY2(result.errors.contains("change= is the network's error on the last loaded close"),
+                 qPrintable(result.errors));
+        QVERIFY2(!result.errors.contains("no change"), qPrintable(result.errors));
     }
 };
 

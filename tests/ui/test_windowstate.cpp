@@ -7,6 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 namespace {
 
@@ -31,6 +39,34 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
+
+// Removes an empty folder after a while unless stopped first, so that a close waiting for ever
+// on a lock at that folder ends and its test fails instead of hanging.
+class FolderRescue {
+public:
+    FolderRescue(const QString &folder, std::chrono::seconds after)
+        : thread_([this, folder, after](std::stop_token stop) {
+              std::unique_lock lock(mutex_);
+              wake_.wait_for(lock, stop, after, [] { return false; });
+              if (!stop.stop_requested())
+                  rescued_ = QDir().rmdir(folder);
+          })
+    {
+    }
+    // Stops the rescue; true when it came first.
+    bool stop()
+    {
+        thread_.request_stop();
+        thread_.join();
+        return rescued_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::atomic<bool> rescued_ = false;
+    std::jthread thread_;
+};
 
 } // namespace
 
@@ -118,6 +154,61 @@ private slots:
                                  fixture.dataHome.filePath("Orvenix").toLocal8Bit());
         mainWindow.close();
         QVERIFY(QFileInfo(path).isDir());
+    }
+
+    // Another program's lock, or a folder, at "window.ini.lock" does not hold Ctrl+Q: the window
+    // closes, its state is remembered and the folder is left as it was.
+    void aFolderAtTheLockDoesNotHoldTheClose()
+    {
+        MainWindowFixture fixture;
+        const QString lock = fixture.dataHome.filePath("Orvenix/window.ini.lock");
+        QVERIFY(QDir().mkpath(lock));
+        MainWindow &first = fixture.mainWindow();
+        startAndShow(first);
+        const QRect placed(130, 90, 1200, 760);
+        first.setGeometry(placed);
+        QTRY_COMPARE(first.geometry(), placed);
+        first.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&first));
+        FolderRescue rescue(lock, std::chrono::seconds(30));
+        QTest::keyClick(&first, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY2(!rescue.stop(), "closing waited on the folder at window.ini.lock");
+        QCOMPARE(fixture.programEnds, 1);
+        QVERIFY(QFileInfo(lock).isDir());
+        MainWindow second(fixture.messages, fixture.chooser, [] {});
+        startAndShow(second);
+        QTRY_COMPARE(second.geometry(), placed);
+        second.close();
+    }
+
+    // A file that is no settings file is replaced by the window's state, and nothing claims it
+    // was not.
+    void corruptStateIsReplacedWithoutAWarning_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("binary") << QByteArray("\x00\xff[\n=\x01\x02=[[]]\n\\\"", 16);
+        QTest::newRow("a section never closed") << QByteArray("[MainWindow\nx=10\ny=10\n");
+        QTest::newRow("text of another kind") << QByteArray("<html>\n<body>window</body>\n</html>\n");
+    }
+
+    void corruptStateIsReplacedWithoutAWarning()
+    {
+        QFETCH(QByteArray, contents);
+        MainWindowFixture fixture;
+        const QString path = fixture.dataHome.filePath("Orvenix/window.ini");
+        writeFile(path, contents);
+        MainWindow &first = fixture.mainWindow();
+        startAndShow(first);
+        const QRect placed(140, 80, 1180, 770);
+        first.setGeometry(placed);
+        QTRY_COMPARE(first.geometry(), placed);
+        QTest::failOnWarning(QRegularExpression("could not be remembered"));
+        first.close();
+        QVERIFY(fileBytes(path) != contents);
+        MainWindow second(fixture.messages, fixture.chooser, [] {});
+        startAndShow(second);
+        QTRY_COMPARE(second.geometry(), placed);
+        second.close();
     }
 };
 

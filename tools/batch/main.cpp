@@ -125,8 +125,11 @@ std::optional<int> openOutputs(const BatchOptions &options, std::optional<WalkFo
 std::optional<int> warnOfEmptyRun(const BatchOptions &options, const ScheduledRun &batch, const std::string &ticker)
 {
     const int horizon = batch.host.horizonDays();
+    // The network then constructs the last day's own close: change= (and the window's prediction
+    // text) is how far it missed that close.
     if (horizon == 0)
-        printError("orvenix-batch: warning: the horizon is 0 business days, so the prediction is of no change");
+        printError("orvenix-batch: warning: the horizon is 0 business days, so change= is the network's error on the "
+                   "last loaded close, not a prediction");
     if (batch.store.valueCounts[batch.store.tickerNumber(ticker)] == 0) {
         if (options.walkForward) {
             printError("orvenix-batch: the ticker " + ticker + " has no values in the loaded file");
