@@ -1,10 +1,13 @@
 #include "net/networkfile.h"
 
 #include "net/networkcapture.h"
+#include "net/passcount.h"
+#include "net/trainingkernel.h"
 
 #include "core/fileaccess.h"
 #include "core/loadmessages.h"
 #include "core/marketdatastore.h"
+#include "core/numberformat.h"
 
 #include <bit>
 #include <cmath>
@@ -256,8 +259,8 @@ void decodeNetwork(Reader &in, SavedNetwork &network)
     decodeShape(in, network);
     decodeWeights(in, network);
     decodeGenerator(in, network);
-    network.iterationCount = in.within(in.i64("iteration count"), 0, INT64_MAX, "iteration count");
-    network.passCount = in.within(in.i64("pass count"), 0, INT64_MAX, "pass count");
+    network.iterationCount = in.within(in.i64("iteration count"), 0, passcount::maximum, "iteration count");
+    network.passCount = in.within(in.i64("pass count"), 0, passcount::maximum, "pass count");
     network.sensitivity = in.number(0, sensitivity::maximum, "sensitivity");
     network.progress = decodeProgress(in);
     network.matchLamp = in.colour("match lamp");
@@ -280,9 +283,25 @@ void encodeData(Writer &out, const SavedNetwork &network)
     out.u64(network.storeFingerprint);
 }
 
+// A load, Reset and reshape give T tickers 2T + 1 inputs (close and volume of each, and the
+// constant column) and T outputs; a network of other sizes would read or predict past its group.
+void checkShapeFitsGroup(Reader &in, const NetworkShape &shape, std::int64_t tickers)
+{
+    const auto &n = shape.levelSizes;
+    const double inputs = 2.0 * static_cast<double>(tickers) + 1;
+    const double outputs = static_cast<double>(tickers);
+    const double output = n[static_cast<std::size_t>(planLevels(shape.levelCount, n).outputLevel)];
+    const std::string group = " for its " + std::to_string(tickers) + (tickers == 1 ? " ticker" : " tickers");
+    if (n[1] != inputs)
+        in.fail("its input level size (" + shortestDecimal(n[1]) + ") is not " + shortestDecimal(inputs) + group);
+    else if (output != outputs)
+        in.fail("its output level size (" + shortestDecimal(output) + ") is not " + shortestDecimal(outputs) + group);
+}
+
 void decodeTickers(Reader &in, SavedNetwork &network)
 {
     const auto count = in.within(in.u32("ticker count"), 1, MarketDataStore::maxLoadableTickers, "ticker count");
+    checkShapeFitsGroup(in, network.shape, count);
     for (std::int64_t t = 0; t < count && !in.failed(); ++t) {
         network.tickers.push_back(in.text(maxTickerBytes, "ticker name"));
         if (network.tickers.back().empty())

@@ -13,7 +13,7 @@ namespace networkfile {
 
 inline constexpr std::string_view magic{"ORVNET\x1a\n", 8};
 inline constexpr std::uint32_t version = 1;
-// Far above the largest shape's file (about 770 kB): anything longer is not one.
+// Far above the largest shape's file (about 340 kB): anything longer is not one.
 inline constexpr std::size_t maxBytes = std::size_t{4} << 20;
 
 struct ReadResult {

@@ -1,5 +1,6 @@
 #include "net/runloop.h"
 
+#include "net/passcount.h"
 #include "net/prediction.h"
 #include "net/sensitivity.h"
 
@@ -149,7 +150,7 @@ void RunLoop::trainAndShowDay()
     net_.learningRate = rateFromSensitivity(sensitivity_, net_.levelCount);
     net_.presentDay(store_, d);
     if (d == n - h)
-        ++net_.iterationCount;
+        net_.iterationCount = passcount::next(net_.iterationCount);
     if (state_.frameDrawn && state_.chosenTicker != 0 && host_.drawEnabled())
         drawDay(d, n, h);
     advice_.showDay(host_, d, n, h, host_.tickerText());

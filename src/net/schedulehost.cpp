@@ -1,6 +1,7 @@
 #include "net/schedulehost.h"
 
 #include "core/numberformat.h"
+#include "net/passcount.h"
 #include "net/runloop.h"
 
 #include <cinttypes>
@@ -25,8 +26,7 @@ void ScheduleHost::startSchedule()
 
 void ScheduleHost::continueAfter(std::int64_t passes)
 {
-    pass_ += passes;
-    totalPasses_ += passes;
+    pass_ = passes;
 }
 
 // The first hold step follows the pass's day N at once.
@@ -36,7 +36,7 @@ void ScheduleHost::holdStep()
         return;
     reportPass();
     ++passesAtStep_;
-    if (pass_ == totalPasses_)
+    if (++passesRun_ == totalPasses_)
         loop()->pause();
 }
 
@@ -60,7 +60,7 @@ void ScheduleHost::advanceSchedule()
 
 void ScheduleHost::reportPass()
 {
-    ++pass_;
+    pass_ = passcount::next(pass_);
     if (report_ == nullptr)
         return;
     const RunLoop &run = *loop();

@@ -17,9 +17,10 @@ public:
 
     // Sets the scroll bar to the schedule's first value.
     void startSchedule();
-    // The schedule follows `passes` passes of an earlier run, which its numbering goes on from.
+    // Before the first pass: the schedule follows `passes` passes of an earlier run, which its
+    // numbering goes on from.
     void continueAfter(std::int64_t passes);
-    // Passes made, those of an earlier run included.
+    // Passes made, those of an earlier run included, stopping at passcount::maximum.
     std::int64_t passes() const { return pass_; }
 
     void holdStep() override;
@@ -32,7 +33,8 @@ private:
     std::vector<ScheduleStep> schedule_;
     std::FILE *report_;
     std::int64_t totalPasses_ = 0; // a schedule may ask for more passes than an int counts
-    std::int64_t pass_ = 0;
+    std::int64_t passesRun_ = 0;   // this run's own, which end it
+    std::int64_t pass_ = 0;        // the number printed, going on from an earlier run's
     std::size_t step_ = 0;
     int passesAtStep_ = 0;
     int holdStepsDone_ = 0;

@@ -9,10 +9,24 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
+
+constexpr std::int64_t maxPasses = 999'999'999'999'999;
+
+// The group a shape fits: (n(1) - 1) / 2 tickers named AAA, BBB, ...
+std::vector<std::string> groupOf(const std::array<double, 5> &sizes)
+{
+    std::vector<std::string> tickers;
+    for (int t = 0; t < static_cast<int>(sizes[1] - 1) / 2; ++t)
+        tickers.push_back(std::string(3, static_cast<char>('A' + t)));
+    return tickers;
+}
 
 // A network of the given shape with drawn weights, and every other field set apart from its default.
 SavedNetwork sampleNetwork(double levels, std::array<double, 5> sizes)
@@ -36,9 +50,10 @@ SavedNetwork sampleNetwork(double levels, std::array<double, 5> sizes)
     saved.sensitivityLamp = Rgb{255, 255, 0};
     saved.sliderDays = 30;
     saved.quoteFile = "/data/quotes.txt";
-    saved.tickerList = "AAA, BBB";
-    saved.tickers = {"AAA", "BBB"};
-    saved.chosenTicker = "BBB";
+    saved.tickers = groupOf(sizes);
+    for (const std::string &ticker : saved.tickers)
+        saved.tickerList += (saved.tickerList.empty() ? "" : ", ") + ticker;
+    saved.chosenTicker = saved.tickers.at(1);
     saved.positions = {"2", "1", "6", "7"};
     saved.dayCount = 480;
     saved.lastDate = "20240105";
@@ -62,8 +77,8 @@ private slots:
         QTest::addColumn<double>("levels");
         QTest::addColumn<QList<double>>("sizes");
         QTest::newRow("three levels") << 3.0 << QList<double>{5, 4, 2, 0};
-        QTest::newRow("fractional") << 2.5 << QList<double>{5, 3.5, 2, 0};
-        QTest::newRow("largest") << 4.0 << QList<double>{256, 256, 256, 256};
+        QTest::newRow("fractional") << 3.5 << QList<double>{5, 3.5, 2.5, 2};
+        QTest::newRow("largest") << 4.0 << QList<double>{49, 256, 256, 24};
     }
 
     void roundTripKeepsEveryField()
@@ -133,7 +148,7 @@ private slots:
         QTest::newRow("level of 257") << set([](SavedNetwork &s) { s.shape.levelSizes[2] = 257; })
                                       << "a level size is not from 0 to 256";
         QTest::newRow("weights short") << set([](SavedNetwork &s) { s.weights.pop_back(); })
-                                       << "it holds 29 weights where its shape has 30";
+                                       << "it holds 27 weights where its shape has 28";
         QTest::newRow("infinite weight") << set([](SavedNetwork &s) {
             s.weights[3] = std::numeric_limits<float>::infinity();
         }) << "a weight is not a finite number";
@@ -142,7 +157,18 @@ private slots:
         QTest::newRow("generator short") << set([](SavedNetwork &s) { s.drawStart.pop_back(); })
                                          << "its generator state is not one this program reads";
         QTest::newRow("negative passes") << set([](SavedNetwork &s) { s.passCount = -1; })
-                                         << "its pass count (-1) is not from 0 to 9223372036854775807";
+                                         << "its pass count (-1) is not from 0 to 999999999999999";
+        QTest::newRow("passes at the bound") << set([](SavedNetwork &s) { s.passCount = maxPasses + 1; })
+                                             << "its pass count (1000000000000000) is not from 0 to 999999999999999";
+        QTest::newRow("passes at the 64-bit maximum")
+            << set([](SavedNetwork &s) { s.passCount = INT64_MAX; })
+            << "its pass count (9223372036854775807) is not from 0 to 999999999999999";
+        QTest::newRow("iterations at the bound")
+            << set([](SavedNetwork &s) { s.iterationCount = maxPasses + 1; })
+            << "its iteration count (1000000000000000) is not from 0 to 999999999999999";
+        QTest::newRow("iterations at the 64-bit maximum")
+            << set([](SavedNetwork &s) { s.iterationCount = INT64_MAX; })
+            << "its iteration count (9223372036854775807) is not from 0 to 999999999999999";
         QTest::newRow("sensitivity") << set([](SavedNetwork &s) { s.sensitivity = 40000; })
                                      << "its sensitivity (40000) is not from 0 to 32767";
         QTest::newRow("day past the data") << set([](SavedNetwork &s) { s.progress.currentDay = 2002; })
@@ -164,13 +190,33 @@ private slots:
             << set([](SavedNetwork &s) { s.chosenTicker = "CCC"; }) << "its chosen ticker is not in its group";
         QTest::newRow("no days") << set([](SavedNetwork &s) { s.dayCount = 0; })
                                  << "its day count (0) is not from 1 to 2000";
+        QTest::newRow("a ticker more than its inputs") << set([](SavedNetwork &s) { s.tickers.push_back("CCC"); })
+                                                       << "its input level size (5) is not 7 for its 3 tickers";
+        QTest::newRow("outputs of another group") << set([](SavedNetwork &s) {
+            s = sampleNetwork(3, {0, 5, 4, 3, 0});
+        }) << "its output level size (3) is not 2 for its 2 tickers";
+        QTest::newRow("output level rounded up to an empty level 4") << set([](SavedNetwork &s) {
+            s = sampleNetwork(3.5, {0, 5, 4, 2, 0});
+        }) << "its output level size (0) is not 2 for its 2 tickers";
+    }
+
+    // Counts just below the bound are kept as they were.
+    void countsBelowTheBoundAreKept()
+    {
+        SavedNetwork saved = sampleNetwork(3, {0, 5, 4, 2, 0});
+        saved.iterationCount = maxPasses;
+        saved.passCount = maxPasses - 1;
+        const networkfile::ReadResult read = networkfile::decode(networkfile::encode(saved));
+        QVERIFY2(read.network.has_value(), read.error.c_str());
+        QCOMPARE(read.network->iterationCount, maxPasses);
+        QCOMPARE(read.network->passCount, maxPasses - 1);
     }
 
     void brokenFilesAreRefused()
     {
         QFETCH(Breakage, breakage);
         QFETCH(QString, error);
-        SavedNetwork saved = sampleNetwork(3, {0, 5, 5, 1, 0});
+        SavedNetwork saved = sampleNetwork(3, {0, 5, 4, 2, 0});
         std::string none;
         breakage(saved, none);
         std::string file = networkfile::encode(saved);
@@ -183,9 +229,9 @@ private slots:
     // A length far beyond the file takes no memory: the count is checked before anything is kept.
     void hugeCountsAreRefusedAtOnce()
     {
-        std::string file = networkfile::encode(sampleNetwork(3, {0, 5, 5, 1, 0}));
+        std::string file = networkfile::encode(sampleNetwork(3, {0, 5, 4, 2, 0}));
         file.replace(52, 4, std::string("\xff\xff\xff\xff", 4));
-        QCOMPARE(networkfile::decode(file).error, std::string("it holds 4294967295 weights where its shape has 30"));
+        QCOMPARE(networkfile::decode(file).error, std::string("it holds 4294967295 weights where its shape has 28"));
     }
 };
 

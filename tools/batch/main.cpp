@@ -101,9 +101,10 @@ void printClosingLines(const ScheduleHost &host, const RunLoop &loop, const Neur
     std::printf("weights-sha256=%s\n", weightsDigest(net).constData());
 }
 
-// Refuses a walk-forward's outputs before anything runs: one naming the quote file (a usage
-// error) or one that cannot be made. Nothing when they are ready.
-std::optional<int> openOutputs(const BatchOptions &options, std::optional<WalkForwardOutputs> &outputs)
+// Refuses a walk-forward's outputs or the network to save before anything runs: one naming the
+// quote file (a usage error) or one that cannot be made. Nothing when they are ready.
+std::optional<int> openOutputs(const BatchOptions &options, std::optional<WalkForwardOutputs> &outputs,
+                               OutputFile &network)
 {
     const LoadRequest request = loadRequest(options);
     const std::string quoteFile = QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder);
@@ -114,6 +115,8 @@ std::optional<int> openOutputs(const BatchOptions &options, std::optional<WalkFo
         printError("orvenix-batch: " + clash + " (see --help)");
         return exitStatus::usage;
     }
+    if (!network.open())
+        return exitStatus::notWritten;
     if (!options.walkForward)
         return std::nullopt;
     outputs.emplace(*options.walkForward);
@@ -153,7 +156,8 @@ int run(const BatchOptions &given)
     if (const auto refused = readStartNetwork(options, saved))
         return *refused;
     std::optional<WalkForwardOutputs> outputs;
-    if (const auto refused = openOutputs(options, outputs))
+    OutputFile network(options.network.saveFile);
+    if (const auto refused = openOutputs(options, outputs, network))
         return *refused;
     RunData data;
     data.net.setKernelThreads(processorCores());
@@ -176,7 +180,7 @@ int run(const BatchOptions &given)
     }
     batch.train(ticker);
     printClosingLines(batch.host, batch.loop, batch.net);
-    return saveNetwork(options, batch);
+    return saveNetwork(options, batch, network);
 }
 
 int runCommandLine(const BatchCommandLine &commandLine)

@@ -12,7 +12,7 @@ QString NetworkFileFlags::read(const QCommandLineParser &parser, bool walkForwar
         (parser.isSet(saveNet) && parser.value(saveNet).isEmpty()))
         return "--load-net and --save-net need a file name";
     options.loadFile = QFile::encodeName(parser.value(loadNet)).toStdString();
-    options.saveFile = QFile::encodeName(parser.value(saveNet)).toStdString();
+    options.saveFile = parser.value(saveNet);
     options.tickersGiven = parser.isSet("tickers");
     options.positionsGiven = parser.isSet("positions");
     options.tickerGiven = parser.isSet("ticker");

@@ -11,7 +11,7 @@
 // network's ticker group, field positions, ticker and days slider unless their flags are given.
 struct NetworkFileOptions {
     std::string loadFile; // empty: new weights
-    std::string saveFile; // empty: nothing saved
+    QString saveFile;     // empty: nothing saved
     bool tickersGiven = false;
     bool positionsGiven = false;
     bool tickerGiven = false;

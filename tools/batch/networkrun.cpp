@@ -66,9 +66,9 @@ std::optional<int> resumeNetwork(const SavedNetwork &saved, const BatchOptions &
     return std::nullopt;
 }
 
-int saveNetwork(const BatchOptions &options, const ScheduledRun &batch)
+int saveNetwork(const BatchOptions &options, const ScheduledRun &batch, OutputFile &file)
 {
-    if (options.network.saveFile.empty())
+    if (!file.wanted())
         return 0;
     SavedNetwork saved;
     captureRun(batch.loop, batch.host.sensitivity(), batch.host.sliderDays(), saved);
@@ -78,9 +78,5 @@ int saveNetwork(const BatchOptions &options, const ScheduledRun &batch)
     saved.quoteFile = options.file;
     saved.tickerList = options.tickers;
     saved.positions = options.positions;
-    if (const std::string error = networkfile::write(options.network.saveFile, saved); !error.empty()) {
-        printError("orvenix-batch: " + terminalText(error));
-        return exitStatus::notWritten;
-    }
-    return 0;
+    return file.write(networkfile::encode(saved)) ? 0 : exitStatus::notWritten;
 }

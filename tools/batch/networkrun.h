@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batchoptions.h"
+#include "outputfile.h"
 
 #include "net/savednetwork.h"
 #include "net/scheduledrun.h"
@@ -16,5 +17,6 @@
 [[nodiscard]] std::optional<int> resumeNetwork(const SavedNetwork &saved, const BatchOptions &options,
                                                ScheduledRun &batch);
 
-// --save-net after the run: 0 when nothing was asked or it was written, else the exit status.
-[[nodiscard]] int saveNetwork(const BatchOptions &options, const ScheduledRun &batch);
+// --save-net after the run into its file, opened before the load: 0 when nothing was asked or it
+// was written, else the exit status.
+[[nodiscard]] int saveNetwork(const BatchOptions &options, const ScheduledRun &batch, OutputFile &file);

@@ -36,7 +36,8 @@ std::string outputClash(const WalkForwardOptions &walk, const std::string &quote
 
 std::string networkOutputClash(const NetworkFileOptions &network, const std::string &quoteFile)
 {
-    if (!network.saveFile.empty() && sameFile(network.saveFile, quoteFile))
+    const std::string save = QFile::encodeName(network.saveFile).toStdString();
+    if (!save.empty() && sameFile(save, quoteFile))
         return "--save-net names the quote file";
     return {};
 }
