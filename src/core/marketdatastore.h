@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/seriestable.h"
 #include "core/tickerlist.h"
 
 #include <array>
 #include <string>
-#include <vector>
 
 // Whether the store may be read: a load marks it loading while it runs and done at its end.
 enum class LoadState {
@@ -33,8 +33,10 @@ struct MarketDataStore {
     std::array<int, TickerList::maxNames + 1> valueCounts{};
     int dayCount = 0;
 
-    double &series(int column, int day) { return seriesData[index(column, day)]; }
-    double series(int column, int day) const { return seriesData[index(column, day)]; }
+    // Every column and day up to maxColumn and maxValues may be read or written; one never
+    // written reads 0.
+    double &series(int column, int day) { return seriesData.at(column, day); }
+    double series(int column, int day) const { return seriesData.at(column, day); }
 
     std::array<double, maxColumn + 1> columnMeans{};
     std::array<double, maxColumn + 1> columnNorms{};
@@ -56,7 +58,7 @@ struct MarketDataStore {
     double closePos = 0;
     double volPos = 0;
 
-    std::vector<double> seriesData = std::vector<double>((maxColumn + 1) * (maxValues + 1), 0.0);
+    SeriesTable seriesData; // holds only what was written, so a small load stays small
 
     // The ticker's number in the loaded group, 0 when it is not in it.
     int tickerNumber(const std::string &name) const
@@ -66,11 +68,5 @@ struct MarketDataStore {
                 return t;
         }
         return 0;
-    }
-
-private:
-    static std::size_t index(int column, int day)
-    {
-        return static_cast<std::size_t>(column) * (maxValues + 1) + static_cast<std::size_t>(day);
     }
 };

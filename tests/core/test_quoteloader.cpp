@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cstddef>
 #include <random>
 #include <string>
 
@@ -259,6 +261,36 @@ private slots:
         QCOMPARE(bool(outcome.loadedUntilText), listed);
         if (names <= 24)
             QCOMPARE(outcome.data.series(2 * names + 1, 2), 1.0);
+    }
+
+    // A store holds the places of the columns and days its load wrote, not the store's whole
+    // capacity, so a load of a few lines costs little; days grow by doubling, so at most twice.
+    void storeHoldsWhatTheLoadHolds_data()
+    {
+        QTest::addColumn<int>("names");
+        QTest::addColumn<int>("days");
+        QTest::newRow("one ticker, three days") << 1 << 3;
+        QTest::newRow("two tickers, forty days") << 2 << 40;
+        QTest::newRow("24 tickers, five days") << 24 << 5;
+        QTest::newRow("24 tickers, 2000 days") << 24 << 2000;
+    }
+
+    void storeHoldsWhatTheLoadHolds()
+    {
+        QFETCH(int, names);
+        QFETCH(int, days);
+        std::string text;
+        for (int d = 1; d <= days; ++d)
+            for (int t = 1; t <= names; ++t)
+                text += quoteLine(std::to_string(d), "T" + std::to_string(t), std::to_string(10 + (d + t) % 7));
+        const LoadOutcome outcome = loadText(text, defaultRequest(tickerNames(names)));
+        QVERIFY(outcome.yieldedData());
+        QCOMPARE(outcome.data.dayCount, days);
+        QCOMPARE(outcome.data.series(2 * names + 1, days), 1.0);
+        QCOMPARE(outcome.data.series(2 * names + 1, days + 1), 0.0);
+        const auto columns = static_cast<std::size_t>(2 * names + 2);
+        QVERIFY(outcome.data.seriesData.size() <= columns * static_cast<std::size_t>(std::max(2 * (days + 1), 8)));
+        QCOMPARE(MarketDataStore().seriesData.size(), std::size_t{0});
     }
 
     // A name listed twice would chart an empty twin said to be missing from the file.
