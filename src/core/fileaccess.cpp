@@ -162,9 +162,9 @@ ErrorNumber OpenedFile::readAt(std::size_t offset, char *bytes, std::size_t &cou
     return ErrorNumber::none;
 }
 
-FileContent readWholeFile(const std::string &path)
+FileContent readWholeFile(const std::string &path, std::size_t maxBytes)
 {
-    return readRegularFile(path, maxReadBytes, false);
+    return readRegularFile(path, maxBytes, false);
 }
 
 FileContent readFileStart(const std::string &path, std::size_t maxBytes)

@@ -19,10 +19,10 @@ struct FileContent {
 // The largest quote file read: a store full to its capacity comes from far less.
 inline constexpr std::size_t maxReadBytes = std::size_t{512} << 20;
 
-// The whole file as it was when opened: a regular file of at most maxReadBytes, opened without
-// blocking (a pipe or a device fails with notRegularFile instead of waiting), read up to the size
-// it had then, so a file that grows meanwhile is not chased.
-[[nodiscard]] FileContent readWholeFile(const std::string &path);
+// The whole file as it was when opened: a regular file of at most maxBytes (more fails with
+// fileTooLarge), opened without blocking (a pipe or a device fails with notRegularFile instead of
+// waiting), read up to the size it had then, so a file that grows meanwhile is not chased.
+[[nodiscard]] FileContent readWholeFile(const std::string &path, std::size_t maxBytes = maxReadBytes);
 // The first bytes of a regular file, at most maxBytes of them.
 [[nodiscard]] FileContent readFileStart(const std::string &path, std::size_t maxBytes);
 

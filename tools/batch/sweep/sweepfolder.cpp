@@ -140,16 +140,12 @@ QString SweepFolder::cellPath(int index) const
 
 CellReading SweepFolder::readCell(int index, const DataFingerprint &data) const
 {
-    const OpenedFile file(local(cellPath(index)), maxCellBytes, false);
-    if (file.errorNumber() == ErrorNumber::fileNotFound)
+    const FileContent content = readWholeFile(local(cellPath(index)), maxCellBytes);
+    if (content.errorNumber == ErrorNumber::fileNotFound)
         return {};
-    QByteArray bytes(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
-    std::size_t count = file.size();
-    const ErrorNumber error = file.errorNumber() != ErrorNumber::none ? file.errorNumber()
-                                                                      : file.readAt(0, bytes.data(), count);
-    if (error != ErrorNumber::none)
-        return {CellReading::State::unreadable, {}, readFailure(error)};
-    bytes.truncate(static_cast<qsizetype>(count));
+    if (content.errorNumber != ErrorNumber::none)
+        return {CellReading::State::unreadable, {}, readFailure(content.errorNumber)};
+    const QByteArray bytes = QByteArray::fromStdString(content.bytes);
     // The data record is the last line.
     const qsizetype recordStart = (bytes.endsWith('\n') ? bytes.chopped(1) : bytes).lastIndexOf('\n') + 1;
     const QByteArray record = bytes.mid(recordStart).trimmed();

@@ -352,14 +352,8 @@ SweepPlanReading readSweepPlanText(const QByteArray &text, const QString &planFo
 
 SweepPlanReading readSweepPlan(const QString &path)
 {
-    const OpenedFile file(QFile::encodeName(path).toStdString(), maxPlanBytes, false);
-    std::string bytes(file.size(), '\0');
-    std::size_t count = bytes.size();
-    ErrorNumber error = file.errorNumber();
-    if (error == ErrorNumber::none)
-        error = file.readAt(0, bytes.data(), count);
-    if (error != ErrorNumber::none)
-        return {std::nullopt, readFailure(path, error)};
-    bytes.resize(count);
-    return readSweepPlanText(QByteArray::fromStdString(bytes), QFileInfo(path).absolutePath());
+    const FileContent content = readWholeFile(QFile::encodeName(path).toStdString(), maxPlanBytes);
+    if (content.errorNumber != ErrorNumber::none)
+        return {std::nullopt, readFailure(path, content.errorNumber)};
+    return readSweepPlanText(QByteArray::fromStdString(content.bytes), QFileInfo(path).absolutePath());
 }
