@@ -40,6 +40,15 @@ inline BatchResult runBatch(const QStringList &arguments, const QString &outputF
     return runProgram(QStringLiteral(ORVENIX_BATCH), arguments, outputFile);
 }
 
+// orvenix-batch started in `folder`, as from a shell there.
+inline BatchResult runBatchIn(const QString &folder, const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(ORVENIX_BATCH), arguments);
+    return finishedRun(process);
+}
+
 // orvenix-batch with LC_ALL set to `locale`, as a user's environment may set it.
 inline BatchResult runBatchInLocale(const QStringList &arguments, const QString &locale)
 {

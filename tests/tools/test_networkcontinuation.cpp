@@ -1,7 +1,10 @@
 #include "batchprocess.h"
 
+#include "net/networkfile.h"
+
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -94,6 +97,51 @@ private slots:
         QCOMPARE(bare.exitCode, 0);
         QCOMPARE(bare.lines, flagged.lines);
         QVERIFY(bare.lines.first().startsWith("pass=3 "));
+    }
+
+    // Saved from a quote file named relatively, the network keeps its absolute path; a run
+    // started in another folder without --file finds it there, or beside the network when it
+    // was moved, and runs as one given the file.
+    void quoteFileIsFoundFromAnotherFolder_data()
+    {
+        QTest::addColumn<QString>("moveTo");  // empty: left where it was
+        QTest::addColumn<QString>("network"); // as named from the other folder
+        QTest::newRow("where it was") << ""
+                                      << "../nets/run.orvnet";
+        QTest::newRow("beside the network") << "nets/quotes.txt"
+                                            << "../nets/run.orvnet";
+        QTest::newRow("beside the network, named absolutely") << "nets/quotes.txt"
+                                                              << "ROOT/nets/run.orvnet";
+    }
+
+    void quoteFileIsFoundFromAnotherFolder()
+    {
+        QFETCH(QString, moveTo);
+        QFETCH(QString, network);
+        QTemporaryDir folder;
+        const QDir root(QDir(folder.path()).canonicalPath());
+        QVERIFY(root.mkpath("work") && root.mkpath("nets") && root.mkpath("other"));
+        QString copied = root.filePath("work/quotes.txt");
+        QVERIFY(QFile::copy(quotes, copied));
+        const QString saved = root.filePath("nets/run.orvnet");
+        const BatchResult first = runBatchIn(root.filePath("work"),
+                                             withFile("quotes.txt", {"--schedule", "20000:2", "--save-net", saved}));
+        QCOMPARE(first.exitCode, 0);
+        const networkfile::ReadResult read = networkfile::read(saved.toStdString());
+        QVERIFY2(read.network, read.error.c_str());
+        QCOMPARE(read.network->quoteFile, copied.toStdString());
+        if (!moveTo.isEmpty()) {
+            QVERIFY(QFile::rename(copied, root.filePath(moveTo)));
+            copied = root.filePath(moveTo);
+        }
+
+        const QString named = network.startsWith("ROOT/") ? root.filePath(network.mid(5)) : network;
+        const BatchResult found = runBatchIn(root.filePath("other"), {"--schedule", "20000:1", "--load-net", named});
+        const BatchResult given = runBatch({"--file", copied, "--schedule", "20000:1", "--load-net", saved});
+        QCOMPARE(found.exitCode, 0);
+        QCOMPARE(found.errors, QString());
+        QCOMPARE(found.lines, given.lines);
+        QVERIFY(found.lines.first().startsWith("pass=3 "));
     }
 
     void otherGroupOrShapeIsRefused_data()

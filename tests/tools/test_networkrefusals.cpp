@@ -184,6 +184,25 @@ private slots:
                       "orvenix-batch: " + network + " is not a network file this program can open: " + reason);
     }
 
+    // Without --file, a network whose quote file is neither where it keeps it nor beside it is
+    // refused with both named, and nothing runs.
+    void missingQuoteFileIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString kept = dir.filePath("quotes.txt");
+        const QString network = dir.filePath("nets/run.orvnet");
+        QVERIFY(QDir(dir.path()).mkdir("nets"));
+        QVERIFY(QFile::copy(quotes, kept));
+        QCOMPARE(
+            runBatch({"--file", kept, "--tickers", "AAA, BBB, CCC", "--schedule", "20000:1", "--save-net", network})
+                .exitCode,
+            0);
+        QVERIFY(QFile::remove(kept));
+        verifyFailure({"--schedule", "20000:1", "--load-net", network}, 7,
+                      "orvenix-batch: the quote file " + kept + " of the network " + network +
+                          " is neither there nor beside the network; name it with --file");
+    }
+
     // A network that cannot be saved where asked fails the run before it trains, not after.
     void saveIsCheckedBeforeTheRun_data()
     {

@@ -58,7 +58,8 @@ namespace {
 }
 
 struct Options {
-    QCommandLineOption file{"file", "Quote text file to load (required).", "PATH"};
+    QCommandLineOption file{"file", "Quote text file to load (required, unless --load-net's network names it).",
+                            "PATH"};
     QCommandLineOption tickers{"tickers", "Related group of at most 24 tickers (default \"INTC, CSCO, AMD, QQQQ\").",
                                "LIST", "INTC, CSCO, AMD, QQQQ"};
     QCommandLineOption positions{"positions",
@@ -102,7 +103,8 @@ BatchCommandLine usageError(const QString &text)
 // The file, the group and the field positions of the load; an empty text when they are valid.
 [[nodiscard]] QString readLoadValues(const QCommandLineParser &parser, const Options &o, BatchOptions &options)
 {
-    if (!parser.isSet(o.file))
+    // A saved network names its own quote file, found when the network is read.
+    if (!parser.isSet(o.file) && !parser.isSet("load-net"))
         return "--file is required";
     options.file = QFile::encodeName(parser.value(o.file)).toStdString();
     const auto tickers = latin1Text(parser.value(o.tickers));

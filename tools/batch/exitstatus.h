@@ -8,7 +8,7 @@ inline constexpr int notWritten = 3;  // the output, a walk-forward's table or p
 inline constexpr int someTickers = 4; // a fetch found some of its tickers, not all (nothing written)
 inline constexpr int someCells = 4;   // a sweep's cells are missing or failed
 inline constexpr int outOfMemory = 5; // too little memory for the run, or for a walk-forward's one worker
-inline constexpr int failed = 6;
-inline constexpr int badNetwork = 7; // --load-net's file cannot be read or is not a network file      // an unforeseen
-                                     // failure, its reason on standard error
+inline constexpr int failed = 6;      // an unforeseen failure, its reason on standard error
+inline constexpr int badNetwork = 7;  // --load-net's file cannot be read or is not a network file, or
+                                      // its quote file is not found
 } // namespace exitStatus

@@ -101,13 +101,19 @@ void printClosingLines(const ScheduleHost &host, const RunLoop &loop, const Neur
     std::printf("weights-sha256=%s\n", weightsDigest(net).constData());
 }
 
+// The path the load reads, a bare name of the data folder's files taken from there.
+std::string quoteFilePath(const BatchOptions &options)
+{
+    const LoadRequest request = loadRequest(options);
+    return QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder);
+}
+
 // Refuses a walk-forward's outputs or the network to save before anything runs: one naming the
 // quote file (a usage error) or one that cannot be made. Nothing when they are ready.
 std::optional<int> openOutputs(const BatchOptions &options, std::optional<WalkForwardOutputs> &outputs,
                                OutputFile &network)
 {
-    const LoadRequest request = loadRequest(options);
-    const std::string quoteFile = QuoteLoader::quoteFilePath(request.quoteFile, request.dataFolder);
+    const std::string quoteFile = quoteFilePath(options);
     std::string clash = networkOutputClash(options.network, quoteFile);
     if (clash.empty() && options.walkForward)
         clash = outputClash(*options.walkForward, quoteFile);
@@ -180,7 +186,7 @@ int run(const BatchOptions &given)
     }
     batch.train(ticker);
     printClosingLines(batch.host, batch.loop, batch.net);
-    return saveNetwork(options, batch, network);
+    return saveNetwork(options, batch, quoteFilePath(options), network);
 }
 
 int runCommandLine(const BatchCommandLine &commandLine)

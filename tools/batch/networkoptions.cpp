@@ -13,6 +13,7 @@ QString NetworkFileFlags::read(const QCommandLineParser &parser, bool walkForwar
         return "--load-net and --save-net need a file name";
     options.loadFile = QFile::encodeName(parser.value(loadNet)).toStdString();
     options.saveFile = parser.value(saveNet);
+    options.fileGiven = parser.isSet("file");
     options.tickersGiven = parser.isSet("tickers");
     options.positionsGiven = parser.isSet("positions");
     options.tickerGiven = parser.isSet("ticker");

@@ -8,10 +8,12 @@
 #include <string>
 
 // A saved network to start from and one to write after the run. A started run takes the
-// network's ticker group, field positions, ticker and days slider unless their flags are given.
+// network's quote file, ticker group, field positions, ticker and days slider unless their flags
+// are given.
 struct NetworkFileOptions {
     std::string loadFile; // empty: new weights
     QString saveFile;     // empty: nothing saved
+    bool fileGiven = false;
     bool tickersGiven = false;
     bool positionsGiven = false;
     bool tickerGiven = false;
@@ -20,9 +22,9 @@ struct NetworkFileOptions {
 
 struct NetworkFileFlags {
     QCommandLineOption loadNet{"load-net",
-                               "Start from the network saved in FILE instead of new weights; the ticker group, "
-                               "field positions, ticker and days slider are the network's unless given, the group and "
-                               "the shape must be its own.",
+                               "Start from the network saved in FILE instead of new weights; the quote file (where the "
+                               "network keeps it, else beside FILE), ticker group, field positions, ticker and days "
+                               "slider are the network's unless given, the group and the shape must be its own.",
                                "FILE"};
     QCommandLineOption saveNet{"save-net", "Save the trained network into FILE after the run.", "FILE"};
 

@@ -5,6 +5,7 @@
 
 #include "net/networkfile.h"
 #include "net/networkmatch.h"
+#include "net/networkquotefile.h"
 
 #include <cstdio>
 #include <string>
@@ -36,6 +37,16 @@ std::optional<int> readStartNetwork(BatchOptions &options, std::optional<SavedNe
         return exitStatus::badNetwork;
     }
     saved = std::move(read.network);
+    if (!network.fileGiven) {
+        const std::optional<std::string> quoteFile = networkquotefile::find(saved->quoteFile, network.loadFile);
+        if (!quoteFile) {
+            printError("orvenix-batch: the quote file " + terminalText(saved->quoteFile) + " of the network " +
+                       terminalText(network.loadFile) +
+                       " is neither there nor beside the network; name it with --file");
+            return exitStatus::badNetwork;
+        }
+        options.file = *quoteFile;
+    }
     if (!network.tickersGiven)
         options.tickers = saved->tickerList;
     if (!network.positionsGiven)
@@ -66,7 +77,7 @@ std::optional<int> resumeNetwork(const SavedNetwork &saved, const BatchOptions &
     return std::nullopt;
 }
 
-int saveNetwork(const BatchOptions &options, const ScheduledRun &batch, OutputFile &file)
+int saveNetwork(const BatchOptions &options, const ScheduledRun &batch, const std::string &quoteFile, OutputFile &file)
 {
     if (!file.wanted())
         return 0;
@@ -75,7 +86,7 @@ int saveNetwork(const BatchOptions &options, const ScheduledRun &batch, OutputFi
     saved.passCount = batch.host.passes();
     saved.matchLamp = batch.host.matchLampColour;
     saved.sensitivityLamp = batch.host.sensitivityLampColour;
-    saved.quoteFile = options.file;
+    saved.quoteFile = networkquotefile::keptPath(quoteFile);
     saved.tickerList = options.tickers;
     saved.positions = options.positions;
     return file.write(networkfile::encode(saved)) ? 0 : exitStatus::notWritten;

@@ -7,18 +7,21 @@
 #include "core/rgb.h"
 #include "net/networkfile.h"
 #include "net/networkmatch.h"
+#include "net/networkquotefile.h"
 #include "net/runloop.h"
 #include "net/shapefields.h"
 #include "ui/data/datacontrols.h"
 #include "ui/data/datasource.h"
 #include "ui/platform/colours.h"
 #include "ui/platform/filechooser.h"
+#include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/run/runpanel.h"
 #include "ui/run/sliderstate.h"
 #include "ui/run/windowrunhost.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -45,12 +48,17 @@ void NetworkFiles::save()
     afterRun([this] { saveChosen(); });
 }
 
-// A load under way would replace the network at its end; it is let finish first.
+// A load under way would replace the network at its end; it is let finish first. A run the open
+// paused goes on when the open leaves the window as it was.
 void NetworkFiles::open()
 {
     if (parts_.store.loadState != LoadState::done)
         return;
-    afterRun([this] { openChosen(); });
+    const bool running = parts_.loop.state().runMode == RunMode::running;
+    afterRun([this, running] {
+        if (!openChosen() && running)
+            parts_.loop.toggleRun();
+    });
 }
 
 // A handler may run inside the loop's pump: the network changes only once the loop has ended
@@ -85,7 +93,7 @@ void NetworkFiles::saveChosen()
     saved.matchLamp = parts_.host.matchLamp();
     saved.sensitivityLamp = parts_.host.sensitivityLamp();
     const LoadRequest loaded = loadedDataRequest(store, networkFolder());
-    saved.quoteFile = loaded.quoteFile;
+    saved.quoteFile = networkquotefile::keptPath(loaded.quoteFile);
     saved.tickerList = loaded.tickerList;
     saved.positions = {loaded.tickerPosition, loaded.datePosition, loaded.closePosition, loaded.volumePosition};
     if (const std::string error = networkfile::write(*path, saved); !error.empty()) {
@@ -95,32 +103,58 @@ void NetworkFiles::saveChosen()
     showStatus(" network saved");
 }
 
-void NetworkFiles::openChosen()
+bool NetworkFiles::openChosen()
 {
     const auto path = parts_.chooser.chooseFile(&parts_.window, "Open a trained network", networkFolder(), fileFilters);
     if (!path)
-        return;
+        return false;
     const networkfile::ReadResult read = networkfile::read(*path);
     if (!read.network) {
         parts_.messages.showMessage("The network was not opened: " + read.error);
-        return;
+        return false;
     }
-    if (haveData(*read.network))
-        placeSaved(*read.network);
+    const SavedNetwork &saved = *read.network;
+    if (!holdsGroup(saved)) {
+        const std::optional<std::string> quoteFile = findQuoteFile(saved.quoteFile, *path);
+        if (!quoteFile) {
+            parts_.messages.showMessage("The network was not opened: its quote file " + saved.quoteFile +
+                                        " is neither there nor beside the network, and no other was chosen.");
+            return false;
+        }
+        if (!loadData(saved, *quoteFile))
+            return true;
+    }
+    placeSaved(saved);
+    return true;
 }
 
-// The loaded data when it holds the network's group, else the network's own quote file.
-bool NetworkFiles::haveData(const SavedNetwork &saved)
+bool NetworkFiles::holdsGroup(const SavedNetwork &saved) const
 {
-    if (parts_.store.tickerCount > 0 && groupDifference(saved, parts_.store).empty())
-        return true;
-    if (!parts_.data.loadSavedData(saved.quoteFile, saved.tickerList, saved.positions))
+    return parts_.store.tickerCount > 0 && groupDifference(saved, parts_.store).empty();
+}
+
+// The network's data from its quote file; false when the load failed or did not give its group.
+bool NetworkFiles::loadData(const SavedNetwork &saved, const std::string &quoteFile)
+{
+    if (!parts_.data.loadSavedData(quoteFile, saved.tickerList, saved.positions))
         return false;
     if (const std::string group = groupDifference(saved, parts_.store); !group.empty()) {
         parts_.messages.showMessage("The network was not put in place: " + group + ".");
         return false;
     }
     return true;
+}
+
+// Where the network's quote file is kept, else beside the network file, else where the user shows it.
+std::optional<std::string> NetworkFiles::findQuoteFile(const std::string &keptPath, const std::string &networkPath)
+{
+    if (std::optional<std::string> found = networkquotefile::find(keptPath, networkPath))
+        return found;
+    const QFileInfo kept(fromFileName(keptPath));
+    const std::string title = "Where is " + toLatin1(kept.fileName()) + ", the quote file of the network?";
+    return parts_.chooser.chooseFile(&parts_.window, title,
+                                     toFileName(QFileInfo(fromFileName(networkPath)).absolutePath()),
+                                     DataSource::fileFilters + ";;All files (*)");
 }
 
 // The scroll bar is set quietly: moving it would empty the advice the network's run left.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class DataSource;
@@ -20,7 +21,10 @@ struct SliderState;
 // Both pause the run and wait for its loop to end first, so the network is saved or replaced
 // between two days, never inside one. Opening loads the network's quote file when nothing is
 // loaded or the loaded group is another, then puts the network in place, paused and ready for
-// Run/Pause, and says in the status box on which days it was trained.
+// Run/Pause, and says in the status box on which days it was trained. The quote file is looked
+// for where the network keeps it, then beside the network file, then asked for in the file dialog;
+// an open refused before any load (not a network file, no quote file found or chosen) leaves the
+// window as it was, a run it paused going on.
 class NetworkFiles {
 public:
     struct Parts {
@@ -50,8 +54,11 @@ private:
     // Runs `action` once the run loop has ended; a save or open asked for meanwhile is dropped.
     void afterRun(std::function<void()> action);
     void saveChosen();
-    void openChosen();
-    bool haveData(const SavedNetwork &saved);
+    // False when the window was left as it was: a dialog cancelled, the open refused before any load.
+    bool openChosen();
+    bool holdsGroup(const SavedNetwork &saved) const;
+    bool loadData(const SavedNetwork &saved, const std::string &quoteFile);
+    std::optional<std::string> findQuoteFile(const std::string &keptPath, const std::string &networkPath);
     void placeSaved(const SavedNetwork &saved);
     void showStatus(const std::string &text);
     std::string networkFolder() const;
