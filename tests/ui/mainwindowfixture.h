@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,14 +27,19 @@ public:
                 whileShown();
         }
     };
-    // Answers every file dialog with `file` or `saveFile` (none unless a test sets them).
+    // Answers every file dialog with `file` or `saveFile` (none unless a test sets them), or an
+    // open dialog with the answer `fileByTitle` holds for its title; `titles` lists the open dialogs.
     struct FixedChoices : FileChooser {
         std::optional<std::string> file;
         std::optional<std::string> saveFile;
-        std::optional<std::string> chooseFile(QWidget *, const std::string &, const std::string &,
+        std::map<std::string, std::optional<std::string>> fileByTitle;
+        std::vector<std::string> titles;
+        std::optional<std::string> chooseFile(QWidget *, const std::string &title, const std::string &,
                                               const std::string &) override
         {
-            return file;
+            titles.push_back(title);
+            const auto answer = fileByTitle.find(title);
+            return answer != fileByTitle.end() ? answer->second : file;
         }
         std::optional<std::string> chooseSaveFile(QWidget *, const std::string &, const std::string &,
                                                   const std::string &, const std::string &) override
