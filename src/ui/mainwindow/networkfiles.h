@@ -53,7 +53,8 @@ private:
     void openChosen();
     bool haveData(const SavedNetwork &saved);
     void placeSaved(const SavedNetwork &saved);
-    void showStatus(const std::string &text);
+    // The status box holds a few words; detail, the whole of what they say, is its tooltip.
+    void showStatus(const std::string &text, const std::string &detail = {});
     std::string networkFolder() const;
 
     Parts parts_;
