@@ -30,7 +30,7 @@ std::string padded(unsigned value, std::size_t width)
 
 } // namespace
 
-std::optional<std::string> businessDaysAfter(std::string_view date, int days)
+std::optional<std::chrono::sys_days> quoteDay(std::string_view date)
 {
     using namespace std::chrono;
     const bool separated = date.size() == 10;
@@ -44,13 +44,20 @@ std::optional<std::string> businessDaysAfter(std::string_view date, int days)
                dayValue = digitsAt(date, dayAt, 2);
     if (!yearValue || !monthValue || !dayValue)
         return std::nullopt;
-    const year_month_day start{year{*yearValue}, month{unsigned(*monthValue)}, day{unsigned(*dayValue)}};
-    if (!start.ok())
+    const year_month_day named{year{*yearValue}, month{unsigned(*monthValue)}, day{unsigned(*dayValue)}};
+    if (!named.ok())
         return std::nullopt;
-    if (days < 0 || days > maxDays)
+    return sys_days{named};
+}
+
+std::optional<std::string> businessDaysAfter(std::string_view date, int days)
+{
+    using namespace std::chrono;
+    const std::optional<sys_days> start = quoteDay(date);
+    if (!start || days < 0 || days > maxDays)
         return std::nullopt;
     // Every 5 business days are 7 calendar days, whatever day they start on.
-    sys_days at = sys_days{start} + std::chrono::days{7 * (days / 5)};
+    sys_days at = *start + std::chrono::days{7 * (days / 5)};
     for (int left = days % 5; left > 0;) {
         at += std::chrono::days{1};
         const weekday weekdayAt{at};
@@ -58,7 +65,7 @@ std::optional<std::string> businessDaysAfter(std::string_view date, int days)
             --left;
     }
     const year_month_day end{at};
-    const std::string separatorText = separated ? std::string(1, separator) : std::string();
+    const std::string separatorText = date.size() == 10 ? std::string(1, date[4]) : std::string();
     return padded(unsigned(int(end.year())), 4) + separatorText + padded(unsigned(end.month()), 2) + separatorText +
            padded(unsigned(end.day()), 2);
 }

@@ -17,6 +17,7 @@ void LoadOutcome::applyTo(MarketDataStore &store)
     store.columnNorms = data.columnNorms;
     store.chartUnits = data.chartUnits;
     store.lastLoadedDate = std::move(data.lastLoadedDate);
+    store.lastDates = std::move(data.lastDates);
     store.viewerText = std::move(data.viewerText);
     if (tookFileName)
         store.lastQuoteFile = data.lastQuoteFile;

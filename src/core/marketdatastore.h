@@ -42,7 +42,10 @@ struct MarketDataStore {
     std::array<double, maxColumn + 1> columnNorms{};
     std::array<double, maxColumn + 1> chartUnits{};
 
-    std::string lastLoadedDate;
+    std::string lastLoadedDate; // the date of the last value taken, whichever ticker's
+    // Each ticker's date of its last value, as the quote file writes it; a ticker whose quotes end
+    // earlier than the others' still ends on day N once aligned.
+    std::array<std::string, TickerList::maxNames + 1> lastDates;
     std::string viewerText;
     int viewerPage = 0;
 

@@ -80,6 +80,7 @@ ErrorNumber QuoteCollector::processLine(const QuoteScanner &scanner)
     if (!numeric || (error = fieldAt(scanner, datePos, field)) != ErrorNumber::none)
         return error;
     data.lastLoadedDate = field;
+    data.lastDates[static_cast<std::size_t>(ticker)] = field;
     if (dates != nullptr)
         (*dates)[static_cast<std::size_t>(ticker)].emplace_back(field);
     return error;

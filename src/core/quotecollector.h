@@ -13,8 +13,8 @@
 
 // Takes the lines of the listed tickers from quote text into a store whose names and positions
 // are set: each numeric close with its volume into the ticker's next day of the series, each
-// taken line into the viewer text, and the date of the last value taken; with `dates`, also
-// the date of every value taken.
+// taken line into the viewer text, and the date of the last value taken, of all and of each
+// ticker; with `dates`, also the date of every value taken.
 class QuoteCollector {
 public:
     QuoteCollector(MarketDataStore &data, LoadObserver &observer, ValueDates *dates = nullptr);

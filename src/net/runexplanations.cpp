@@ -5,7 +5,9 @@
 #include "net/advice.h"
 #include "net/sensitivity.h"
 
+#include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace runexplanations {
 
@@ -21,11 +23,32 @@ std::string signedFixed(double value, int decimals)
     return (value < 0 ? "-" : "+") + fixedDecimals(std::fabs(value), decimals);
 }
 
+// The latest last day of the loaded tickers when the given ticker's quotes end before it; dates
+// that name no calendar day are not compared.
+std::optional<std::string> laterGroupEnd(const MarketDataStore &store, int ticker)
+{
+    const std::optional<std::chrono::sys_days> own = quoteDay(store.lastDates[static_cast<std::size_t>(ticker)]);
+    if (!own)
+        return std::nullopt;
+    std::chrono::sys_days latest = *own;
+    std::optional<std::string> later;
+    for (int t = 1; t <= store.tickerCount; ++t) {
+        const std::string &date = store.lastDates[static_cast<std::size_t>(t)];
+        if (const std::optional<std::chrono::sys_days> day = quoteDay(date); day && *day > latest) {
+            latest = *day;
+            later = date;
+        }
+    }
+    return later;
+}
+
 } // namespace
 
 std::string sensitivity(int value, double levelCount)
 {
     const std::string position = "Sensitivity " + std::to_string(value) + " of " + std::to_string(sensitivity::maximum);
+    if (levelCount <= 0)
+        return position + ": no network yet; loading quotes gives it one and the sensitivity its learning rate";
     const double rate = rateFromSensitivity(value, levelCount);
     if (rate == 0)
         return position + ": learning rate 0, the network no longer learns";
@@ -41,14 +64,17 @@ std::string horizon(int sliderDays, int horizonDays)
 
 std::string prediction(const MarketDataStore &store, const ShownPrediction &shown)
 {
-    const std::string ticker = store.tickerNames[static_cast<std::size_t>(shown.ticker)];
-    const std::string target = businessDaysAfter(store.lastLoadedDate, shown.horizonDays)
-                                   .value_or(days(shown.horizonDays, "business") + " after " + store.lastLoadedDate);
+    const std::string &ticker = store.tickerNames[static_cast<std::size_t>(shown.ticker)];
+    const std::string &lastDate = store.lastDates[static_cast<std::size_t>(shown.ticker)];
+    const std::string target = businessDaysAfter(lastDate, shown.horizonDays)
+                                   .value_or(days(shown.horizonDays, "business") + " after " + lastDate);
     const double close = lastClose(store, shown.ticker);
     std::string text = ticker + " on " + target + ": predicted close " + fixedDecimals(close + shown.change, 2) + ", " +
                        signedFixed(shown.change, 2) + " from the last close " + fixedDecimals(close, 2);
     if (close != 0)
         text += " (" + signedFixed(100 * shown.change / close, 2) + " %)";
+    if (const std::optional<std::string> groupEnd = laterGroupEnd(store, shown.ticker))
+        text += "; " + ticker + "'s quotes end on " + lastDate + ", before the group's last day " + *groupEnd;
     return text;
 }
 

@@ -232,12 +232,17 @@ void RunLoop::chooseTicker()
 
 void RunLoop::sensitivityChanged()
 {
+    sensitivityStepped();
+    if (!state_.speedHeld)
+        host_.focusTickerList();
+}
+
+void RunLoop::sensitivityStepped()
+{
     advice_.sensitivityChanged();
     const int value = host_.sensitivity();
     if (value == sensitivity::design + sensitivity::snapStep || value == sensitivity::design - sensitivity::snapStep)
         host_.setSensitivity(sensitivity::design);
-    if (!state_.speedHeld)
-        host_.focusTickerList();
 }
 
 void RunLoop::sensitivityKeyPressed()

@@ -35,6 +35,8 @@ public:
     // The sensitivity control moved (also when set from code): the advice empties, one step
     // (sensitivity::snapStep) from the design value snaps back to it.
     void sensitivityChanged();
+    // The same moved by its own keys: the focus stays on it for the next key.
+    void sensitivityStepped();
     void sensitivityKeyPressed();
     void sensitivityScrolled();
     void holdSpeed();

@@ -40,6 +40,15 @@ private slots:
         if (result)
             QCOMPARE(QByteArray::fromStdString(*result), after);
     }
+
+    // The days the two forms name compare as the calendar orders them; other forms name none.
+    void quoteDaysCompareAsCalendarDays()
+    {
+        QVERIFY(*quoteDay("2001-09-27") < *quoteDay("20081014"));
+        QCOMPARE(*quoteDay("2008/10/14"), *quoteDay("20081014"));
+        QVERIFY(!quoteDay("10/14/2008"));
+        QVERIFY(!quoteDay("20081032"));
+    }
 };
 
 ORVENIX_TEST(TestBusinessDays)

@@ -74,6 +74,18 @@ private slots:
         QCOMPARE(*outcome.dropDown, (std::vector<std::string>{"A", "B"}));
     }
 
+    // Each ticker keeps the date of its own last value, beside the last of all: B's quotes end
+    // a day before A's, though both end on day N once aligned.
+    void eachTickerKeepsItsLastDate()
+    {
+        LoadOutcome outcome = loadText(mixedLines(), defaultRequest("A, B"));
+        MarketDataStore store;
+        outcome.applyTo(store);
+        QCOMPARE(store.lastDates[1], std::string("d3"));
+        QCOMPARE(store.lastDates[2], std::string("d2"));
+        QCOMPARE(store.lastLoadedDate, std::string("d3"));
+    }
+
     void viewerShowsEveryTakenLine()
     {
         const LoadOutcome outcome = loadText(mixedLines(), defaultRequest("A, B"));

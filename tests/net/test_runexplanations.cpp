@@ -19,6 +19,7 @@ MarketDataStore oneTicker(const std::string &lastDate)
     store.columnNorms[1] = 4;
     store.series(1, 2) = 1;
     store.lastLoadedDate = lastDate;
+    store.lastDates[1] = lastDate;
     return store;
 }
 
@@ -41,6 +42,10 @@ private slots:
         QTest::newRow("bottom") << sensitivity::lastLearning + 1 << 3.0
                                 << QByteArray(
                                        "Sensitivity 31768 of 32767: learning rate 0, the network no longer learns");
+        QTest::newRow("no network yet")
+            << sensitivity::design << 0.0
+            << QByteArray("Sensitivity 20000 of 32767: no network yet; loading quotes gives it one and the sensitivity "
+                          "its learning rate");
     }
 
     void sensitivityGivesTheLearningRate()
@@ -85,6 +90,40 @@ private slots:
         QFETCH(QByteArray, text);
         const MarketDataStore store = oneTicker(lastDate.toStdString());
         QCOMPARE(QByteArray::fromStdString(runexplanations::prediction(store, ShownPrediction{1, 3, change})), text);
+    }
+
+    // Each ticker's prediction counts from its own last day; one whose quotes end before another
+    // ticker's says so, as far as the dates can be read.
+    void predictionCountsFromTheTickersOwnLastDay_data()
+    {
+        QTest::addColumn<QByteArray>("ownLast");
+        QTest::addColumn<QByteArray>("otherLast");
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray numbers = ": predicted close 23.10, +1.10 from the last close 22.00 (+5.00 %)";
+        QTest::newRow("ends earlier")
+            << QByteArray("2001-09-27") << QByteArray("2008-10-14")
+            << "INTC on 2001-09-28" + numbers +
+                   "; INTC's quotes end on 2001-09-27, before the group's last day 2008-10-14";
+        QTest::newRow("ends later") << QByteArray("20081014") << QByteArray("20010927") << "INTC on 20081015" + numbers;
+        QTest::newRow("ends the same day")
+            << QByteArray("20081014") << QByteArray("20081014") << "INTC on 20081015" + numbers;
+        QTest::newRow("other date unreadable")
+            << QByteArray("20081014") << QByteArray("Oct 15") << "INTC on 20081015" + numbers;
+        QTest::newRow("own date unreadable")
+            << QByteArray("Sep 27") << QByteArray("20081014") << "INTC on 1 business day after Sep 27" + numbers;
+    }
+
+    void predictionCountsFromTheTickersOwnLastDay()
+    {
+        QFETCH(QByteArray, ownLast);
+        QFETCH(QByteArray, otherLast);
+        QFETCH(QByteArray, text);
+        MarketDataStore store = oneTicker(ownLast.toStdString());
+        store.tickerCount = 2;
+        store.tickerNames[2] = "GOOG";
+        store.lastDates[2] = otherLast.toStdString();
+        store.lastLoadedDate = otherLast.toStdString();
+        QCOMPARE(QByteArray::fromStdString(runexplanations::prediction(store, ShownPrediction{1, 1, 1.1})), text);
     }
 
     void lampsSayWhatTheirColourMeans_data()

@@ -174,7 +174,8 @@ private slots:
         RunRig after;
         after.fixture.chooser.file = path;
         after.mainWindow.networkFiles().open();
-        QCOMPARE(after.c.statusBox->text(), QStringLiteral(" network trained on 80 days up to 30079"));
+        QCOMPARE(after.c.statusBox->text(), QStringLiteral(" network opened"));
+        QCOMPARE(after.c.statusBox->toolTip(), QStringLiteral(" network trained on 80 days up to 30079"));
         QCOMPARE(after.c.sensitivityBar->value(), 17000);
         QCOMPARE(after.state().runMode, RunMode::stopped);
         runUntilPass(after, 5);

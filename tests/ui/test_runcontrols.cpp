@@ -5,6 +5,8 @@
 #include "display/displaypower.h"
 #include "net/neuralnet.h"
 #include "net/runloop.h"
+#include "net/sensitivity.h"
+#include "net/shapefields.h"
 #include "ui/display/magnifierwindow.h"
 #include "ui/platform/colours.h"
 #include "ui/run/runcontrols.h"
@@ -13,6 +15,7 @@
 
 #include "support/testregistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,7 +105,7 @@ private slots:
         // Longer than the coarse timer's slack of 5 % either way.
         QTest::qWait(500);
         const int before = c.reshapeTimer->remainingTime();
-        QTest::keyClick(c.level2SizeBox, Qt::Key_Shift);
+        QTest::keyClick(c.level2SizeBox, Qt::Key_7);
         QVERIFY(c.reshapeTimer->remainingTime() > before);
         QCOMPARE(colours::backColor(c.level2SizeBox), (Rgb{200, 255, 200}));
         rig.mainWindow.runHost().runControls().reshapeNow();
@@ -114,6 +117,51 @@ private slots:
         QCOMPARE(c.level4SizeBox->text(), QStringLiteral(" 2"));
         QCOMPARE(rig.mainWindow.runLoop().net().levelCount, 4.0);
         QCOMPARE(rig.state().runMode, RunMode::stopped);
+    }
+
+    // A key whose release changes no box's text walks the boxes or moves the cursor only: no
+    // colour, no reshape, wherever its release lands (Tab's on the next box); typing is an edit.
+    void onlyKeysThatChangeTheTextAreEdits_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("fromLast"); // start in the last shape box instead of the first
+        QTest::addColumn<bool>("edits");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << false << false;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << true << false;
+        QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << true << false;
+        QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier) << false << false;
+        QTest::newRow("Home") << int(Qt::Key_Home) << int(Qt::NoModifier) << true << false;
+        QTest::newRow("End") << int(Qt::Key_End) << int(Qt::NoModifier) << false << false;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << int(Qt::NoModifier) << false << false;
+        QTest::newRow("Control") << int(Qt::Key_Control) << int(Qt::NoModifier) << true << false;
+        QTest::newRow("a digit typed") << int(Qt::Key_7) << int(Qt::NoModifier) << true << true;
+    }
+
+    void onlyKeysThatChangeTheTextAreEdits()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, fromLast);
+        QFETCH(bool, edits);
+        RunRig rig;
+        const WindowControls &c = rig.c;
+        rig.mainWindow.show();
+        rig.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.mainWindow));
+        QLineEdit *start = fromLast ? c.level4SizeBox : c.levelCountBox;
+        QTest::mouseClick(start, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), start);
+        // Each press goes to the box with the focus, and each release to the one that has it then.
+        for (int press = 0; press < 5; ++press) {
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QCOMPARE(c.reshapeTimer->isActive(), edits);
+        QCOMPARE(colours::backColor(start), edits ? shapecolours::edited : palette::white);
+        for (QLineEdit *box : {c.levelCountBox, c.level1SizeBox, c.level2SizeBox, c.level3SizeBox, c.level4SizeBox})
+            if (box != start)
+                QCOMPARE(colours::backColor(box), palette::white);
     }
 
     void sensitivityStepsFromTheDesignValue_data()
@@ -133,6 +181,43 @@ private slots:
         rig.c.sensitivityBar->triggerAction(QAbstractSlider::SliderAction(action));
         QCOMPARE(rig.c.sensitivityBar->value(), value);
         QCOMPARE(rig.mainWindow.runLoop().advice().adviceState, AdviceState::sensitivityMoved);
+    }
+
+    // The bar's own keys move it a click in its track at a time and keep the focus for the next
+    // key, as a keyboard user needs; a typed character hands the focus to the ticker chooser.
+    void sensitivityKeysMoveTheBar_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("once");
+        QTest::addColumn<int>("twice");
+        QTest::newRow("down") << int(Qt::Key_Down) << 20160 << 20320;
+        QTest::newRow("up") << int(Qt::Key_Up) << 19840 << 19680;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << 21600 << 23200;
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << 18400 << 16800;
+        QTest::newRow("end") << int(Qt::Key_End) << sensitivity::maximum << sensitivity::maximum;
+        QTest::newRow("home") << int(Qt::Key_Home) << 0 << 0;
+    }
+
+    void sensitivityKeysMoveTheBar()
+    {
+        QFETCH(int, key);
+        QFETCH(int, once);
+        QFETCH(int, twice);
+        RunRig rig;
+        QScrollBar *bar = rig.c.sensitivityBar;
+        rig.mainWindow.show();
+        rig.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.mainWindow));
+        bar->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(bar, Qt::Key(key));
+        QCOMPARE(bar->value(), once);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QCOMPARE(rig.mainWindow.runLoop().advice().adviceState, AdviceState::sensitivityMoved);
+        QTest::keyClick(bar, Qt::Key(key));
+        QCOMPARE(bar->value(), twice);
+        QTest::keyClick(bar, Qt::Key_A);
+        QCOMPARE(bar->value(), twice);
+        QVERIFY(rig.c.tickerChooser->hasFocus());
     }
 
     void controlsReachTheLoop_data()

@@ -8,9 +8,13 @@
 
 #include "support/testregistry.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -136,6 +140,53 @@ private slots:
         mainWindow.daysSlider().knobPressed(1, 0);
         mainWindow.daysSlider().knobReleased(1, 0);
         QCOMPARE(windowControls(mainWindow).sensitivityBar->value(), after);
+    }
+
+    // The slider is a Tab stop whose arrows move the horizon a business day at a time, to the
+    // fewest calendar days that give it, within the track; the knob goes where the layout puts
+    // it, the run gets the horizon as at a release, and the focus stays for the next key.
+    void arrowKeysStepTheHorizon_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("sliderDays");
+        QTest::addColumn<int>("horizonDays");
+        QTest::newRow("right") << QList<int>{Qt::Key_Right} << 23 << 16;
+        QTest::newRow("up") << QList<int>{Qt::Key_Up} << 23 << 16;
+        QTest::newRow("left") << QList<int>{Qt::Key_Left} << 20 << 14;
+        QTest::newRow("down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 19 << 13;
+        QTest::newRow("right and back") << QList<int>{Qt::Key_Right, Qt::Key_Left} << 21 << 15;
+        QTest::newRow("past the start") << QList<int>(16, Qt::Key_Left) << 0 << 0;
+        QTest::newRow("past the end") << QList<int>(60, Qt::Key_Right) << 100 << 71;
+    }
+
+    void arrowKeysStepTheHorizon()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, sliderDays);
+        QFETCH(int, horizonDays);
+        DataSideFixture fixture;
+        MainWindow &mainWindow = fixture.mainWindow();
+        const WindowControls c = fixture.controls();
+        mainWindow.show();
+        mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+        // A run paused at its first day, with the chosen ticker's frame drawn.
+        chartsupport::loadInto(mainWindow, {"AAA", "BBB"}, 30);
+        c.tickerChooser->setEditText(QStringLiteral("AAA"));
+        mainWindow.runLoop().toggleRun();
+        const RunState &run = mainWindow.runLoop().state();
+        QVERIFY(run.frameDrawn);
+        c.sensitivityBar->setValue(sensitivity::maximum);
+        c.daysSliderArea->setFocus(Qt::TabFocusReason);
+        for (int key : keys)
+            QTest::keyClick(c.daysSliderArea, Qt::Key(key));
+        QCOMPARE(mainWindow.daysSlider().state().sliderDays, sliderDays);
+        QCOMPARE(mainWindow.daysSlider().state().horizonDays, horizonDays);
+        QCOMPARE(c.sliderKnob->x(), int(std::nearbyint(c.daysSliderArea->width() * sliderDays / 100.0)));
+        QCOMPARE(run.runMode, RunMode::running);
+        QCOMPARE(run.frameDrawn, false);
+        QCOMPARE(c.sensitivityBar->value(), sensitivity::design);
+        QCOMPARE(QApplication::focusWidget(), c.daysSliderArea);
     }
 };
 

@@ -98,19 +98,19 @@ private slots:
         QCOMPARE(clicks.count(), 2);
     }
 
-    // Tab walks the boxes from the quote file to the run's buttons; the boxes that only show are
-    // left out.
+    // Tab walks the boxes from the quote file to the run's buttons, the days slider and the
+    // sensitivity bar among them; the boxes that only show are left out.
     void tabWalksTheInputBoxes()
     {
         DataSideFixture fixture;
         const WindowControls c = fixture.controls();
         activate(fixture.mainWindow());
         c.quoteFileBox->setFocus();
-        QWidget *const expected[] = {c.tickerGroupBox,       c.tickerPositionBox, c.datePositionBox, c.closePositionBox,
-                                     c.volumePositionBox,    c.tickerChooser,     c.levelCountBox,   c.level1SizeBox,
-                                     c.level2SizeBox,        c.level3SizeBox,     c.level4SizeBox,   c.runPauseButton,
-                                     c.resetButton,          c.speedButton,       c.runHelpButton,   c.resetHelpButton,
-                                     c.sensitivityHelpButton};
+        QWidget *const expected[] = {
+            c.tickerGroupBox, c.tickerPositionBox, c.datePositionBox, c.closePositionBox,     c.volumePositionBox,
+            c.tickerChooser,  c.levelCountBox,     c.level1SizeBox,   c.level2SizeBox,        c.level3SizeBox,
+            c.level4SizeBox,  c.daysSliderArea,    c.runPauseButton,  c.resetButton,          c.speedButton,
+            c.sensitivityBar, c.runHelpButton,     c.resetHelpButton, c.sensitivityHelpButton};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(focused(), next);

@@ -207,7 +207,7 @@ void MainWindow::placeKnob()
 // sliderDays per cent of the track's width, rounded halves to even.
 void MainWindow::moveKnobToSliderDays()
 {
-    runPanel_.sliderKnob->move(int(std::nearbyint(runPanel_.daysSliderArea->width() * slider_.sliderDays / 100.0)), 0);
+    daysSlider_->placeKnob();
 }
 
 void MainWindow::shutDown()

@@ -19,6 +19,7 @@
 #include "ui/run/runpanel.h"
 #include "ui/run/sliderstate.h"
 #include "ui/run/windowrunhost.h"
+#include "ui/widgets/textdetail.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -171,14 +172,14 @@ void NetworkFiles::placeSaved(const SavedNetwork &saved)
     parts_.dataControls.tickerChooser->setEditText(fromLatin1(saved.chosenTicker));
     parts_.loop.chooseTicker();
     const std::string data = dataDifference(saved, parts_.store);
-    showStatus(data.empty() ? " network trained on " + trainedDays(saved) : " " + data);
+    showStatus(data.empty() ? " network opened" : " other data",
+               data.empty() ? " network trained on " + trainedDays(saved) : " " + data);
 }
 
-void NetworkFiles::showStatus(const std::string &text)
+void NetworkFiles::showStatus(const std::string &text, const std::string &detail)
 {
     QLineEdit *status = parts_.dataControls.statusBox;
-    status->setText(fromLatin1(text));
-    status->setCursorPosition(0);
+    setTextWithDetail(*status, fromLatin1(text), fromLatin1(detail));
     colours::setForeColor(status, palette::green);
 }
 

@@ -60,7 +60,8 @@ private:
     bool loadData(const SavedNetwork &saved, const std::string &quoteFile);
     std::optional<std::string> findQuoteFile(const std::string &keptPath, const std::string &networkPath);
     void placeSaved(const SavedNetwork &saved);
-    void showStatus(const std::string &text);
+    // The status box holds a few words; detail, the whole of what they say, is its tooltip.
+    void showStatus(const std::string &text, const std::string &detail = {});
     std::string networkFolder() const;
 
     Parts parts_;

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include <algorithm>
@@ -69,12 +70,12 @@ void WindowKeys::holdHelp()
 void WindowKeys::orderTabs(const DataControls &data, const ChartControls &chart)
 {
     const RunPanel &r = run_;
-    QWidget *const chain[] = {data.quoteFileBox,    data.tickerGroupBox,   data.tickerPositionBox,
-                              data.datePositionBox, data.closePositionBox, data.volumePositionBox,
-                              data.tickerChooser,   r.levelCountBox,       r.level1SizeBox,
-                              r.level2SizeBox,      r.level3SizeBox,       r.level4SizeBox,
-                              r.runPauseButton,     r.resetButton,         r.speedButton,
-                              r.runHelpButton,      r.resetHelpButton,     r.sensitivityHelpButton};
+    QWidget *const chain[] = {
+        data.quoteFileBox,     data.tickerGroupBox,    data.tickerPositionBox, data.datePositionBox,
+        data.closePositionBox, data.volumePositionBox, data.tickerChooser,     r.levelCountBox,
+        r.level1SizeBox,       r.level2SizeBox,        r.level3SizeBox,        r.level4SizeBox,
+        r.daysSliderArea,      r.runPauseButton,       r.resetButton,          r.speedButton,
+        r.sensitivityBar,      r.runHelpButton,        r.resetHelpButton,      r.sensitivityHelpButton};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     for (QWidget *shown :

@@ -13,8 +13,9 @@ struct RunPanel;
 // The main window's keys: Ctrl+B browses for a quote file, Ctrl+R reloads, Ctrl+S saves the
 // trained network and Ctrl+O opens one, as the File: menu's entries do; Ctrl+Q closes the window; F1 shows the run's
 // help page while it is held, as the mouse on its button does; Enter on the focused Run/Pause clicks it, as Space does.
-// Tab walks the input boxes from the quote file to the run's buttons (the sensitivity bar takes the focus only from the
-// run, as before); the boxes that only show (status, loaded until, the chart's texts) are left out of it.
+// Tab walks the input boxes from the quote file to the run's buttons, the days slider after the shape boxes and the
+// sensitivity bar after the speed button; the boxes that only show (status, loaded until, the chart's texts) are left
+// out of it.
 class WindowKeys : public QObject {
     Q_OBJECT
 

@@ -14,7 +14,9 @@ struct SliderState;
 // percentage of the track's width, rounded halves to even and not limited; horizonDays:
 // floor(sliderDays x 5 / 7), at least 0), the chart draws nothing, and knobTimer moves the knob
 // every 10 ms. The release hands the new horizon to the run (running again, frame drawn anew).
-// The values are 32-bit, so no pointer position can overflow them.
+// The values are 32-bit, so no pointer position can overflow them. The slider is a Tab stop too:
+// its arrow keys move the horizon a business day at a time, to the fewest calendar days that
+// give it (the days a mouse gives as well), and hand it over as a release does.
 class DaysSlider : public QObject {
     Q_OBJECT
 
@@ -34,11 +36,20 @@ public:
     // A left-button drag keeps the knob under the pointer within the track; any other button
     // parks it at the track's left end.
     void animateKnob();
+    // The horizon moved by the given business days within the track's 100 calendar days; the
+    // knob placed at the new days and the run told as at a release.
+    void stepHorizon(int businessDays);
+    // The knob at sliderDays per cent of the track, where the layout puts it.
+    void placeKnob();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void handOverHorizon();
+    bool knobEvent(const QEvent &event);
+    bool areaKey(const QEvent &event);
+
     const RunPanel &panel_;
     SliderState &slider_;
     RunLoop &loop_;

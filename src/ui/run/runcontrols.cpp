@@ -5,12 +5,51 @@
 #include "net/runloop.h"
 #include "ui/platform/colours.h"
 #include "ui/run/runpanel.h"
+#include "ui/widgets/focusring.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <optional>
+
+namespace {
+
+constexpr ShapeField shapeFields[] = {ShapeField::level2SizeBox, ShapeField::level3SizeBox, ShapeField::level4SizeBox,
+                                      ShapeField::levelCountBox, ShapeField::level1SizeBox};
+
+// A key that types a character; Tab only moves the focus.
+bool typesCharacter(const QKeyEvent &key)
+{
+    return !key.text().isEmpty() && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab;
+}
+
+// Where the bar's own keys move it: steps of a click in its track, as an arrow click's step from
+// the design value would only snap back to it; Home and End go to its ends.
+std::optional<int> keyTarget(const QScrollBar &bar, int key)
+{
+    const int step = bar.pageStep();
+    switch (key) {
+    case Qt::Key_Up:
+        return bar.value() - step;
+    case Qt::Key_Down:
+        return bar.value() + step;
+    case Qt::Key_PageUp:
+        return bar.value() - 10 * step;
+    case Qt::Key_PageDown:
+        return bar.value() + 10 * step;
+    case Qt::Key_Home:
+        return bar.minimum();
+    case Qt::Key_End:
+        return bar.maximum();
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 RunControls::RunControls(const RunPanel &panel, RunLoop &loop, RunHost &host, DisplayPower &power)
     : panel_(panel), loop_(loop), host_(host), power_(power)
@@ -40,26 +79,39 @@ void RunControls::connectInputs()
 {
     const RunPanel &c = panel_;
     RunLoop *loop = &loop_;
-    connect(c.sensitivityBar, &QScrollBar::valueChanged, this, [loop] { loop->sensitivityChanged(); });
+    connect(c.sensitivityBar, &QScrollBar::valueChanged, this,
+            [this, loop] { keyMovesSensitivity_ ? loop->sensitivityStepped() : loop->sensitivityChanged(); });
     connect(c.sensitivityBar, &QScrollBar::sliderMoved, this, [loop] { loop->sensitivityScrolled(); });
     connect(c.reshapeTimer, &QTimer::timeout, this, [this] { reshapeNow(); });
-    for (QWidget *watched : std::initializer_list<QWidget *>{c.sensitivityBar, c.level2SizeBox, c.level3SizeBox,
-                                                             c.level4SizeBox, c.levelCountBox, c.level1SizeBox})
-        watched->installEventFilter(this);
+    c.sensitivityBar->setFocusPolicy(Qt::TabFocus);
+    new FocusRing(*c.sensitivityBar->window(), {c.sensitivityBar});
+    c.sensitivityBar->installEventFilter(this);
+    for (ShapeField field : shapeFields)
+        fieldBox(field)->installEventFilter(this);
 }
 
 bool RunControls::eventFilter(QObject *watched, QEvent *event)
 {
-    const RunPanel &c = panel_;
-    const QEvent::Type type = event->type();
-    if (watched == c.sensitivityBar && type == QEvent::KeyPress)
-        loop_.sensitivityKeyPressed();
-    else if (type == QEvent::KeyRelease) {
-        for (ShapeField field : {ShapeField::level2SizeBox, ShapeField::level3SizeBox, ShapeField::level4SizeBox,
-                                 ShapeField::levelCountBox, ShapeField::level1SizeBox})
-            if (watched == fieldBox(field))
-                shapeFieldKeyUp(field);
+    if (watched == panel_.sensitivityBar)
+        return event->type() == QEvent::KeyPress && sensitivityKey(*static_cast<QKeyEvent *>(event));
+    for (ShapeField field : shapeFields)
+        if (watched == fieldBox(field) && shapeEdits_.editedBy(*fieldBox(field), *event))
+            shapeFieldKeyUp(field);
+    return false;
+}
+
+// True when the key moved the bar.
+bool RunControls::sensitivityKey(const QKeyEvent &key)
+{
+    QScrollBar *bar = panel_.sensitivityBar;
+    if (const std::optional<int> target = keyTarget(*bar, key.key())) {
+        keyMovesSensitivity_ = true;
+        bar->setValue(*target);
+        keyMovesSensitivity_ = false;
+        return true;
     }
+    if (typesCharacter(key))
+        loop_.sensitivityKeyPressed();
     return false;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "net/shapefields.h"
+#include "ui/widgets/keyedits.h"
 
 #include <QObject>
 
 class DisplayPower;
+class QKeyEvent;
 class QLineEdit;
 class RunHost;
 class RunLoop;
@@ -12,6 +14,8 @@ struct RunPanel;
 
 // The handlers of the main window's run controls: Run/Pause, speed, Reset, the three help
 // buttons, the sensitivity scroll bar, and the shape fields with their delayed reshape reshapeTimer.
+// The sensitivity bar is a Tab stop its arrow and page keys move; a key that types a character
+// there hands the focus to the ticker chooser.
 class RunControls : public QObject {
     Q_OBJECT
 
@@ -22,8 +26,8 @@ public:
     // advice hidden, the shape the fields ask for with new weights and a new frame, the focus on
     // Run/Pause unless the speed button is held, then Run/Pause; a running pass goes on at its day.
     void resetNetwork();
-    // A key released in a shape field: its colour feedback, and the reshape armed for three
-    // seconds from this release.
+    // A key released in a shape field that changed its text: its colour feedback, and the
+    // reshape armed for three seconds from this release.
     void shapeFieldKeyUp(ShapeField field);
     // The delayed reshape: the fields' colours, then the network renewed from the fields; the
     // run state is left alone.
@@ -35,6 +39,7 @@ protected:
 private:
     void connectButtons();
     void connectInputs();
+    bool sensitivityKey(const QKeyEvent &key);
     QLineEdit *fieldBox(ShapeField field) const;
     void applyColours(const std::vector<FieldColour> &changes);
 
@@ -42,4 +47,6 @@ private:
     RunLoop &loop_;
     RunHost &host_;
     DisplayPower &power_;
+    KeyEdits shapeEdits_;
+    bool keyMovesSensitivity_ = false; // the bar's value is being changed by one of its keys
 };

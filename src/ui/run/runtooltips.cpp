@@ -19,10 +19,12 @@ RunToolTips::RunToolTips(const RunPanel &panel, const ChartControls &chart, cons
                          const RunLoop &loop)
     : panel_(panel), chart_(chart), slider_(slider), loop_(loop)
 {
-    for (QObject *control : std::initializer_list<QObject *>{
-             panel.sensitivityBar, panel.daysSliderArea, panel.sliderKnob, panel.sliderTrack, panel.matchLamp,
-             panel.matchLampGlint, panel.sensitivityLamp, panel.sensitivityLampGlint, chart.adviceBox})
+    for (QObject *control : std::initializer_list<QObject *>{panel.sensitivityBar, panel.daysSliderArea,
+                                                             panel.sliderKnob, panel.sliderTrack, chart.adviceBox})
         control->installEventFilter(this);
+    // The lamps take no mouse input, so that the pointer over them acts on what lies beneath;
+    // a hover there goes unanswered up to their window, which asks them.
+    panel.matchLamp->parentWidget()->installEventFilter(this);
 }
 
 std::string RunToolTips::textFor(const QObject *control) const
@@ -55,17 +57,35 @@ std::string RunToolTips::predictionText() const
     return runexplanations::prediction(store, *shown);
 }
 
+// The lamp drawn at the point of the lamps' window, if any.
+QWidget *RunToolTips::lampAt(QPoint point) const
+{
+    for (QWidget *lamp : std::initializer_list<QWidget *>{panel_.matchLamp, panel_.sensitivityLamp})
+        if (lamp->isVisible() && lamp->geometry().contains(point))
+            return lamp;
+    return nullptr;
+}
+
 bool RunToolTips::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return false;
+    const auto *help = static_cast<QHelpEvent *>(event);
+    if (watched == panel_.matchLamp->parentWidget()) {
+        QWidget *lamp = lampAt(help->pos());
+        if (lamp == nullptr)
+            return false;
+        // The tip stays while the pointer stays on the lamp.
+        QToolTip::showText(help->globalPos(), fromLatin1(textFor(lamp)), static_cast<QWidget *>(watched),
+                           lamp->geometry());
+        return true;
+    }
     const std::string text = textFor(watched);
     if (text.empty()) {
         QToolTip::hideText();
         event->ignore();
         return true;
     }
-    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), fromLatin1(text),
-                       static_cast<QWidget *>(watched));
+    QToolTip::showText(help->globalPos(), fromLatin1(text), static_cast<QWidget *>(watched));
     return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 
 #include <string>
 
+class QWidget;
 class RunLoop;
 struct ChartControls;
 struct RunPanel;
@@ -26,6 +28,7 @@ protected:
 
 private:
     std::string predictionText() const;
+    QWidget *lampAt(QPoint point) const;
 
     const RunPanel &panel_;
     const ChartControls &chart_;
