@@ -23,6 +23,14 @@ template <std::size_t Width> struct FixedText {
     bool isSet() const { return bytes[0] != '\0'; }
     // The whole field, padding included, up to a NUL: a field cut short by a short file ends there.
     std::string text() const { return std::string(bytes.data(), std::find(bytes.begin(), bytes.end(), '\0')); }
+    // The text without the blanks that pad it: what a box shows, so that selecting it or moving
+    // to its end keeps the text in view. Written back, it pads to the same bytes.
+    std::string unpaddedText() const
+    {
+        std::string shown = text();
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        return shown;
+    }
 };
 
 struct SettingsReading;

@@ -120,6 +120,30 @@ private slots:
         QVERIFY(!restored.volColumn.isSet());
     }
 
+    // What a box shows: the field without its padding, which assigned again gives the same bytes.
+    void unpaddedTextDropsOnlyThePadding_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("column") << "2" + QByteArray(19, ' ') << QByteArray("2");
+        QTest::newRow("leading blank kept") << " 12" + QByteArray(17, ' ') << QByteArray(" 12");
+        QTest::newRow("blanks inside kept") << "IBM,  MSFT" + QByteArray(10, ' ') << QByteArray("IBM,  MSFT");
+        QTest::newRow("all blanks") << QByteArray(20, ' ') << QByteArray();
+        QTest::newRow("whole width") << QByteArray("INTC, CSCO, AMD, QQQ") << QByteArray("INTC, CSCO, AMD, QQQ");
+        QTest::newRow("tab before the padding") << "7\t" + QByteArray(18, ' ') << QByteArray("7\t");
+    }
+
+    void unpaddedTextDropsOnlyThePadding()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, shown);
+        const SettingsRecord record = SettingsRecord::decode(stored.toStdString());
+        QCOMPARE(bytesOf(record.tickColumn.unpaddedText()), shown);
+        SettingsRecord saved;
+        saved.tickColumn.assign(record.tickColumn.unpaddedText());
+        QCOMPARE(bytesOf(saved.encode()).left(20), stored);
+    }
+
     void reservedBytesAreWrittenBackAsRead()
     {
         QByteArray bytes(284, ' ');

@@ -7,6 +7,7 @@
 
 #include "support/testregistry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -117,6 +118,40 @@ private slots:
         QVERIFY(fixture.choices.titles.empty());
     }
 
+    // The reload entry names the file it would load: one typed into the box, and one chosen in
+    // the dialog whose load failed, after a folder import.
+    void reloadEntryNamesTheFileItLoads_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("typed") << true;
+        QTest::newRow("chosen, its load failed") << false;
+    }
+
+    void reloadEntryNamesTheFileItLoads()
+    {
+        QFETCH(bool, typed);
+        DataSideFixture fixture;
+        MainWindow &mainWindow = fixture.mainWindow();
+        const WindowControls c = fixture.controls();
+        mainWindow.store().sourceKind = SourceKind::csvFolder;
+        mainWindow.store().csvFolder = fixture.files.path().toStdString();
+        c.tickerGroupBox->setText(QStringLiteral("INTC"));
+        const std::string path = fixture.files.filePath(QStringLiteral("quotes.txt")).toStdString();
+        if (typed) {
+            mainWindow.store().sourceKind = SourceKind::quoteFile;
+            c.quoteFileBox->clear();
+            QTest::keyClicks(c.quoteFileBox, QString::fromStdString(path));
+        } else {
+            fixture.choices.file = path;
+            mainWindow.dataSide().dataSource().browseForFile();
+            QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
+        }
+        QCOMPARE(c.reloadEntry->text().toStdString(), " Load the tickers INTC from the file " + path);
+        DataSideFixture::writeFile(fixture.files, "quotes.txt", "20080102,INTC,1,1,1,20,100\n");
+        mainWindow.dataSide().dataSource().reloadQuotes();
+        QCOMPARE(mainWindow.store().loadedFileName, path);
+    }
+
     void typingInTheTickerListShowsTheReloadMarker()
     {
         DataSideFixture fixture;
@@ -132,6 +167,58 @@ private slots:
         QVERIFY(!c.tickerGroupHeading->isHidden());
         QCOMPARE(c.tickerGroupHint->text(), QStringLiteral("  (Reload from File: menu)"));
         QCOMPARE(colours::backColor(c.tickerGroupHint), (Rgb{255, 0, 0}));
+    }
+
+    // Keys released in the list that leave its text as it was (Tab's release lands in the box
+    // its press moved the focus to) raise no marker and copy nothing; a key that edits does both.
+    void onlyKeysThatEditTheListShowTheReloadMarker_data()
+    {
+        QTest::addColumn<int>("start"); // -1: the focusable control before the list, 1: after it, 0: the list
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text"); // the list's text afterwards
+        const QString list = QStringLiteral("IBM, MSFT");
+        QTest::newRow("Tab into the list") << -1 << int(Qt::Key_Tab) << int(Qt::NoModifier) << list;
+        QTest::newRow("Shift+Tab into the list") << 1 << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << list;
+        QTest::newRow("left arrow") << 0 << int(Qt::Key_Left) << int(Qt::NoModifier) << list;
+        QTest::newRow("right arrow at the end") << 0 << int(Qt::Key_Right) << int(Qt::NoModifier) << list;
+        QTest::newRow("Home") << 0 << int(Qt::Key_Home) << int(Qt::NoModifier) << list;
+        QTest::newRow("Shift+End") << 0 << int(Qt::Key_End) << int(Qt::ShiftModifier) << list;
+        QTest::newRow("Shift") << 0 << int(Qt::Key_Shift) << int(Qt::NoModifier) << list;
+        QTest::newRow("Control") << 0 << int(Qt::Key_Control) << int(Qt::NoModifier) << list;
+        QTest::newRow("Delete at the end") << 0 << int(Qt::Key_Delete) << int(Qt::NoModifier) << list;
+        QTest::newRow("a letter") << 0 << int(Qt::Key_X) << int(Qt::NoModifier) << list + "x";
+        QTest::newRow("Backspace") << 0 << int(Qt::Key_Backspace) << int(Qt::NoModifier) << list.chopped(1);
+    }
+
+    void onlyKeysThatEditTheListShowTheReloadMarker()
+    {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        DataSideFixture fixture;
+        MainWindow &mainWindow = fixture.mainWindow();
+        const WindowControls c = fixture.controls();
+        c.tickerGroupBox->setText(QStringLiteral("IBM, MSFT"));
+        QLineEdit *downloaderBox = mainWindow.dataSide().downloader().window().controls().tickerListBox;
+        downloaderBox->setText(QStringLiteral("downloader's own"));
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+        QWidget *first = c.tickerGroupBox;
+        while (start != 0 && (first == c.tickerGroupBox || !(first->focusPolicy() & Qt::TabFocus) ||
+                              !first->isVisible() || !first->isEnabled()))
+            first = start < 0 ? first->previousInFocusChain() : first->nextInFocusChain();
+        first->setFocus();
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(mainWindow.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget(), c.tickerGroupBox);
+        QCOMPARE(c.tickerGroupBox->text(), text);
+        const bool edited = text != QStringLiteral("IBM, MSFT");
+        QCOMPARE(c.tickerGroupHint->text(),
+                 edited ? QStringLiteral("  (Reload from File: menu)") : QStringLiteral("         (edit this list)"));
+        QCOMPARE(colours::backColor(c.tickerGroupHint) == (Rgb{255, 0, 0}), edited);
+        QCOMPARE(downloaderBox->text(), edited ? text : QStringLiteral("downloader's own"));
     }
 
     void positionBoxesSetThePositions_data()

@@ -7,6 +7,7 @@
 #include "support/filebytes.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,7 +95,7 @@ private slots:
         mainWindow.dataSide().dataSource().importFolder();
         QCOMPARE(fixture.messages.texts, std::vector<std::string>{FolderImport::positionMessage});
         QVERIFY(fixture.choices.titles.empty());
-        QVERIFY(mainWindow.store().csvFolder.empty());
+        QCOMPARE(mainWindow.store().csvFolder, std::string("/earlier/folder"));
         QCOMPARE(combinedText(fixture), QByteArray("(no file)"));
         QVERIFY(c.importFolderEntry->isHidden());
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
@@ -111,6 +112,72 @@ private slots:
         QCOMPARE(combinedText(fixture), QByteArray("(no file)"));
         QVERIFY(c.importFolderEntry->isHidden());
         QCOMPARE(mainWindow.store().sourceKind, SourceKind::quoteFile);
+    }
+
+    // An import that does not happen leaves the source as it was: the reload entry names the
+    // folder imported before and imports it again, as its files are now.
+    void importThatFailsKeepsTheFolderTheReloadEntryNames_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("file in the wrong format") << "format";
+        QTest::newRow("browser cancelled") << "cancel";
+        QTest::newRow("ticker not in position 2") << "positions";
+    }
+
+    void importThatFailsKeepsTheFolderTheReloadEntryNames()
+    {
+        QFETCH(QString, failure);
+        DataSideFixture fixture;
+        MainWindow &mainWindow = fixture.mainWindow();
+        const WindowControls c = fixture.controls();
+        QTemporaryDir other;
+        const std::string imported = fixture.files.path().toStdString();
+        DataSideFixture::writeFile(fixture.files, "IBM.csv", "2008-01-02,1,2,3,4,5\n");
+        DataSideFixture::writeFile(other, "IBM.csv", QByteArray(50, ',') + "\n");
+        c.tickerGroupBox->setText(QStringLiteral("IBM"));
+        fixture.choices.folder = imported;
+        mainWindow.dataSide().dataSource().importFolder();
+        const QString caption = " Import the tickers IBM from the folder " + QString::fromStdString(imported);
+        QCOMPARE(c.reloadEntry->text(), caption);
+
+        if (failure == "format")
+            fixture.choices.folder = other.path().toStdString();
+        else if (failure == "cancel")
+            fixture.choices.folder.reset();
+        else
+            c.tickerPositionBox->setText(QStringLiteral("1"));
+        mainWindow.dataSide().dataSource().importFolder();
+        QCOMPARE(c.reloadEntry->text(), caption);
+        QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Combined.txt"));
+        QCOMPARE(mainWindow.store().sourceKind, SourceKind::csvFolder);
+
+        c.tickerPositionBox->setText(QStringLiteral("2"));
+        DataSideFixture::writeFile(fixture.files, "IBM.csv", "2008-01-02,1,2,3,4,5\n2008-01-03,1,2,3,6,7\n");
+        const std::size_t messages = fixture.messages.texts.size();
+        mainWindow.dataSide().dataSource().reloadQuotes();
+        QCOMPARE(combinedText(fixture), QByteArray("2008-01-02,\tIBM,\t1,\t2,\t3,\t4,\t5\r\n"
+                                                   "2008-01-03,\tIBM,\t1,\t2,\t3,\t6,\t7\r\n"));
+        QCOMPARE(fixture.messages.texts.size(), messages);
+        QCOMPARE(c.reloadEntry->text(), caption);
+    }
+
+    // The folder browser opens where the last import looked, whatever became of it; at first in
+    // the home folder.
+    void folderBrowserOpensAtTheLastFolderUsed()
+    {
+        DataSideFixture fixture;
+        MainWindow &mainWindow = fixture.mainWindow();
+        const WindowControls c = fixture.controls();
+        c.tickerGroupBox->setText(QStringLiteral("IBM"));
+        mainWindow.dataSide().dataSource().importFolder();
+        QCOMPARE(fixture.choices.startFolder, QDir::homePath().toStdString());
+        DataSideFixture::writeFile(fixture.files, "IBM.csv", QByteArray(50, ',') + "\n");
+        fixture.choices.folder = fixture.files.path().toStdString();
+        mainWindow.dataSide().dataSource().importFolder();
+        QCOMPARE(fixture.messages.texts.size(), std::size_t(1));
+        fixture.choices.folder.reset();
+        mainWindow.dataSide().dataSource().importFolder();
+        QCOMPARE(fixture.choices.startFolder, fixture.files.path().toStdString());
     }
 
     void failedImportShowsItsMessageAndLoadsNothing()

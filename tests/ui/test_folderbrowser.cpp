@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -97,6 +99,56 @@ private slots:
         QCOMPARE(answer.has_value(), accepted);
         if (accepted)
             QCOMPARE(QString::fromStdString(*answer), path);
+    }
+
+    // The path field shows where the browser stands and what the tree picks; a path typed there
+    // and Return pick it, one that names nothing is not taken.
+    void pathFieldShowsAndTakesAPath_data()
+    {
+        QTest::addColumn<QString>("typed"); // "HOME" stands for the home folder set for the test
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("folder") << "FOLDER/quotes"
+                                << "FOLDER/quotes";
+        QTest::newRow("file, untidy") << " FOLDER//quotes/./IBM.csv"
+                                      << "FOLDER/quotes/IBM.csv";
+        QTest::newRow("from the home folder") << "~/quotes"
+                                              << "HOME/quotes";
+        QTest::newRow("missing") << "FOLDER/gone" << QString();
+        QTest::newRow("relative") << "quotes" << QString();
+    }
+
+    void pathFieldShowsAndTakesAPath()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QTemporaryDir folder, home;
+        for (const QTemporaryDir *base : {&folder, &home}) {
+            QVERIFY(QDir(base->path()).mkdir("quotes"));
+            QFile file(base->filePath("quotes/IBM.csv"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QByteArray userHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("HOME", userHome); });
+        const auto expand = [&](QString path) {
+            return path.replace("FOLDER", folder.path()).replace("HOME", home.path());
+        };
+        QString shownAtStart, shownAfterPick;
+        const std::optional<std::string> picked = browse(folder, [&](FolderBrowser &browser) {
+            shownAtStart = browser.pathField()->text();
+            auto *model = static_cast<QFileSystemModel *>(browser.tree()->model());
+            browser.tree()->setCurrentIndex(model->index(folder.filePath("quotes")));
+            shownAfterPick = browser.pathField()->text();
+            browser.pathField()->setFocus();
+            QTest::keyClick(browser.pathField(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(browser.pathField(), expand(typed));
+            QTest::keyClick(browser.pathField(), Qt::Key_Return);
+            if (browser.isVisible())
+                browser.reject();
+        });
+        QCOMPARE(shownAtStart, folder.path());
+        QCOMPARE(shownAfterPick, folder.filePath("quotes"));
+        QCOMPARE(picked ? QString::fromStdString(*picked) : QString(), expand(answer));
     }
 };
 

@@ -33,7 +33,7 @@ public:
         std::optional<std::string> folder;
         std::optional<std::string> saveFile;
         std::vector<std::string> titles;
-        std::string startFolder;
+        std::string startFolder; // where the last file dialog or folder browser opened
         std::string filters;
 
         std::optional<std::string> chooseFile(QWidget *, const std::string &title, const std::string &start,
@@ -50,9 +50,10 @@ public:
             titles.push_back(title);
             return saveFile;
         }
-        std::optional<std::string> chooseFolder(QWidget *, const std::string &title, const std::string &) override
+        std::optional<std::string> chooseFolder(QWidget *, const std::string &title, const std::string &start) override
         {
             titles.push_back(title);
+            startFolder = start;
             return folder;
         }
     };

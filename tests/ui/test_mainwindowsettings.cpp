@@ -1,10 +1,12 @@
 #include "mainwindowfixture.h"
 #include "windowcontrols.h"
 
+#include "core/marketdatastore.h"
 #include "core/settingsrecord.h"
 #include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
 
+#include "support/filebytes.h"
 #include "support/filesizelimit.h"
 #include "support/testregistry.h"
 
@@ -14,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+
+#include <array>
 
 namespace {
 
@@ -68,32 +72,43 @@ private slots:
         QVERIFY(QFileInfo::exists(folder + "/" + running));
     }
 
-    // The file name drops the record's padding; every restored box shows its text from the start.
-    void restoresSetFieldsWithTheirPadding()
+    // Every restored box shows its text from the start and without the record's padding, which
+    // Tab would select and scroll to; the loader reads the same values, and closing writes the
+    // record back byte for byte.
+    void restoresSetFieldsWithoutTheirPadding()
     {
         MainWindowFixture fixture;
         SettingsRecord record;
         record.tickerList.assign("IBM,  MSFT");
         record.tickColumn.assign("3");
+        record.dateColumn.assign(" 4");
+        record.closeColumn.assign("5");
+        record.volColumn.assign("6x");
         record.quoteFile.assign("Internet.txt");
+        record.reserved = {9, 8, 7, 6};
         writeRecord(fixture.settingsPath(), record);
         MainWindow &mainWindow = fixture.mainWindow();
         mainWindow.startUp();
         const WindowControls c = windowControls(mainWindow);
-        QCOMPARE(c.tickerGroupBox->text(), QStringLiteral("IBM,  MSFT") + QString(90, ' '));
-        QCOMPARE(c.tickerPositionBox->text(), QStringLiteral("3") + QString(19, ' '));
-        QCOMPARE(c.volumePositionBox->text(), QStringLiteral("7"));
+        QCOMPARE(c.tickerGroupBox->text(), QStringLiteral("IBM,  MSFT"));
+        const QStringList columns = {c.tickerPositionBox->text(), c.datePositionBox->text(), c.closePositionBox->text(),
+                                     c.volumePositionBox->text()};
+        QCOMPARE(columns, (QStringList{"3", " 4", "5", "6x"}));
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("Internet.txt"));
-        QCOMPARE(mainWindow.store().lastQuoteFile, std::string("Internet.txt"));
+        const MarketDataStore &store = mainWindow.store();
+        QCOMPARE((std::array<double, 4>{store.tickPos, store.datePos, store.closePos, store.volPos}),
+                 (std::array<double, 4>{3, 4, 5, 6}));
+        QCOMPARE(store.lastQuoteFile, std::string("Internet.txt"));
         for (const QLineEdit *box : {c.tickerGroupBox, c.tickerPositionBox, c.quoteFileBox})
             QCOMPARE(box->cursorPosition(), 0);
-        // The downloader's box too, rather than its padding's end.
         const QLineEdit *downloaderBox = mainWindow.dataSide().downloader().window().controls().tickerListBox;
         QCOMPARE(downloaderBox->text(), c.tickerGroupBox->text());
         QCOMPARE(downloaderBox->cursorPosition(), 0);
         QVERIFY(c.tickerGroupHeading->isHidden());
         QCOMPARE(c.tickerGroupHint->text(), QStringLiteral(" Related Group of Tickers"));
         QCOMPARE(c.reloadEntry->text(), QStringLiteral(" Load the tickers IBM,  MSFT from the file Internet.txt"));
+        mainWindow.close();
+        QCOMPARE(fileBytes(fixture.settingsPath()), bytesOf(record.encode()));
     }
 
     // A short file holds the columns and part of the list: they are restored, the rest keeps its
@@ -115,8 +130,7 @@ private slots:
         const WindowControls c = windowControls(mainWindow);
         const QStringList columns = {c.tickerPositionBox->text(), c.volumePositionBox->text(),
                                      c.closePositionBox->text(), c.datePositionBox->text()};
-        const QString pad(19, QLatin1Char(' '));
-        QCOMPARE(columns, (QStringList{"3" + pad, "9" + pad, "8" + pad, "4" + pad}));
+        QCOMPARE(columns, (QStringList{"3", "9", "8", "4"}));
         QCOMPARE(c.tickerGroupBox->text(), QStringLiteral("DAX, SMIXX"));
         QCOMPARE(c.quoteFileBox->text(), QStringLiteral("sp500hst.txt"));
         mainWindow.close();

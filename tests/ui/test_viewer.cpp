@@ -7,6 +7,7 @@
 
 #include "support/testregistry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -95,6 +96,39 @@ private slots:
         QCOMPARE(pageOnShow(mainWindow.dataSide().viewer().window()),
                  QStringLiteral("20080102,   INTC,   1,   1,   1,   20,   100\n20080102,   AMD,   x,   y\n"));
         QVERIFY(windowControls(mainWindow).viewDataEntry->isHidden());
+    }
+
+    // Escape closes the viewer wherever its focus is; other keys leave it open.
+    void escapeClosesTheViewer_data()
+    {
+        QTest::addColumn<bool>("onButton"); // the focus on "Next page" rather than in the page box
+        QTest::newRow("page box") << false;
+        QTest::newRow("page button") << true;
+    }
+
+    void escapeClosesTheViewer()
+    {
+        QFETCH(bool, onButton);
+        DataSideFixture fixture;
+        MainWindow &mainWindow = fixture.mainWindow();
+        mainWindow.store().viewerText = std::string(pageSize, 'a') + "b";
+        mainWindow.store().loadedFileName = "quotes.txt";
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+        mainWindow.dataSide().dataSource().viewLoadedData();
+        LoadedDataViewer &viewer = mainWindow.dataSide().viewer().window();
+        viewer.activateWindow();
+        // qWaitForWindowActive would count the viewer active while its owner is.
+        QTRY_VERIFY(viewer.isActiveWindow());
+        QWidget *focus = onButton ? static_cast<QWidget *>(viewer.controls().nextPageButton)
+                                  : static_cast<QWidget *>(viewer.controls().pageBox);
+        focus->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QTest::keyClick(viewer.windowHandle(), Qt::Key_Right);
+        QVERIFY(viewer.isVisible());
+        QTest::keyClick(viewer.windowHandle(), Qt::Key_Escape);
+        QVERIFY(!viewer.isVisible());
+        QVERIFY(mainWindow.isVisible());
     }
 
     void withoutLoadedDataSaysSo()

@@ -45,8 +45,9 @@ void DataSettings::read()
         unreadable_ = LoadMessages::fileFailure(reading.errorNumber, settingsPath_, false);
 }
 
-// A restored box shows its text from the start, as after any setText. The file name drops the
-// blanks the record pads it with: they would become part of the name opened.
+// A restored box shows its text from the start, as after any setText, and without the blanks the
+// record pads it with: Tab selects a box's text and shows its end, which would be padding alone, and
+// a file name would take them in. Saving pads the texts back to the same bytes.
 void DataSettings::fillBoxes()
 {
     const DataControls &c = controls_;
@@ -55,18 +56,16 @@ void DataSettings::fillBoxes()
         box->setCursorPosition(0);
     };
     if (record_.tickerList.isSet())
-        restore(c.tickerGroupBox, record_.tickerList.text());
+        restore(c.tickerGroupBox, record_.tickerList.unpaddedText());
     const std::pair<const FixedText<20> &, QLineEdit *> columns[] = {{record_.tickColumn, c.tickerPositionBox},
                                                                      {record_.dateColumn, c.datePositionBox},
                                                                      {record_.closeColumn, c.closePositionBox},
                                                                      {record_.volColumn, c.volumePositionBox}};
     for (const auto &[field, box] : columns)
         if (field.isSet())
-            restore(box, field.text());
-    if (record_.quoteFile.isSet()) {
-        const std::string text = record_.quoteFile.text();
-        restore(c.quoteFileBox, text.substr(0, text.find_last_not_of(' ') + 1));
-    }
+            restore(box, field.unpaddedText());
+    if (record_.quoteFile.isSet())
+        restore(c.quoteFileBox, record_.quoteFile.unpaddedText());
     if (record_.tickerList.isSet()) {
         c.tickerGroupHeading->hide();
         c.tickerGroupHint->setText(QStringLiteral(" Related Group of Tickers"));

@@ -19,6 +19,7 @@
 #include "ui/platform/filenames.h"
 #include "ui/platform/latin1.h"
 #include "ui/platform/twips.h"
+#include "ui/widgets/keyedits.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -51,7 +52,10 @@ DataSource::DataSource(const DataSideContext &context, FileMenu &fileMenu, LoadC
     const DataControls &c = context.controls;
     c.quoteFileBox->installEventFilter(this);
     c.tickerGroupBox->installEventFilter(this);
-    connect(c.tickerGroupBox, &QLineEdit::textChanged, this, &DataSource::tickerGroupEdited);
+    // Keys that only move through the list (Tab into it, arrows) are no edits.
+    connect(new KeyEdits(c.tickerGroupBox), &KeyEdits::editedByKey, this, &DataSource::tickerGroupTyped);
+    for (QLineEdit *box : {c.quoteFileBox, c.tickerGroupBox})
+        connect(box, &QLineEdit::textChanged, this, &DataSource::sourceTextEdited);
     RunLoop *loop = &context.runLoop;
     connect(c.tickerChooser, &QComboBox::activated, this, [loop] { loop->chooseTicker(); });
     connectPositionBoxes();
@@ -94,13 +98,14 @@ void DataSource::useChosenFile(const std::string &path)
     MarketDataStore &store = context_.store;
     const std::size_t separator = path.find_last_of("\\/");
     c.quoteFileBox->setText(fromFileName(path));
-    fileMenu_.refreshCaptions();
     if (separator != std::string::npos && separator >= 2) {
         store.sourceKind = SourceKind::quoteFile;
         // Paths differ by letter case on Linux: only the data folder itself gives the bare name.
         if (path.substr(0, separator) == datafolder::folderPath(context_.appDataPath))
             c.quoteFileBox->setText(fromFileName(path.substr(separator + 1)));
     }
+    // Named now, not only when the load ends well: the reload entry loads this file whatever the load does.
+    fileMenu_.refreshCaptions();
     fileMenu_.hideFileMenu();
     store.lastQuoteFile = toFileName(c.quoteFileBox->text());
     downloader_.raise();
@@ -154,13 +159,13 @@ void DataSource::quoteFileKeyReleased()
     context_.store.lastQuoteFile = toFileName(context_.controls.quoteFileBox->text());
 }
 
-void DataSource::tickerGroupEdited()
+void DataSource::sourceTextEdited()
 {
     fileMenu_.refreshCaptions();
 }
 
 // Typing in the list shows the red marker until the run restores the heading.
-void DataSource::tickerGroupKeyReleased()
+void DataSource::tickerGroupTyped()
 {
     const DataControls &c = context_.controls;
     downloader_.window().showTickerList(c.tickerGroupBox->text());
@@ -195,11 +200,8 @@ bool DataSource::eventFilter(QObject *watched, QEvent *event)
         context_.runLoop.tickerGroupFocused();
     else if (watched == context_.controls.tickerGroupBox && event->type() == QEvent::FocusOut)
         context_.runLoop.tickerGroupUnfocused();
-    if (event->type() != QEvent::KeyRelease || static_cast<QKeyEvent *>(event)->isAutoRepeat())
-        return false;
-    if (watched == context_.controls.quoteFileBox)
+    if (watched == context_.controls.quoteFileBox && event->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent *>(event)->isAutoRepeat())
         quoteFileKeyReleased();
-    else
-        tickerGroupKeyReleased();
     return false;
 }

@@ -43,8 +43,10 @@ public:
     void openStartFile(const QString &argument);
 
     void quoteFileKeyReleased();
-    void tickerGroupEdited();
-    void tickerGroupKeyReleased();
+    // The reload entry's caption follows the file name and the ticker list it loads, typed or set.
+    void sourceTextEdited();
+    // A key released after it changed the list's text.
+    void tickerGroupTyped();
     // The downloader window's hand-back as it closes: quoteFileBox names the last quote file
     // again, a quote file once more when the download had named "Internet.txt".
     void restoreAfterDownloader();

@@ -12,8 +12,8 @@
 #include "ui/platform/latin1.h"
 #include "ui/widgets/qtcanvas.h"
 
+#include <QDir>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 namespace {
 
@@ -28,31 +28,34 @@ FolderImportWindow::FolderImportWindow(const DataSideContext &context, FileMenu 
 
 void FolderImportWindow::runFolderImport()
 {
-    MarketDataStore &store = context_.store;
-    if (store.promptForFolder)
-        askForFolder();
-    if (store.csvFolder.empty()) {
-        fileMenu_.hideFileMenu();
-        return;
-    }
-    if (!importFiles())
-        return;
-    const DataControls &c = context_.controls;
-    store.lastQuoteFile = toFileName(c.quoteFileBox->text());
-    c.quoteFileBox->setText(combinedFile);
-    store.sourceKind = SourceKind::csvFolder;
-    loader_.loadQuotes();
+    const MarketDataStore &store = context_.store;
+    importFrom(store.promptForFolder ? askForFolder() : store.csvFolder);
 }
 
 void FolderImportWindow::importFolder(const std::string &folder)
 {
-    MarketDataStore &store = context_.store;
-    if (!positionsAllowImport())
+    if (positionsAllowImport())
+        importFrom(folder);
+}
+
+// The folder becomes the source, which the reload entry names and imports again, only once its
+// import worked: a failed or cancelled one leaves the source, its caption and Combined.txt as they were.
+void FolderImportWindow::importFrom(const std::string &folder)
+{
+    if (folder.empty()) {
+        fileMenu_.hideFileMenu();
         return;
+    }
+    lastFolder_ = folder;
+    if (!importFiles(folder))
+        return;
+    MarketDataStore &store = context_.store;
     store.csvFolder = folder;
-    store.promptForFolder = false;
-    runFolderImport();
-    store.promptForFolder = true;
+    store.sourceKind = SourceKind::csvFolder;
+    store.lastQuoteFile = toFileName(combinedFile);
+    context_.controls.quoteFileBox->setText(combinedFile);
+    fileMenu_.refreshCaptions();
+    loader_.loadQuotes();
 }
 
 std::array<std::string, 4> FolderImportWindow::positionTexts() const
@@ -68,29 +71,24 @@ bool FolderImportWindow::positionsAllowImport()
     if (FolderImport::positionsAllowImport(ticker, date, close, volume))
         return true;
     context_.messages.showMessage(FolderImport::positionMessage);
-    context_.store.csvFolder.clear();
     return false;
 }
 
-void FolderImportWindow::askForFolder()
+std::string FolderImportWindow::askForFolder()
 {
-    MarketDataStore &store = context_.store;
     if (!positionsAllowImport())
-        return;
+        return {};
     const auto [ticker, date, close, volume] = positionTexts();
-    store.csvFolder = browseFolder(FolderImport::folderPrompt(ticker, date, close, volume));
-    store.promptForFolder = true;
+    return browseFolder(FolderImport::folderPrompt(ticker, date, close, volume));
 }
 
 // Combined.txt from the folder's files; false when the import failed and has said why.
-bool FolderImportWindow::importFiles()
+bool FolderImportWindow::importFiles(const std::string &folder)
 {
     const DataControls &c = context_.controls;
-    c.quoteFileBox->setText(combinedFile);
     ProgressObserver progress(c.statusBox, c.progressStrip);
     const ImportOutcome outcome = FolderImport::runFolderImport(
-        {toLatin1(c.tickerGroupBox->text()), context_.store.csvFolder, datafolder::folderPath(context_.appDataPath)},
-        progress);
+        {toLatin1(c.tickerGroupBox->text()), folder, datafolder::folderPath(context_.appDataPath)}, progress);
     if (!outcome.failed())
         return true;
     c.progressStrip->clear();
@@ -101,6 +99,6 @@ bool FolderImportWindow::importFiles()
 
 std::string FolderImportWindow::browseFolder(const std::string &prompt)
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return context_.chooser.chooseFolder(&context_.window, prompt, toFileName(desktop)).value_or(std::string());
+    const std::string start = lastFolder_.empty() ? toFileName(QDir::homePath()) : lastFolder_;
+    return context_.chooser.chooseFolder(&context_.window, prompt, start).value_or(std::string());
 }

@@ -7,6 +7,7 @@
 #include "ui/platform/twips.h"
 #include "ui/widgets/controlfactory.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -84,4 +85,13 @@ void LoadedDataViewer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layOut();
+}
+
+// Escape closes the viewer, as it would a dialog; the page box and the buttons leave it to the window.
+void LoadedDataViewer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }

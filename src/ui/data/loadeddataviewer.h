@@ -15,7 +15,7 @@ struct LoadedDataViewerControls {
 // The loaded-data viewer: the quote lines the last load took from its file, one page of the
 // store's viewerText (65535 characters) at a time. A modeless window owned by the main window;
 // the page in view is the store's viewerPage, so the buttons page through the latest load's text
-// even while the window stays open across a new load.
+// even while the window stays open across a new load. Escape closes it.
 class LoadedDataViewer : public QWidget {
     Q_OBJECT
 
@@ -34,6 +34,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showPage();

@@ -6,6 +6,7 @@
 #include "ui/platform/colours.h"
 #include "ui/run/runpanel.h"
 #include "ui/widgets/focusring.h"
+#include "ui/widgets/keyedits.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -87,16 +88,13 @@ void RunControls::connectInputs()
     new FocusRing(*c.sensitivityBar->window(), {c.sensitivityBar});
     c.sensitivityBar->installEventFilter(this);
     for (ShapeField field : shapeFields)
-        fieldBox(field)->installEventFilter(this);
+        connect(new KeyEdits(fieldBox(field)), &KeyEdits::editedByKey, this, [this, field] { shapeFieldKeyUp(field); });
 }
 
 bool RunControls::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == panel_.sensitivityBar)
         return event->type() == QEvent::KeyPress && sensitivityKey(*static_cast<QKeyEvent *>(event));
-    for (ShapeField field : shapeFields)
-        if (watched == fieldBox(field) && shapeEdits_.editedBy(*fieldBox(field), *event))
-            shapeFieldKeyUp(field);
     return false;
 }
 

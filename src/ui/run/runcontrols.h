@@ -1,7 +1,6 @@
 #pragma once
 
 #include "net/shapefields.h"
-#include "ui/widgets/keyedits.h"
 
 #include <QObject>
 
@@ -47,6 +46,5 @@ private:
     RunLoop &loop_;
     RunHost &host_;
     DisplayPower &power_;
-    KeyEdits shapeEdits_;
     bool keyMovesSensitivity_ = false; // the bar's value is being changed by one of its keys
 };

@@ -3,27 +3,34 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-bool KeyEdits::editedBy(const QLineEdit &box, const QEvent &event)
+KeyEdits::KeyEdits(QLineEdit *box) : QObject(box), box_(box)
 {
-    switch (event.type()) {
+    box->installEventFilter(this);
+}
+
+// The filter sees a press before the box handles it, so the text kept is the one before the key.
+bool KeyEdits::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
     case QEvent::KeyPress:
-        textsAtPress_[&box].insert(static_cast<const QKeyEvent &>(event).key(), box.text());
-        return false;
-    case QEvent::KeyRelease: {
-        const auto pressed = textsAtPress_.find(&box);
-        if (pressed == textsAtPress_.end())
-            return false;
-        const auto text = pressed->constFind(static_cast<const QKeyEvent &>(event).key());
-        if (text == pressed->constEnd())
-            return false;
-        const bool edited = *text != box.text();
-        pressed->erase(text);
-        return edited;
-    }
+        if (!textBeforePress_)
+            textBeforePress_ = box_->text();
+        break;
+    case QEvent::KeyRelease:
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+            const bool edited = textBeforePress_ && *textBeforePress_ != box_->text();
+            textBeforePress_.reset();
+            if (edited)
+                emit editedByKey();
+        }
+        break;
+    case QEvent::FocusIn:
     case QEvent::FocusOut:
-        textsAtPress_.remove(&box);
-        return false;
+        // A press whose release goes elsewhere must not stand for the next box's keys.
+        textBeforePress_.reset();
+        break;
     default:
-        return false;
+        break;
     }
+    return false;
 }

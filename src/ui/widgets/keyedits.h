@@ -1,23 +1,31 @@
 #pragma once
 
-#include <QHash>
+#include <QObject>
 #include <QString>
 
-class QEvent;
+#include <optional>
+
 class QLineEdit;
 
-// Which key releases in text boxes edited them: a release counts when the box saw the same key
-// pressed and its text differs from the text it had then. Keys that only move the cursor or the
-// focus (Tab, Shift+Tab, arrows, Home, End, modifiers) change nothing, and the release of a key
-// pressed in another box, as Tab's lands on the box it moved to, never counts.
-class KeyEdits {
+// Tells the key releases in a line edit that changed its text from those that did not. Tab,
+// Shift+Tab, arrows, Home, End and modifiers leave the text as it was, and a Tab's release lands
+// in the box its press moved the focus to, without a press there at all.
+class KeyEdits : public QObject {
+    Q_OBJECT
+
 public:
-    // Shown every event the box receives, before the box handles it; true for a key release
-    // that edited it.
-    bool editedBy(const QLineEdit &box, const QEvent &event);
+    // Watches box, as its child.
+    explicit KeyEdits(QLineEdit *box);
+
+signals:
+    // A key was released and the text differs from what it was before the first key still held
+    // was pressed.
+    void editedByKey();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The box's text when each key still held was pressed in it; forgotten when it loses the
-    // focus, as the releases then go elsewhere.
-    QHash<const QLineEdit *, QHash<int, QString>> textsAtPress_;
+    QLineEdit *box_;
+    std::optional<QString> textBeforePress_; // before the first press not yet released
 };
