@@ -79,7 +79,7 @@ std::string line(const char *key, int value)
 std::string geometrySection(const char *section, const WindowStateRecord::Geometry &geometry)
 {
     return "[" + std::string(section) + "]\n" + line("x", geometry.x) + line("y", geometry.y) +
-           line("width", geometry.width) + line("height", geometry.height) + "\n";
+           line("width", geometry.width) + line("height", geometry.height);
 }
 
 } // namespace
@@ -88,7 +88,7 @@ std::string WindowStateRecord::encode() const
 {
     std::string text;
     if (geometry)
-        text = geometrySection("MainWindow", *geometry);
+        text = geometrySection("MainWindow", *geometry) + "\n";
     text += "[Magnifier]\nshown=" + std::string(magnifierShown ? "true" : "false") + "\n";
     if (evaluation)
         text += "\n" + geometrySection("Evaluation", *evaluation);
