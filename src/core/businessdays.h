@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +9,3 @@
 // separator). Nothing when the date is in neither form, is no calendar day or the days are
 // negative or beyond any horizon.
 std::optional<std::string> businessDaysAfter(std::string_view date, int days);
-
-// The calendar day a quote file's date names, YYYYMMDD or YYYY-MM-DD (any one separator);
-// nothing when it is in neither form or no calendar day.
-std::optional<std::chrono::sys_days> quoteDay(std::string_view date);

@@ -15,4 +15,6 @@ struct LoadRequest {
     SourceKind sourceKind = SourceKind::quoteFile; // csvFolder: messages speak of its .csv files
     std::string csvFolder;
     std::string dataFolder; // the folder of sp500hst.txt, Combined.txt and Internet.txt
+
+    bool operator==(const LoadRequest &) const = default;
 };

@@ -20,5 +20,13 @@ inline constexpr Rgb lightCyan{0, 255, 255};
 inline constexpr Rgb lightRed{255, 0, 0};
 } // namespace palette
 
+// The two curves wherever the program draws them: the network's prediction green and what
+// actually happened blue, on the display, in the evaluation window's chart and in
+// orvenix-batch's plot.
+namespace curveColour {
+inline constexpr Rgb predicted = palette::green;
+inline constexpr Rgb actual = palette::blue;
+} // namespace curveColour
+
 // The display's dark green while its power is off.
 inline constexpr Rgb displayOffColour{0, 60, 40};

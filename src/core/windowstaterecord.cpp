@@ -62,10 +62,10 @@ std::optional<int> coordinate(const Values &values, std::string_view key)
     return value;
 }
 
-std::optional<WindowStateRecord::Geometry> geometryIn(const Values &values)
+std::optional<WindowStateRecord::Geometry> geometryIn(const Values &values, const std::string &section)
 {
-    const auto x = coordinate(values, "MainWindow/x"), y = coordinate(values, "MainWindow/y");
-    const auto width = coordinate(values, "MainWindow/width"), height = coordinate(values, "MainWindow/height");
+    const auto x = coordinate(values, section + "/x"), y = coordinate(values, section + "/y");
+    const auto width = coordinate(values, section + "/width"), height = coordinate(values, section + "/height");
     if (!x || !y || !width || !height || *width <= 0 || *height <= 0)
         return std::nullopt;
     return WindowStateRecord::Geometry{*x, *y, *width, *height};
@@ -76,20 +76,29 @@ std::string line(const char *key, int value)
     return std::string(key) + "=" + shortestDecimal(value) + "\n";
 }
 
+std::string geometrySection(const char *section, const WindowStateRecord::Geometry &geometry)
+{
+    return "[" + std::string(section) + "]\n" + line("x", geometry.x) + line("y", geometry.y) +
+           line("width", geometry.width) + line("height", geometry.height);
+}
+
 } // namespace
 
 std::string WindowStateRecord::encode() const
 {
     std::string text;
     if (geometry)
-        text = "[MainWindow]\n" + line("x", geometry->x) + line("y", geometry->y) + line("width", geometry->width) +
-               line("height", geometry->height) + "\n";
-    return text + "[Magnifier]\nshown=" + (magnifierShown ? "true" : "false") + "\n";
+        text = geometrySection("MainWindow", *geometry) + "\n";
+    text += "[Magnifier]\nshown=" + std::string(magnifierShown ? "true" : "false") + "\n";
+    if (evaluation)
+        text += "\n" + geometrySection("Evaluation", *evaluation);
+    return text;
 }
 
 WindowStateRecord WindowStateRecord::decode(std::string_view bytes)
 {
     const Values values = readValues(bytes);
     const auto shown = values.find("Magnifier/shown");
-    return {geometryIn(values), shown != values.end() && shown->second == "true"};
+    return {geometryIn(values, "MainWindow"), shown != values.end() && shown->second == "true",
+            geometryIn(values, "Evaluation")};
 }

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-// What "window.ini" holds: the main window's place and size and whether the magnifier was shown,
-// as lines of Qt's INI form ("[MainWindow]" with x, y, width and height, "[Magnifier]" with
-// shown), so the files written by Qt's settings class before read the same.
+// What "window.ini" holds: the main window's place and size, whether the magnifier was shown and
+// where the evaluation window was, as lines of Qt's INI form ("[MainWindow]" with x, y, width
+// and height, "[Magnifier]" with shown, "[Evaluation]" with x, y, width and height), so the
+// files written by Qt's settings class before read the same.
 struct WindowStateRecord {
     struct Geometry {
         int x = 0;
@@ -21,11 +22,12 @@ struct WindowStateRecord {
 
     std::optional<Geometry> geometry; // the client area on the screen
     bool magnifierShown = false;
+    std::optional<Geometry> evaluation; // the evaluation window's client area on the screen
 
     bool operator==(const WindowStateRecord &) const = default;
 
     [[nodiscard]] std::string encode() const;
-    // Whatever the bytes hold. A geometry only when its four values are each a plain whole number
+    // Whatever the bytes hold. Each geometry only when its four values are each a plain whole number
     // (an optional minus sign and digits, blanks around them) within largestCoordinate and the
     // size is positive; the magnifier shown only for "true". Lines that are no "key=value" or
     // "[section]", and keys under a section header without its "]", are left out; of a key given

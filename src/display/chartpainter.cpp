@@ -111,12 +111,12 @@ void ChartPainter::drawDayCurves(const ChartInputs &chart)
     both_.setForeColor(palette::black);
     both_.setDrawWidth(1);
     segment(scale.x(d), 2400, scale.x(d), scale.yV(d));
-    both_.setForeColor(palette::green);
+    both_.setForeColor(curveColour::predicted);
     both_.setDrawWidth(1);
     segment(scale.x(d + h - 1), scale.yR(state.outputScale * state.lastOutput), scale.x(d + h),
             scale.yR(state.outputScale * chart.net.output(k0)));
     if (d <= store.dayCount - h) {
-        both_.setForeColor(palette::blue);
+        both_.setForeColor(curveColour::actual);
         both_.setDrawWidth(1);
         segment(scale.x(d + h - 1), scale.yB(state.lastFutureClose), scale.x(d + h), scale.yB(store.series(k, d + h)));
     }

@@ -2,6 +2,7 @@
 
 #include "core/businessdays.h"
 #include "core/numberformat.h"
+#include "core/quotedate.h"
 #include "net/advice.h"
 #include "net/sensitivity.h"
 
@@ -27,14 +28,14 @@ std::string signedFixed(double value, int decimals)
 // that name no calendar day are not compared.
 std::optional<std::string> laterGroupEnd(const MarketDataStore &store, int ticker)
 {
-    const std::optional<std::chrono::sys_days> own = quoteDay(store.lastDates[static_cast<std::size_t>(ticker)]);
+    const std::optional<std::chrono::year_month_day> own = quoteDate(store.lastDates[static_cast<std::size_t>(ticker)]);
     if (!own)
         return std::nullopt;
-    std::chrono::sys_days latest = *own;
+    std::chrono::year_month_day latest = *own;
     std::optional<std::string> later;
     for (int t = 1; t <= store.tickerCount; ++t) {
         const std::string &date = store.lastDates[static_cast<std::size_t>(t)];
-        if (const std::optional<std::chrono::sys_days> day = quoteDay(date); day && *day > latest) {
+        if (const std::optional<std::chrono::year_month_day> day = quoteDate(date); day && *day > latest) {
             latest = *day;
             later = date;
         }

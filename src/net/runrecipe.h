@@ -11,6 +11,8 @@
 struct ScheduleStep {
     int sensitivity = sensitivity::design;
     int passes = 10;
+
+    bool operator==(const ScheduleStep &) const = default;
 };
 
 // How a run without a window trains once its data is loaded: the days slider, the shape fields
@@ -24,4 +26,5 @@ struct RunRecipe {
     std::vector<ScheduleStep> schedule{ScheduleStep{}};
 
     bool reshapes() const { return levels.has_value() || sizes.has_value(); }
+    bool operator==(const RunRecipe &) const = default;
 };

@@ -1,4 +1,5 @@
 #include "core/businessdays.h"
+#include "core/quotedate.h"
 
 #include "support/testregistry.h"
 
@@ -42,12 +43,12 @@ private slots:
     }
 
     // The days the two forms name compare as the calendar orders them; other forms name none.
-    void quoteDaysCompareAsCalendarDays()
+    void quoteDatesCompareAsCalendarDays()
     {
-        QVERIFY(*quoteDay("2001-09-27") < *quoteDay("20081014"));
-        QCOMPARE(*quoteDay("2008/10/14"), *quoteDay("20081014"));
-        QVERIFY(!quoteDay("10/14/2008"));
-        QVERIFY(!quoteDay("20081032"));
+        QVERIFY(*quoteDate("2001-09-27") < *quoteDate("20081014"));
+        QCOMPARE(*quoteDate("2008/10/14"), *quoteDate("20081014"));
+        QVERIFY(!quoteDate("10/14/2008"));
+        QVERIFY(!quoteDate("20081032"));
     }
 };
 

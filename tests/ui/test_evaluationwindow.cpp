@@ -3,15 +3,24 @@
 #include "core/numberformat.h"
 #include "net/shapefields.h"
 #include "ui/evaluation/evaluationwindow.h"
+#include "ui/evaluation/summarytable.h"
+#include "ui/platform/colours.h"
 #include "ui/platform/filechooser.h"
+
+#include "core/rgb.h"
 
 #include "core/messagesink.h"
 #include "support/filebytes.h"
 #include "support/testregistry.h"
 
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -116,6 +125,34 @@ int threadCount()
         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
+QChart *chartOf(EvaluationWindow &window)
+{
+    return qobject_cast<QChartView *>(window.controls().chart)->chart();
+}
+
+// The axis shown along the bottom.
+QAbstractAxis *bottomAxis(QChart *chart)
+{
+    for (QAbstractAxis *axis : chart->axes(Qt::Horizontal))
+        if (axis->isVisible())
+            return axis;
+    return nullptr;
+}
+
+QDateTime dateOf(const TestDay &day)
+{
+    return QDate::fromString(QString::fromStdString(day.date), QStringLiteral("yyyyMMdd")).startOfDay();
+}
+
+bool hasDarkPixel(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                return true;
+    return false;
+}
+
 // A window on the sample, owned by a plain window, its messages and dialogs recorded.
 struct Rig {
     explicit Rig(int passes)
@@ -182,12 +219,105 @@ private slots:
         QVERIFY(rig.messages.texts.empty());
         QCOMPARE(fileBytes(saved), fileBytes(table));
 
+        // The chart as shown, its summary written below it.
         const QString chart = rig.data.filePath(QStringLiteral("chart.png"));
         rig.choice.path = chart.toStdString();
         rig.window->controls().saveChartButton->click();
-        QImage picture(chart);
+        const QImage picture = QImage(chart).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.size(), rig.window->controls().chart->grab().size());
+        const QImage shown = rig.window->controls().chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.width(), shown.width());
+        QVERIFY(picture.height() > shown.height());
+        QCOMPARE(picture.copy(QRect(QPoint(), shown.size())), shown);
+        QVERIFY(hasDarkPixel(picture.copy(0, shown.height(), picture.width(), picture.height() - shown.height())));
+    }
+
+    // The saved chart's lines of figures are the summary table's, row by row.
+    void theSavedSummaryIsTheTables()
+    {
+        Rig rig(2);
+        QVERIFY(rig.evaluate(QStringLiteral("300"), QStringLiteral("3")));
+        const QTableWidget *table = rig.window->controls().summaryTable;
+        const QStringList lines = summarytable::lines(rig.window->summary());
+        QCOMPARE(lines.size(), table->rowCount());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QVERIFY2(lines[row].startsWith(table->verticalHeaderItem(row)->text()), qPrintable(lines[row]));
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QString figure = table->item(row, column)->text();
+                QVERIFY2(lines[row].contains(figure), qPrintable(lines[row] + " lacks " + figure));
+            }
+        }
+    }
+
+    // Predicted green and actual blue as on the main chart, along the test days' dates.
+    void theChartShowsTheDatesInTheMainChartsColours()
+    {
+        Rig rig(2);
+        QVERIFY(rig.evaluate(QStringLiteral("440"), QStringLiteral("7")));
+        QChart *chart = chartOf(*rig.window);
+        QMap<QString, QColor> colour;
+        for (QAbstractSeries *series : chart->series())
+            colour[series->name()] = qobject_cast<QLineSeries *>(series)->pen().color();
+        QCOMPARE(colour.value(QStringLiteral("predicted")), colours::toQColor(curveColour::predicted));
+        QCOMPARE(colour.value(QStringLiteral("actual")), colours::toQColor(curveColour::actual));
+        auto *dates = qobject_cast<QDateTimeAxis *>(bottomAxis(chart));
+        QVERIFY(dates != nullptr);
+        QVERIFY(dates->labelsVisible());
+        const std::vector<TestDay> &days = rig.window->days();
+        QCOMPARE(dates->min(), dateOf(days.front()));
+        QCOMPARE(dates->max(), dateOf(days.back()));
+        for (QAbstractSeries *series : chart->series())
+            QCOMPARE(series->attachedAxes().count(dates), 1);
+    }
+
+    // An empty chart names nothing: no axis title, so none is cut short either.
+    void theEmptyChartHasNoAxisTitles()
+    {
+        Rig rig(2);
+        for (int evaluated = 0; evaluated < 2; ++evaluated) {
+            for (const QAbstractAxis *axis : chartOf(*rig.window)->axes())
+                QVERIFY2(!axis->isVisible() || !axis->isTitleVisible() || axis->titleText().isEmpty(),
+                         qPrintable(axis->titleText()));
+            QVERIFY(rig.evaluate(QStringLiteral("480"), QStringLiteral("7")));
+            QVERIFY(rig.window->setSetup(sampleSetup(rig.data.path(), 2)));
+        }
+    }
+
+    // The first test day typed as a date, as ISO or as the quote file writes it, is the first
+    // day on or after it.
+    void theFirstTestDayCanBeADate_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("YYYY-MM-DD") << QStringLiteral("yyyy-MM-dd");
+        QTest::newRow("as the file writes it") << QStringLiteral("yyyyMMdd");
+    }
+
+    void theFirstTestDayCanBeADate()
+    {
+        QFETCH(QString, format);
+        Rig rig(2);
+        QVERIFY(rig.evaluate(QStringLiteral("440"), QStringLiteral("7")));
+        const std::vector<TestDay> byNumber = rig.window->days();
+        QVERIFY(rig.evaluate(dateOf(byNumber.front()).date().toString(format), QStringLiteral("7")));
+        QVERIFY(rig.messages.texts.empty());
+        const std::vector<TestDay> &byDate = rig.window->days();
+        QCOMPARE(byDate.size(), byNumber.size());
+        for (std::size_t i = 0; i < byDate.size(); ++i) {
+            QCOMPARE(byDate[i].day, byNumber[i].day);
+            QCOMPARE(byDate[i].end.predictedChange, byNumber[i].end.predictedChange);
+        }
+    }
+
+    void aDateWithNoTestDayIsRefused()
+    {
+        Rig rig(2);
+        QVERIFY(rig.evaluate(QStringLiteral("2031-01-06"), QStringLiteral("7")));
+        QVERIFY(rig.window->days().empty());
+        QCOMPARE(rig.messages.texts.size(), std::size_t(1));
+        QVERIFY2(QString::fromStdString(rig.messages.texts[0])
+                     .startsWith("No test day falls on or after 2031-01-06: the last day whose outcome is known, 495, "
+                                 "is 2008-"),
+                 rig.messages.texts[0].c_str());
     }
 
     // The verdict in words, its percentage and ratio rounded from the summary's figures.

@@ -1,6 +1,7 @@
 #include "walkforwardplot.h"
 
 #include "core/numberformat.h"
+#include "core/rgb.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -16,8 +17,8 @@ constexpr int imageWidth = 1400;
 constexpr int imageHeight = 700;
 constexpr int dateLabels = 8;
 constexpr int valueLabels = 5;
-const QColor predictedColour(0, 150, 0);
-const QColor actualColour(0, 0, 255);
+const QColor predictedColour(curveColour::predicted.red, curveColour::predicted.green, curveColour::predicted.blue);
+const QColor actualColour(curveColour::actual.red, curveColour::actual.green, curveColour::actual.blue);
 const QColor greenDayColour(200, 255, 200);
 
 // Test day and change to pixels: days spread over the plot's width, the changes (and 0) over

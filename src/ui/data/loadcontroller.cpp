@@ -92,11 +92,13 @@ LoadController::LoadResult LoadController::load()
     showOutcome(outcome);
     if (outcome.failed()) {
         failLoad(outcome);
+        tellDataReplaced();
         return LoadResult::failed;
     }
     outcome.applyTo(store);
     context_.runLoop.finishLoad(outcome.yieldedData());
     finishLoad();
+    tellDataReplaced();
     return LoadResult::loaded;
 }
 
@@ -170,6 +172,12 @@ void LoadController::finishLoad()
     context_.chart.clear();
     run.chartCleared();
     context_.chartTexts.hideChartTextsAndLegend();
+}
+
+void LoadController::tellDataReplaced() const
+{
+    if (dataReplaced)
+        dataReplaced();
 }
 
 void LoadController::endRequest(LoadResult result, bool run)

@@ -3,6 +3,8 @@
 #include "core/quoteloader.h"
 #include "ui/data/datasidecontext.h"
 
+#include <functional>
+
 class DownloaderOwner;
 class FileMenu;
 class ViewerOwner;
@@ -32,6 +34,9 @@ public:
     // The load itself, up to its " done".
     LoadResult load();
 
+    // Called as a load has replaced the store's data, whether it loaded or failed.
+    std::function<void()> dataReplaced;
+
 private:
     LoadRequest request() const;
     void showOutcome(const LoadOutcome &outcome);
@@ -39,6 +44,7 @@ private:
     void failLoad(LoadOutcome &outcome);
     void finishLoad();
     void endRequest(LoadResult result, bool run);
+    void tellDataReplaced() const;
 
     DataSideContext context_;
     FileMenu &fileMenu_;

@@ -20,6 +20,7 @@ struct EvaluationSetup {
 
     // The first of the last defaultTestDays test days, never before day 2.
     [[nodiscard]] int defaultFirstDay() const;
+    bool operator==(const EvaluationSetup &) const = default;
 };
 
 // Why test days from `firstDay` by `step` cannot be run on dayCount days with the horizon, in

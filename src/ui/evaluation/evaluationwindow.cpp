@@ -13,6 +13,7 @@
 #include "core/loadmessages.h"
 #include "core/messagesink.h"
 #include "core/numberformat.h"
+#include "core/quotedate.h"
 #include "net/kernelteam.h"
 #include "net/walkforwardcsv.h"
 
@@ -20,21 +21,19 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
 
-constexpr int windowWidth = 760;
-constexpr int smallestHeight = 640;
 constexpr int gap = 8;
 
 QPushButton *newButton(QWidget *parent, const char *name, const char *text)
@@ -44,12 +43,13 @@ QPushButton *newButton(QWidget *parent, const char *name, const char *text)
     return button;
 }
 
-QLineEdit *newNumberBox(QWidget *parent, const char *name)
+// A box as wide as `widest` and a little more.
+QLineEdit *newNumberBox(QWidget *parent, const char *name, const char *widest)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setAlignment(Qt::AlignRight);
-    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString::fromLatin1(widest)) + 16);
     return box;
 }
 
@@ -86,7 +86,7 @@ EvaluationWindow::EvaluationWindow(const EvaluationSetup &setup, FileChooser &fi
     connect(&run_, &EvaluationRun::progressed, this, &EvaluationWindow::showProgress);
     connect(&run_, &EvaluationRun::finished, this, &EvaluationWindow::showOutcome);
     showSetup();
-    resize(windowWidth, smallestHeight);
+    resize(standardSize);
 }
 
 EvaluationWindow::~EvaluationWindow() = default;
@@ -96,8 +96,8 @@ void EvaluationWindow::createControls()
     controls_.dataLine = new QLabel(this);
     controls_.dataLine->setObjectName(QStringLiteral("dataLine"));
     controls_.dataLine->setWordWrap(true);
-    controls_.firstDayBox = newNumberBox(this, "firstDayBox");
-    controls_.stepBox = newNumberBox(this, "stepBox");
+    controls_.firstDayBox = newNumberBox(this, "firstDayBox", "0000-00-00 ");
+    controls_.stepBox = newNumberBox(this, "stepBox", "0000000");
     controls_.scheduleLine = new QLabel(this);
     controls_.scheduleLine->setObjectName(QStringLiteral("scheduleLine"));
     controls_.scheduleLine->setWordWrap(true);
@@ -137,7 +137,7 @@ void EvaluationWindow::createControls()
 void EvaluationWindow::layOut()
 {
     auto *days = new QHBoxLayout;
-    days->addWidget(new QLabel(QStringLiteral("First test day"), this));
+    days->addWidget(new QLabel(QStringLiteral("First test day (day or date)"), this));
     days->addWidget(controls_.firstDayBox);
     days->addSpacing(2 * gap);
     days->addWidget(new QLabel(QStringLiteral("Step"), this));
@@ -169,7 +169,16 @@ void EvaluationWindow::layOut()
     results->addSpacing(gap);
     results->addLayout(verdict, 2);
 
-    auto *window = new QVBoxLayout(this);
+    // Scrolled rather than cut when the window is smaller than its controls: where the screen has
+    // no room beside the main window, it opens over the main window's chart alone.
+    auto *content = new QWidget;
+    auto *scrolled = new QScrollArea(this);
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setWidgetResizable(true);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scrolled);
+    auto *window = new QVBoxLayout(content);
     window->setContentsMargins(2 * gap, 2 * gap, 2 * gap, 2 * gap);
     window->setSpacing(gap);
     window->addWidget(controls_.dataLine);
@@ -178,6 +187,7 @@ void EvaluationWindow::layOut()
     window->addLayout(progress);
     window->addWidget(controls_.chart, 1);
     window->addLayout(results);
+    scrolled->setWidget(content);
 }
 
 bool EvaluationWindow::setSetup(const EvaluationSetup &setup)
@@ -189,8 +199,23 @@ bool EvaluationWindow::setSetup(const EvaluationSetup &setup)
     return true;
 }
 
+bool EvaluationWindow::showUnavailable(const std::string &reason)
+{
+    if (running())
+        return false;
+    available_ = false;
+    controls_.dataLine->setText(fromLatin1(reason));
+    controls_.scheduleLine->clear();
+    controls_.firstDayBox->clear();
+    controls_.stepBox->clear();
+    clearResults();
+    showRunning(false);
+    return true;
+}
+
 void EvaluationWindow::showSetup()
 {
+    available_ = true;
     const int last = lastTestDay(setup_.dayCount, setup_.horizon);
     controls_.dataLine->setText(
         fromLatin1(setup_.ticker + " in ") + fromFileName(fileNameOf(setup_.request.quoteFile)) +
@@ -204,40 +229,25 @@ void EvaluationWindow::showSetup()
     showRunning(false);
 }
 
-void EvaluationWindow::showBesideOwner()
-{
-    QWidget *owner = parentWidget();
-    const QRect frame = owner->frameGeometry();
-    const QRect screen = owner->screen()->availableGeometry();
-    // The owner's frame tells the title bar's height before this window has a frame of its own.
-    const int frameHeight = frame.height() - owner->height();
-    const int room = std::max(minimumHeight(), screen.height() - frameHeight);
-    resize(std::min(width(), screen.width()), std::min(std::max(owner->height(), smallestHeight), room));
-    const int outerWidth = frameGeometry().width() > width() ? frameGeometry().width() : width();
-    int x = frame.right() + 1 + gap;
-    if (x + outerWidth > screen.right() + 1)
-        x = std::max(screen.left(), frame.left() - gap - outerWidth);
-    move(x, std::max(screen.top(), frame.top()));
-    show();
-    raise();
-    activateWindow();
-}
-
 void EvaluationWindow::evaluate()
 {
-    if (running())
+    if (running() || !available_)
         return;
-    const std::optional<int> first = wholeNumber(controls_.firstDayBox);
+    // Eight digits that make a date are one: no store holds that many days.
+    const std::optional<std::chrono::year_month_day> firstDate = quoteDate(
+        toLatin1(controls_.firstDayBox->text().trimmed()));
+    const std::optional<int> first = firstDate ? std::nullopt : wholeNumber(controls_.firstDayBox);
     const std::optional<int> step = wholeNumber(controls_.stepBox);
     std::string refusal;
-    if (!first)
+    if (!first && !firstDate)
         refusal = "The first test day must be a whole number, such as " + std::to_string(setup_.defaultFirstDay()) +
-                  ".";
+                  ", or a date written as YYYY-MM-DD or YYYYMMDD.";
     else if (!step)
         refusal = "The step between test days must be a whole number, such as " +
                   std::to_string(EvaluationSetup::defaultStep) + ".";
     else
-        refusal = testDaysRefusal(*first, *step, setup_.dayCount, setup_.horizon);
+        // A date's day is known once the quote file is read again, and checked then.
+        refusal = testDaysRefusal(first.value_or(2), *step, setup_.dayCount, setup_.horizon);
     if (!refusal.empty()) {
         messages_.showMessage(refusal);
         return;
@@ -245,7 +255,7 @@ void EvaluationWindow::evaluate()
     clearResults();
     if (started)
         started();
-    if (!run_.start(setup_, TestDaySpan{*first, *step, processorCores()}))
+    if (!run_.start(setup_, TestDaySpan{first.value_or(2), *step, processorCores(), firstDate}))
         return;
     controls_.timeLeftLabel->setText(QStringLiteral("loading ") + fromFileName(fileNameOf(setup_.request.quoteFile)));
     showRunning(true);
@@ -299,9 +309,9 @@ void EvaluationWindow::showOutcome(const EvaluationOutcome &outcome)
 
 void EvaluationWindow::showRunning(bool running)
 {
-    controls_.firstDayBox->setEnabled(!running);
-    controls_.stepBox->setEnabled(!running);
-    controls_.evaluateButton->setEnabled(!running);
+    controls_.firstDayBox->setEnabled(!running && available_);
+    controls_.stepBox->setEnabled(!running && available_);
+    controls_.evaluateButton->setEnabled(!running && available_);
     controls_.cancelButton->setEnabled(running);
     const bool results = !running && !shown_.days.empty();
     controls_.saveTableButton->setEnabled(results);
@@ -332,7 +342,9 @@ void EvaluationWindow::saveTable()
 
 void EvaluationWindow::saveChart()
 {
-    const QByteArray png = chart_->png();
+    QStringList notes = summarytable::lines(shown_.summary);
+    notes << fromLatin1("The network " + verdict() + ".");
+    const QByteArray png = chart_->png(notes);
     if (png.isEmpty()) {
         messages_.showMessage("The chart could not be drawn.");
         return;
@@ -361,4 +373,13 @@ void EvaluationWindow::closeEvent(QCloseEvent *event)
 {
     cancel();
     QWidget::closeEvent(event);
+}
+
+void EvaluationWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

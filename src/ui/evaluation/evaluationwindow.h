@@ -4,6 +4,7 @@
 #include "ui/evaluation/evaluationrun.h"
 #include "ui/evaluation/evaluationsetup.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -51,15 +52,24 @@ public:
     // Called as an evaluation starts, so the owner can pause its own run.
     std::function<void()> started;
 
+    // The size it opens at where the screen has room, its frame left out.
+    static constexpr QSize standardSize{760, 640};
+
     EvaluationControls &controls() { return controls_; }
 
     // New data to evaluate: the boxes back at their defaults, the last results cleared. Nothing
     // changes while an evaluation runs (false).
     bool setSetup(const EvaluationSetup &setup);
-    // Shown to the right of the owner, or to its left when the screen has no room there.
-    void showBesideOwner();
+    // Nothing to evaluate, for the reason given in words: the last results cleared, Evaluate
+    // and the boxes disabled until the next setSetup. Nothing changes while an evaluation runs
+    // (false).
+    bool showUnavailable(const std::string &reason);
+    [[nodiscard]] const EvaluationSetup &setup() const { return setup_; }
+    // False from showUnavailable to the next setSetup.
+    [[nodiscard]] bool available() const { return available_; }
 
-    // "Evaluate": the boxes read, a clear message for a bad one, else the run started.
+    // "Evaluate": the boxes read (the first test day as a day number or a date), a clear message
+    // for a bad one, else the run started.
     void evaluate();
     // "Cancel": no new test day is taken; the run ends, showing nothing of it.
     void cancel();
@@ -78,6 +88,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape closes the window, as it would a dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createControls();
@@ -91,6 +103,7 @@ private:
               const std::string &bytes);
 
     EvaluationSetup setup_;
+    bool available_ = true;
     FileChooser &files_;
     MessageSink &messages_;
     EvaluationControls controls_;

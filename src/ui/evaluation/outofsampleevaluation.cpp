@@ -1,12 +1,14 @@
 #include "ui/evaluation/outofsampleevaluation.h"
 
 #include "core/loadobserver.h"
+#include "core/quotedate.h"
 #include "core/quotehistory.h"
 #include "core/quoteloader.h"
 #include "net/scheduledrun.h"
 
 #include <new>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -39,6 +41,30 @@ std::string tickerRefusal(const MarketDataStore &store, const std::string &ticke
     return {};
 }
 
+std::string dateText(std::chrono::year_month_day date)
+{
+    const auto two = [](unsigned value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    return std::to_string(int(date.year())) + "-" + two(unsigned(date.month())) + "-" + two(unsigned(date.day()));
+}
+
+// The first test day from 2 on whose date is not before `date`; the reason in words when no day
+// up to the last one with a known outcome is.
+std::variant<int, std::string> firstDayOnOrAfter(const QuoteHistory &history, const WalkForwardPlan &plan, int dayCount,
+                                                 std::chrono::year_month_day date)
+{
+    const int last = lastTestDay(dayCount, plan.horizon);
+    for (int day = 2; day <= last; ++day) {
+        const auto dayDate = quoteDate(history.dateAt(plan.ticker, day));
+        if (dayDate && *dayDate >= date)
+            return day;
+    }
+    const auto lastDate = quoteDate(last >= 2 ? history.dateAt(plan.ticker, last) : std::string());
+    return "No test day falls on or after " + dateText(date) +
+           (lastDate
+                ? ": the last day whose outcome is known, " + std::to_string(last) + ", is " + dateText(*lastDate) + "."
+                : ": the quote file's dates are not written as YYYYMMDD or YYYY-MM-DD.");
+}
+
 EvaluationOutcome walk(const EvaluationSetup &setup, const TestDaySpan &span, const std::atomic<bool> &cancel,
                        const WalkForwardProgress &progress)
 {
@@ -51,7 +77,13 @@ EvaluationOutcome walk(const EvaluationSetup &setup, const TestDaySpan &span, co
         return failed(loadFailure(load, setup.request.quoteFile));
     if (const std::string refusal = tickerRefusal(loaded.store, setup.ticker); !refusal.empty())
         return failed(refusal);
-    const WalkForwardPlan plan = planWalkForward(loaded, setup.ticker, span.firstDay, span.step, span.jobs);
+    WalkForwardPlan plan = planWalkForward(loaded, setup.ticker, span.firstDay, span.step, span.jobs);
+    if (span.firstDate) {
+        const auto first = firstDayOnOrAfter(history, plan, loaded.store.dayCount, *span.firstDate);
+        if (const auto *refusal = std::get_if<std::string>(&first))
+            return failed(*refusal);
+        plan.firstDay = std::get<int>(first);
+    }
     if (const std::string refusal = testDaysRefusal(plan.firstDay, plan.step, loaded.store.dayCount, plan.horizon);
         !refusal.empty())
         return failed(refusal);

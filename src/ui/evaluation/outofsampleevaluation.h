@@ -6,12 +6,17 @@
 #include "net/walkforward.h"
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 
-// The test days an evaluation runs: from firstDay by step, on `jobs` worker threads.
+// The test days an evaluation runs: from firstDay by step, on `jobs` worker threads. With a
+// firstDate, the first day is instead the first one from day 2 on whose date (the chosen
+// ticker's) is not before it.
 struct TestDaySpan {
     int firstDay = 2;
     int step = 1;
     int jobs = 1;
+    std::optional<std::chrono::year_month_day> firstDate;
 };
 
 // The walk-forward of `setup` over `span` as orvenix-batch --walk-forward runs it: the quote

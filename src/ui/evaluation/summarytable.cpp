@@ -42,6 +42,18 @@ void setFigures(QTableWidget *table, int row, const ErrorFigures &figures, bool 
     setCell(table, row, sameSign, signs ? percent(figures.sameSignShare) : QString());
 }
 
+const char *const rowNames[rowCount] = {"network", "no change", "drift", "green days", "other days", "RMSE ratio"};
+
+QString figuresLine(int row, const ErrorFigures &figures, bool signs)
+{
+    QString line = QString::fromLatin1(rowNames[row]) + QStringLiteral(": ") + QString::number(figures.days) +
+                   QStringLiteral(" days, MAE ") + figure(figures.meanAbsoluteError) + QStringLiteral(", RMSE ") +
+                   figure(figures.rootMeanSquareError);
+    if (signs)
+        line += QStringLiteral(", same sign ") + percent(figures.sameSignShare);
+    return line;
+}
+
 } // namespace
 
 QTableWidget *create(QWidget *parent)
@@ -50,9 +62,10 @@ QTableWidget *create(QWidget *parent)
     table->setObjectName(QStringLiteral("summaryTable"));
     table->setHorizontalHeaderLabels(
         {QStringLiteral("days"), QStringLiteral("MAE"), QStringLiteral("RMSE"), QStringLiteral("same sign")});
-    table->setVerticalHeaderLabels({QStringLiteral("network"), QStringLiteral("no change"), QStringLiteral("drift"),
-                                    QStringLiteral("green days"), QStringLiteral("other days"),
-                                    QStringLiteral("RMSE ratio")});
+    QStringList names;
+    for (const char *name : rowNames)
+        names << QString::fromLatin1(name);
+    table->setVerticalHeaderLabels(names);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
@@ -81,6 +94,16 @@ void clear(QTableWidget *table)
         for (int column = 0; column < columnCount; ++column)
             setCell(table, row, column, QString());
     }
+}
+
+QStringList lines(const WalkForwardSummary &summary)
+{
+    return {figuresLine(network, summary.network, true),
+            figuresLine(noChange, summary.noChange, false),
+            figuresLine(drift, summary.drift, false),
+            figuresLine(green, summary.green, true),
+            figuresLine(other, summary.other, true),
+            QString::fromLatin1(rowNames[ratio]) + QStringLiteral(" ") + figure(summary.rmseRatio)};
 }
 
 } // namespace summarytable

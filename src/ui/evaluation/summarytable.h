@@ -2,6 +2,8 @@
 
 #include "net/walkforwardstatistics.h"
 
+#include <QStringList>
+
 class QTableWidget;
 class QWidget;
 
@@ -14,5 +16,7 @@ namespace summarytable {
 void show(QTableWidget *table, const WalkForwardSummary &summary);
 // Every figure blank.
 void clear(QTableWidget *table);
+// The same rows as lines of text, the figures written as the table writes them.
+[[nodiscard]] QStringList lines(const WalkForwardSummary &summary);
 
 } // namespace summarytable

@@ -9,6 +9,7 @@
 #include "ui/data/dataside.h"
 #include "ui/data/downloaderwindow.h"
 #include "ui/data/filemenu.h"
+#include "ui/data/loadcontroller.h"
 #include "ui/display/magnifiertoggle.h"
 #include "ui/display/magnifierwindow.h"
 #include "ui/mainwindow/evaluationlauncher.h"
@@ -130,8 +131,13 @@ void MainWindow::createNetworkParts()
     FileMenu &menu = dataSide_->fileMenu();
     menu.setHandler(data_.saveNetworkEntry, [this] { networkFiles_->save(); });
     menu.setHandler(data_.openNetworkEntry, [this] { networkFiles_->open(); });
-    evaluation_ = std::make_unique<EvaluationLauncher>(*this, *runLoop_, *runHost_, messages_, chooser_, appDataPath_);
-    menu.setHandler(data_.evaluateEntry, [this] { evaluation_->open(); });
+    evaluation_ = std::make_unique<EvaluationLauncher>(EvaluationLauncher::Parts{
+        *this, *chartControls_.display, *data_.tickerChooser, *runLoop_, *runHost_, messages_, chooser_, appDataPath_});
+    menu.setHandler(data_.evaluateEntry, [this, &menu] {
+        menu.hideFileMenu();
+        evaluation_->open();
+    });
+    dataSide_->loader().dataReplaced = [this] { evaluation_->dataReplaced(); };
 }
 
 void MainWindow::startUp()
@@ -145,6 +151,7 @@ void MainWindow::startUp()
     if (remembered.geometry)
         setGeometry(*remembered.geometry);
     magnifierAtFirstShow_ = remembered.magnifierShown;
+    evaluation_->restorePlace(remembered.evaluationGeometry);
     dataSide_->downloader().window().showTickerList(data_.tickerGroupBox->text());
     dataSide_->fileMenu().refreshCaptions();
     frames_.lensTimer->start();
@@ -214,7 +221,8 @@ void MainWindow::shutDown()
 {
     formLoaded_ = false;
     settings_->save();
-    if (!appDataPath_.empty() && !windowstate::write(appDataPath_, {geometry(), magnifier_->isVisible()}))
+    if (!appDataPath_.empty() &&
+        !windowstate::write(appDataPath_, {geometry(), magnifier_->isVisible(), evaluation_->place()}))
         qWarning("Orvenix: the window's place and size could not be remembered in the data folder %s",
                  datafolder::folderPath(appDataPath_).c_str());
     runLoop_->pause();

@@ -26,11 +26,24 @@ bool replaceable(const std::string &path)
     return !file.exists() || (file.isFile() && std::size_t(file.size()) <= largestFile);
 }
 
-bool onOneScreen(const QRect &geometry)
+// The geometry when it lies wholly on one present screen's area for windows.
+std::optional<QRect> onOneScreen(const std::optional<WindowStateRecord::Geometry> &read)
 {
+    if (!read)
+        return std::nullopt;
+    const QRect geometry(read->x, read->y, read->width, read->height);
     const QList<QScreen *> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-                       [&geometry](const QScreen *screen) { return screen->availableGeometry().contains(geometry); });
+    if (std::none_of(screens.begin(), screens.end(),
+                     [&geometry](const QScreen *screen) { return screen->availableGeometry().contains(geometry); }))
+        return std::nullopt;
+    return geometry;
+}
+
+std::optional<WindowStateRecord::Geometry> recorded(const std::optional<QRect> &geometry)
+{
+    if (!geometry)
+        return std::nullopt;
+    return WindowStateRecord::Geometry{geometry->x(), geometry->y(), geometry->width(), geometry->height()};
 }
 
 } // namespace
@@ -44,10 +57,7 @@ Remembered read(const std::string &appDataPath)
     if (content.errorNumber != ErrorNumber::none || content.bytes.size() > largestFile)
         return {};
     const WindowStateRecord record = WindowStateRecord::decode(content.bytes);
-    Remembered remembered{std::nullopt, record.magnifierShown};
-    if (const auto &g = record.geometry; g && onOneScreen(QRect(g->x, g->y, g->width, g->height)))
-        remembered.geometry = QRect(g->x, g->y, g->width, g->height);
-    return remembered;
+    return {onOneScreen(record.geometry), record.magnifierShown, onOneScreen(record.evaluation)};
 }
 
 // Written beside and renamed into place, with no lock to wait on: of two programs closing at once
@@ -59,10 +69,7 @@ bool write(const std::string &appDataPath, const Remembered &state)
     const std::string path = datafolder::filePath(appDataPath, "window.ini");
     if (!replaceable(path))
         return false;
-    WindowStateRecord record;
-    if (const std::optional<QRect> &g = state.geometry)
-        record.geometry = WindowStateRecord::Geometry{g->x(), g->y(), g->width(), g->height()};
-    record.magnifierShown = state.magnifierShown;
+    const WindowStateRecord record{recorded(state.geometry), state.magnifierShown, recorded(state.evaluationGeometry)};
     return writeWholeFile(path, record.encode()) == ErrorNumber::none;
 }
 
