@@ -7,6 +7,7 @@
 #include "ui/platform/qtfilechooser.h"
 #include "ui/widgets/qtcanvas.h"
 
+#include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -25,15 +26,7 @@ class TestFileMenuDialogs : public QObject {
 private slots:
     void everyDropOnADialogEntryOpensItsDialog()
     {
-        // The file dialog keeps its history in the user's configuration.
-        QTemporaryDir home;
-        const QByteArray userHome = qgetenv("HOME"), userConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-        const auto restore = qScopeGuard([&] {
-            qputenv("HOME", userHome);
-            qputenv("XDG_CONFIG_HOME", userConfig);
-        });
+        const TemporaryHome home;
         MainWindowFixture::Messages messages;
         QtFileChooser chooser;
         MainWindow mainWindow(messages, chooser, [] {});

@@ -1,5 +1,6 @@
 #include "ui/platform/qtfilechooser.h"
 
+#include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
@@ -32,15 +33,8 @@ private slots:
     void fileDialogsOpenWideEnoughForTheirColumns()
     {
         QFETCH(bool, save);
-        // The dialog keeps its history in the user's configuration.
-        QTemporaryDir home, folder;
-        const QByteArray userHome = qgetenv("HOME"), userConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-        const auto restore = qScopeGuard([&] {
-            qputenv("HOME", userHome);
-            qputenv("XDG_CONFIG_HOME", userConfig);
-        });
+        const TemporaryHome home;
+        QTemporaryDir folder;
         for (const char *name : {"Standard and Poor 500 daily history 1990 to 2024.txt", "Combined.txt"}) {
             QFile file(folder.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
