@@ -28,9 +28,9 @@ private slots:
         QTest::newRow("room to spare") << QSize(1920, 1080) << designStart << designMinimum << 1.0;
         QTest::newRow("exactly the design") << designStart << designStart << designMinimum << 1.0;
         QTest::newRow("1920 x 1080 scaled twice")
-            << QSize(960, 540) << QSize(797, 540) << QSize(797, 455) << 797.0 / 1062;
-        QTest::newRow("too narrow only") << QSize(1000, 1000) << QSize(1000, 677) << QSize(1000, 571) << 677.0 / 719;
-        QTest::newRow("too low only") << QSize(1920, 600) << QSize(886, 600) << QSize(886, 506) << 886.0 / 1062;
+            << QSize(960, 540) << QSize(797, 540) << QSize(797, 540) << 797.0 / 1062;
+        QTest::newRow("too narrow only") << QSize(1000, 1000) << QSize(1000, 677) << QSize(1000, 677) << 677.0 / 719;
+        QTest::newRow("too low only") << QSize(1920, 600) << QSize(886, 600) << QSize(886, 600) << 886.0 / 1062;
         QTest::newRow("start fits, minimum kept") << QSize(1062, 720) << designStart << designMinimum << 1.0;
         QTest::newRow("no screen known") << QSize() << designStart << designMinimum << 1.0;
     }

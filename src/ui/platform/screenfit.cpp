@@ -23,6 +23,11 @@ WindowSizes fit(QSize designStart, QSize designMinimum, QSize available)
     const double scale = start == designStart ? 1
                                               : std::min(double(start.width()) / designStart.width(),
                                                          double(start.height()) / designStart.height());
+    // The design's smallest size is where its captions just fit at full-size fonts; shrunk fonts
+    // do not shrink their text exactly in proportion, so a shrunk window goes no smaller than it
+    // starts.
+    if (start != designStart)
+        return {start, start, scale};
     return {start, shrunkToFit(designMinimum, start), scale};
 }
 

@@ -13,9 +13,9 @@ struct WindowSizes {
 };
 
 // start: the design's start-up size shrunk until it fits available (the screen's area left to
-// windows); minimum: the smallest size at which every caption shows whole, shrunk until it fits
-// start; scale: start over the design's start-up size, in the direction shrunk more. Sizes that
-// fit keep their design values and a scale of 1.
+// windows); minimum: the smallest size at which every caption shows whole, or start itself when
+// start was shrunk; scale: start over the design's start-up size, in the direction shrunk more.
+// Sizes that fit keep their design values and a scale of 1.
 [[nodiscard]] WindowSizes fit(QSize designStart, QSize designMinimum, QSize available);
 
 } // namespace screenfit
