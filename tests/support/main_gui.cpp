@@ -9,6 +9,10 @@ int main(int argc, char **argv)
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVENIX_OFFSCREEN_SCREEN);
+#ifdef ORVENIX_SCALE_FACTOR
+    // The same screen scaled up, as a user may scale a desktop to read it more easily.
+    qputenv("QT_SCALE_FACTOR", ORVENIX_SCALE_FACTOR);
+#endif
     QApplication app(argc, argv);
     return testsupport::runRegisteredTests(argc, argv);
 }

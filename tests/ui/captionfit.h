@@ -12,8 +12,9 @@
 #include <optional>
 
 // Whether every caption a window shows is seen whole: the ink of each shown label's, button's and
-// text box's text must lie inside the part of its control that draws text, inside the window, and
-// under no other shown control stacked above it, nor touch one.
+// text box's text must lie inside the part of its control that draws text, inside each container
+// holding the control (which clips it) and the window, and under no other shown control stacked
+// above it, nor touch one.
 namespace captionfit {
 
 // The pixels of background kept between a caption's ink and a control stacked above it; ink
@@ -97,6 +98,16 @@ inline QRect placeIn(const QWidget &window, const QWidget *control)
     return {control->mapTo(&window, QPoint(0, 0)), control->size()};
 }
 
+// Whether ink, in the window's coordinates, lies inside every container between control and window.
+inline bool insideContainers(const QWidget &window, const QWidget *control, const QRect &ink)
+{
+    for (const QWidget *container = control->parentWidget(); container != nullptr && container != &window;
+         container = container->parentWidget())
+        if (!placeIn(window, container).contains(ink))
+            return false;
+    return true;
+}
+
 } // namespace detail
 
 // The window's shown captions that are cut, each as "name: text (why)"; empty when all are whole.
@@ -124,6 +135,8 @@ inline QStringList cutCaptions(const QWidget &window)
         const QRect ink = caption->ink.translated(place.topLeft());
         if (!caption->area.contains(caption->ink))
             cut << name + QStringLiteral(" (beyond its control)");
+        if (!detail::insideContainers(window, control, ink))
+            cut << name + QStringLiteral(" (beyond its container)");
         if (!window.rect().contains(ink))
             cut << name + QStringLiteral(" (beyond the window)");
         if (std::any_of(above.begin(), above.end(), [&ink](const QRect &over) { return over.intersects(ink); }))

@@ -11,8 +11,31 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 
 namespace {
+
+// Notes whether the magnifier's owner was on the screen when the magnifier was shown: a window
+// manager gives a window mapped before its owner no owner, and stacks the owner over it.
+class ShowWatch : public QObject {
+public:
+    ShowWatch(QWidget &magnifier, const QWidget &owner) : owner_(owner) { magnifier.installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            shown = true;
+            ownerOnScreen = owner_.windowHandle() != nullptr && owner_.windowHandle()->isExposed();
+        }
+        return false;
+    }
+
+    bool shown = false;
+    bool ownerOnScreen = false;
+
+private:
+    const QWidget &owner_;
+};
 
 // A shown main window with its magnifier, and the "+" button.
 struct MagnifierRig {
@@ -160,6 +183,31 @@ private slots:
         QTRY_COMPARE(rig.mainWindow.pos(), movedTo);
         QCOMPARE(rig.magnifierPlace(), before);
         QVERIFY(rig.standardPlace() != before);
+    }
+
+    // Remembered as shown when the program last ended, the magnifier opens once the window is on
+    // the screen, owned by it, so it stays in front; the first "+" then hides it.
+    void rememberedMagnifierOpensInFront()
+    {
+        MainWindowFixture fixture;
+        {
+            MainWindow &first = fixture.mainWindow();
+            first.startUp();
+            first.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&first));
+            first.magnifier().show();
+            first.close();
+        }
+        MainWindow second(fixture.messages, fixture.chooser, [] {});
+        second.startUp();
+        ShowWatch watch(second.magnifier(), second);
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QTRY_VERIFY(second.magnifier().isVisible());
+        QVERIFY2(watch.ownerOnScreen, "the magnifier was shown before the window it belongs to");
+        QCOMPARE(second.magnifier().windowHandle()->transientParent(), second.windowHandle());
+        QTest::mouseClick(windowControls(second).magnifierButton, Qt::LeftButton);
+        QVERIFY(second.magnifier().isHidden());
     }
 
     // Every layout pass puts the magnifier back at its standard place, its picture at twice the

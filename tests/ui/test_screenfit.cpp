@@ -24,23 +24,28 @@ private slots:
         QTest::addColumn<QSize>("available");
         QTest::addColumn<QSize>("start");
         QTest::addColumn<QSize>("minimum");
-        QTest::newRow("room to spare") << QSize(1920, 1080) << designStart << designMinimum;
-        QTest::newRow("exactly the design") << designStart << designStart << designMinimum;
-        QTest::newRow("1920 x 1080 scaled twice") << QSize(960, 540) << QSize(797, 540) << QSize(797, 455);
-        QTest::newRow("too narrow only") << QSize(1000, 1000) << QSize(1000, 677) << QSize(1000, 571);
-        QTest::newRow("too low only") << QSize(1920, 600) << QSize(886, 600) << QSize(886, 506);
-        QTest::newRow("start fits, minimum kept") << QSize(1062, 720) << designStart << designMinimum;
-        QTest::newRow("no screen known") << QSize() << designStart << designMinimum;
+        QTest::addColumn<double>("scale"); // of the fonts
+        QTest::newRow("room to spare") << QSize(1920, 1080) << designStart << designMinimum << 1.0;
+        QTest::newRow("exactly the design") << designStart << designStart << designMinimum << 1.0;
+        QTest::newRow("1920 x 1080 scaled twice")
+            << QSize(960, 540) << QSize(797, 540) << QSize(797, 540) << 797.0 / 1062;
+        QTest::newRow("too narrow only") << QSize(1000, 1000) << QSize(1000, 677) << QSize(1000, 677) << 677.0 / 719;
+        QTest::newRow("too low only") << QSize(1920, 600) << QSize(886, 600) << QSize(886, 600) << 886.0 / 1062;
+        QTest::newRow("start fits, minimum kept") << QSize(1062, 720) << designStart << designMinimum << 1.0;
+        QTest::newRow("no screen known") << QSize() << designStart << designMinimum << 1.0;
     }
 
+    // The fonts shrink as far as the start-up size, in the direction it shrank more.
     void sizesShrinkInProportionToFit()
     {
         QFETCH(QSize, available);
         QFETCH(QSize, start);
         QFETCH(QSize, minimum);
+        QFETCH(double, scale);
         const screenfit::WindowSizes sizes = screenfit::fit(designStart, designMinimum, available);
         QCOMPARE(sizes.start, start);
         QCOMPARE(sizes.minimum, minimum);
+        QCOMPARE(sizes.scale, scale);
     }
 
     // On a 1920 x 1080 screen scaled twice the whole window, its frame allowance of 8 x 34

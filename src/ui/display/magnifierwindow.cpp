@@ -6,8 +6,10 @@
 #include "ui/widgets/controlfactory.h"
 #include "ui/widgets/qtcanvas.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 
 namespace {
 
@@ -60,4 +62,23 @@ void MagnifierWindow::placeOver(const QWidget &mainWindow)
     // first show: so every show gives the same client size.
     move(twips::toPixelsX(place.left()), twips::toPixelsY(place.top()));
     resize(twips::clientPixelsFor(place.size()));
+}
+
+void MagnifierWindow::showOnceOwnerShown()
+{
+    QWindow *owner = parentWidget()->windowHandle();
+    if (owner == nullptr || owner->isExposed())
+        show();
+    else
+        owner->installEventFilter(this);
+}
+
+bool MagnifierWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *owner = qobject_cast<QWindow *>(watched);
+    if (owner != nullptr && event->type() == QEvent::Expose && owner->isExposed()) {
+        owner->removeEventFilter(this);
+        show();
+    }
+    return false;
 }

@@ -23,6 +23,12 @@ public:
     void placePicture(QSize displayPixels, double zoomFactor, double adviceBoxHeight, double weekStripHeight);
     // The standard place beside the main window's display (magnifierplace), whether shown or not.
     void placeOver(const QWidget &mainWindow);
+    // Shown as soon as the owner is on the screen. Mapped before it, the magnifier would reach the
+    // window manager before the window it belongs to, which then opens over it.
+    void showOnceOwnerShown();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createChart();

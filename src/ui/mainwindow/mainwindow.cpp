@@ -48,10 +48,12 @@ constexpr QSizeF minimumOuterSize(15330, 8760);
 constexpr QSize backgroundPictureSize(1058, 1004);
 constexpr Rgb windowColour{64, 64, 64};
 
-// DejaVu Sans, narrowed to fit the captions into their design widths.
-QFont windowFont()
+// DejaVu Sans, narrowed to fit the captions into their design widths; at scale times 8 points,
+// so a window shrunk to fit its screen keeps its captions whole.
+QFont windowFont(double scale)
 {
-    QFont font(QStringLiteral("DejaVu Sans"), 8);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(8 * scale);
     font.setStretch(82);
     return font;
 }
@@ -63,12 +65,12 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1("   Orvenix\xAE"));
-    setFont(windowFont());
+    fitSizesToScreen();
+    setFont(windowFont(sizes_.scale));
     QPalette plate = palette();
     plate.setColor(QPalette::Window, colours::toQColor(windowColour));
     setPalette(plate);
     backgroundPicture_ = QPixmap::fromImage(pictures::metalPlate(backgroundPictureSize));
-    fitSizesToScreen();
     resize(twips::clientPixelsForOuterPixels(sizes_.start));
     createBackground();
     createFrames();
@@ -85,6 +87,8 @@ MainWindow::MainWindow(MessageSink &messages, FileChooser &chooser, std::functio
     net_.setKernelThreads(processorCores());
     magnifier_ = new MagnifierWindow(this);
     chart_ = std::make_unique<MirroringCanvas>(*chartControls_.display, *magnifier_->chart().display, zoomFactor_);
+    for (QtCanvas *picture : findChildren<QtCanvas *>())
+        picture->setTextScale(sizes_.scale);
     createParts();
     placeControls(DesignScale{});
     setMinimumSize(twips::clientPixelsForOuterPixels(sizes_.minimum));

@@ -94,7 +94,7 @@ private:
 
     // The layout pass at the window's current outer size.
     void layOut();
-    void setFontSizes();
+    void setFontSizes(const DesignScale &scale);
     void placeBorderStrips(const DesignScale &scale);
     void sizePlate(const DesignScale &scale);
     void setColours();

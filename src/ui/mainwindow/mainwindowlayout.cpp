@@ -39,7 +39,7 @@ void MainWindow::placeControls(const DesignScale &scale)
     const bool plateHidden = !isMinimized() && formLoaded_;
     if (plateHidden)
         frames_.backgroundPlate->hide();
-    setFontSizes();
+    setFontSizes(scale);
     placeBorderStrips(scale);
     chart_->clear();
     runLoop_->chartCleared();
@@ -66,7 +66,7 @@ void MainWindow::layOut()
 {
     laidOutFrameSize_ = frameGeometry().size();
     const QRectF outer = twips::outerRectOf(*this);
-    placeControls(DesignScale{outer.width(), outer.height()});
+    placeControls(DesignScale{outer.width(), outer.height(), sizes_.scale});
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -90,7 +90,8 @@ void MainWindow::moveEvent(QMoveEvent *event)
     }
 }
 
-// The magnifier shown when the program last ended comes back with the window's first show.
+// The magnifier shown when the program last ended comes back with the window's first show, in
+// front of it.
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -98,7 +99,7 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     layOut();
     if (std::exchange(magnifierAtFirstShow_, false))
-        magnifier_->show();
+        magnifier_->showOnceOwnerShown();
 }
 
 // Minimising and restoring lay the window out too.
@@ -109,10 +110,10 @@ void MainWindow::changeEvent(QEvent *event)
         layOut();
 }
 
-void MainWindow::setFontSizes()
+void MainWindow::setFontSizes(const DesignScale &scale)
 {
     QFont large = font();
-    large.setPointSizeF(12);
+    large.setPointSizeF(scale.fixed(12));
     for (QWidget *control : std::initializer_list<QWidget *>{
              runPanel_.runPauseButton, runPanel_.resetButton, runPanel_.sensitivityHelpButton,
              runPanel_.resetHelpButton, runPanel_.runHelpButton, data_.tickerChooser, data_.quoteFileBox,
@@ -121,7 +122,7 @@ void MainWindow::setFontSizes()
              data_.datePositionBox, data_.closePositionBox, data_.volumePositionBox, chartControls_.adviceBox})
         control->setFont(large);
     QFont status = font();
-    status.setPointSizeF(24);
+    status.setPointSizeF(scale.fixed(24));
     data_.statusBox->setFont(status);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/platform/screenfit.h"
 
+#include <algorithm>
+
 namespace screenfit {
 
 namespace {
@@ -18,7 +20,15 @@ QSize shrunkToFit(QSize size, QSize room)
 WindowSizes fit(QSize designStart, QSize designMinimum, QSize available)
 {
     const QSize start = shrunkToFit(designStart, available);
-    return {start, shrunkToFit(designMinimum, start)};
+    const double scale = start == designStart ? 1
+                                              : std::min(double(start.width()) / designStart.width(),
+                                                         double(start.height()) / designStart.height());
+    // The design's smallest size is where its captions just fit at full-size fonts; shrunk fonts
+    // do not shrink their text exactly in proportion, so a shrunk window goes no smaller than it
+    // starts.
+    if (start != designStart)
+        return {start, start, scale};
+    return {start, shrunkToFit(designMinimum, start), scale};
 }
 
 } // namespace screenfit

@@ -7,13 +7,15 @@
 namespace screenfit {
 
 struct WindowSizes {
-    QSize start;   // outer pixels
-    QSize minimum; // outer pixels, never larger than start
+    QSize start;      // outer pixels
+    QSize minimum;    // outer pixels, never larger than start
+    double scale = 1; // how far start was shrunk: the fonts shrink as much
 };
 
 // start: the design's start-up size shrunk until it fits available (the screen's area left to
-// windows); minimum: the smallest size at which every caption shows whole, shrunk until it fits
-// start. Sizes that fit keep their design values.
+// windows); minimum: the smallest size at which every caption shows whole, or start itself when
+// start was shrunk; scale: start over the design's start-up size, in the direction shrunk more.
+// Sizes that fit keep their design values and a scale of 1.
 [[nodiscard]] WindowSizes fit(QSize designStart, QSize designMinimum, QSize available);
 
 } // namespace screenfit

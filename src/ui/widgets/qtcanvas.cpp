@@ -102,6 +102,11 @@ void QtCanvas::setFontSize(double points)
     fontSize_ = points;
 }
 
+void QtCanvas::setTextScale(double scale)
+{
+    textScale_ = scale;
+}
+
 void QtCanvas::drawLine(int x1, int y1, int x2, int y2)
 {
     QPainter &painter = this->painter();
@@ -154,7 +159,7 @@ void QtCanvas::paintEvent(QPaintEvent *)
 QFont QtCanvas::textFont() const
 {
     QFont font = this->font();
-    font.setPointSizeF(std::max(smallestFontPoints, fontSize_));
+    font.setPointSizeF(std::max(smallestFontPoints, fontSize_ * textScale_));
     return font;
 }
 

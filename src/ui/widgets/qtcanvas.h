@@ -15,8 +15,8 @@ class QPainter;
 // A picture box: everything drawn goes into an image that stays until clear(); painting only
 // copies that image. Its logical coordinate space spans the whole widget with the origin at the
 // top-left corner and y downwards; until setScale() is called the units are twips.
-// Text is printed in the widget's font family at the canvas's own font size. Child widgets
-// (overlays) may be placed inside it.
+// Text is printed in the widget's font family at the canvas's own font size times its text
+// scale. Child widgets (overlays) may be placed inside it.
 // One painter stays open on the image from the first line or text drawn until the image is read,
 // erased or refitted, so a day of the run's short lines costs one painter, not one a line.
 class QtCanvas : public QWidget, public ChartCanvas {
@@ -58,6 +58,9 @@ public:
 
     // The height of one printed line, in logical units, at the current font size.
     double lineHeight() const;
+    // Text is printed at the font size times scale: a window shrunk to fit a small screen shrinks
+    // its printed text as much, so a line keeps its place in the picture.
+    void setTextScale(double scale);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -80,5 +83,6 @@ private:
     Rgb backColor_ = palette::white;
     int drawWidth_ = 1;
     double fontSize_ = 8;
+    double textScale_ = 1;
     Point position_{};
 };
