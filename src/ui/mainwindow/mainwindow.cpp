@@ -215,7 +215,6 @@ void MainWindow::placeKnob()
     runPanel_.sliderTrack->raise();
 }
 
-// sliderDays per cent of the track's width, rounded halves to even.
 void MainWindow::moveKnobToSliderDays()
 {
     daysSlider_->placeKnob();

@@ -105,6 +105,7 @@ void DaysSlider::stepHorizon(int businessDays)
     panel_.daysSliderArea->setFocus(Qt::OtherFocusReason);
 }
 
+// The knob at sliderDays per cent of the track's width, rounded halves to even.
 void DaysSlider::placeKnob()
 {
     const RunPanel &c = panel_;
